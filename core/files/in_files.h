@@ -1,0 +1,41 @@
+// The IN files that tell the table terminals, board by board, who plays
+// where, with dealer and vulnerability: writing them from the movement, and
+// reading the per-table ones back into the sizes, setup fields and results.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/state/dialogs.h"
+#include "core/state/tournament.h"
+
+namespace tavolario {
+
+// Returns the dealer letter of a board: N, E, S or W.
+char dealerOf(int board);
+// Returns "true" or "false": whether North-South or East-West are vulnerable on a board.
+std::string nsVulnerableOf(int board);
+std::string ewVulnerableOf(int board);
+
+// Returns the IN line (without line end) of one movement entry at table index t.
+std::string inLine(int table, const MovementEntry& entry);
+
+// Returns the lines of table index t's IN_T file, in slot order.
+std::vector<std::string> inFileLines(const Tournament& t, int table);
+
+// Writes IN_T1.txt .. IN_T<tables>.txt; returns true when every file was written.
+bool writeInFilesByTable(const Tournament& t, const std::string& folder, Dialogs& ui);
+// Writes IN_1.txt .. IN_<pairs>.txt; returns true when every file was written.
+bool writeInFilesByPair(const Tournament& t, const std::string& folder, Dialogs& ui);
+
+// The command "Salva i files del Torneo"; returns true when every file was written.
+bool saveTournamentFiles(Tournament& t, Dialogs& ui);
+
+// Copies the next field of a line (up to a comma, a line feed or the end)
+// into out and returns the position after the character that ended it.
+size_t nextField(const std::string& line, size_t cursor, std::string& out);
+
+// Reads the per-table IN files of the tournament folder; true when they were read.
+bool readInFiles(Tournament& t, Dialogs& ui);
+
+}  // namespace tavolario

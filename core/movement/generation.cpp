@@ -1,0 +1,142 @@
+// The generation driver and the two generators that cannot fail: Mitchell
+// (North-South stationary, East-West up a table, boards down a table) and the
+// "Howell 234" round robin in which all tables share one board set a round.
+#include "core/movement/generation.h"
+
+#include "core/files/in_files.h"
+#include "core/movement/howell_std.h"
+#include "core/state/conversion.h"
+#include "core/state/setup_rules.h"
+
+namespace tavolario {
+namespace {
+
+void writeEntry(Tournament& t, int table, int slot, int64_t board, int ns, int ew) {
+    t.movement[table][slot] = {static_cast<int16_t>(board), static_cast<int16_t>(ns), static_cast<int16_t>(ew)};
+}
+
+int64_t mitchellRounds(int64_t tables) { return tables % 2 == 0 ? tables - 1 : tables; }
+
+void generateMitchellChecked(Tournament& t, Dialogs& ui, int32_t T, int32_t B) {
+    const bool even = T % 2 == 0;
+    const int32_t R = static_cast<int32_t>(mitchellRounds(T));
+    t.MovementSize = {T, 2 * T, R, B, (even ? T : R) * B};
+    writeRoundsField(t, text(R));
+    std::array<int, kTableRows> ew{};
+    for (int table = 0; table < T; ++table) ew[table] = 101 + table;
+    for (int r = 0; r < R; ++r) {
+        for (int table = 0; table < T; ++table) {
+            const int set = (table + r) % T;
+            for (int k = 0; k < B; ++k) writeEntry(t, table, r * B + k, set * B + k + 1, table + 1, ew[table]);
+        }
+        const int moves = even && r == T / 2 - 1 ? 2 : 1;
+        for (int m = 0; m < moves; ++m) {
+            const int last = ew[T - 1];
+            for (int table = T - 1; table > 0; --table) ew[table] = ew[table - 1];
+            ew[0] = last;
+        }
+    }
+    if (!even) ui.message("Il Torneo è stato generato", "NOTIFICA");
+}
+
+void generateHowell234Checked(Tournament& t, Dialogs& ui, int32_t T, int32_t B) {
+    const int32_t P = 2 * T;
+    const int32_t R = P - 1;
+    t.setup.pairs = text(P);
+    writeRoundsField(t, text(R));
+    t.MovementSize = {T, P, R, B, R * B};
+    std::array<int, kTableRows> ns{}, ew{};
+    ns[0] = P;
+    for (int table = 1; table < T; ++table) ns[table] = P - table;
+    for (int table = 0; table < T; ++table) ew[table] = table + 1;
+    const int step = B / T;
+    for (int r = 0; r < R; ++r) {
+        for (int table = 0; table < T; ++table) {
+            for (int k = 0; k < B; ++k) {
+                writeEntry(t, table, r * B + k, (step * table + k) % B + r * B + 1, ns[table], ew[table]);
+            }
+        }
+        if (T < 2) continue;
+        const int oldNs1 = ns[1];
+        const int oldEwLast = ew[T - 1];
+        for (int table = T - 1; table > 0; --table) ew[table] = ew[table - 1];
+        ew[0] = oldNs1;
+        for (int table = 1; table < T - 1; ++table) ns[table] = ns[table + 1];
+        ns[T - 1] = oldEwLast;
+    }
+    ui.message("Il Torneo è stato generato", "NOTIFICA");
+}
+
+}  // namespace
+
+bool movementFits(int64_t tables, int64_t boardsPerRound, int64_t rounds, Dialogs& ui) {
+    const char* refusal = nullptr;
+    if (tables > kMaxTables) {
+        refusal = "Massimo 24 tavoli";
+    } else if (tables < 1) {
+        refusal = "Numero di tavoli non valido";
+    } else if (boardsPerRound < 1) {
+        refusal = "Numero di boards per turno non valido";
+    } else if (rounds * boardsPerRound > kSlotsPerTable) {
+        refusal = "Massimo 49 boards per tavolo";
+    }
+    if (refusal != nullptr) ui.message(refusal, "NOTIFICA");
+    return refusal == nullptr;
+}
+
+bool generateMitchell(Tournament& t, Dialogs& ui) {
+    const int32_t T = toInt(t.setup.tables);
+    const int32_t B = toInt(t.setup.boardsPerRound);
+    if (!movementFits(T, B, mitchellRounds(T), ui)) return false;
+    generateMitchellChecked(t, ui, T, B);
+    return true;
+}
+
+bool generateHowell234(Tournament& t, Dialogs& ui) {
+    const int32_t T = toInt(t.setup.tables);
+    const int32_t B = toInt(t.setup.boardsPerRound);
+    if (!movementFits(T, B, 2LL * T - 1, ui)) return false;
+    generateHowell234Checked(t, ui, T, B);
+    return true;
+}
+
+bool runHowellStd(Tournament& t, Dialogs& ui) {
+    const MovementSizeRecord before = t.MovementSize;
+    prepareHowellStd(t);
+    const HowellSearch& s = t.howell;
+    bool built = false;
+    if (int64_t{s.R} > 2LL * s.T - 1) {
+        ui.message("Troppi turni", "NOTIFICA");
+    } else if (s.R < s.T) {
+        ui.message("Troppo pochi turni", "NOTIFICA");
+    } else if (movementFits(s.T, s.B, s.R, ui)) {
+        built = generateHowellStd(t, ui) == 0;
+    }
+    if (!built) t.MovementSize = before;
+    return built;
+}
+
+GenerationOutcome generateTournament(Tournament& t, Dialogs& ui) {
+    const std::string& kind = t.setup.movementKind;
+    bool generated = true;
+    if (kind == "Howell 234") {
+        generated = generateHowell234(t, ui);
+    } else if (kind == "Mitchell") {
+        generated = generateMitchell(t, ui);
+    } else if (kind == "Howell std") {
+        generated = runHowellStd(t, ui);
+        t.progressPosition = 0;
+        ui.progress(0);
+    } else {
+        ui.message("TORNEO NON PREVISTO", "ERRORE");
+        generated = false;
+    }
+    if (!generated) {
+        ui.message("Torneo NON generato", "NOTIFICA");
+        return GenerationOutcome::NotGenerated;
+    }
+    if (!ui.ask("Torneo generato. Vuoi salvare i files?", "NOTA")) return GenerationOutcome::Generated;
+    return saveTournamentFiles(t, ui) ? GenerationOutcome::Saved : GenerationOutcome::SaveFailed;
+}
+
+}  // namespace tavolario

@@ -1,0 +1,48 @@
+// Decimal conversion of the setup and grid fields, and the error it raises.
+#include "core/state/conversion.h"
+
+#include <limits>
+
+namespace tavolario {
+
+ConversionError::ConversionError(const std::string& text)
+    : std::runtime_error("'" + text + "' is not a valid integer value") {}
+
+bool tryToInt(const std::string& text, int32_t& value) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (i == text.size()) return false;
+    int64_t magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') return false;
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > int64_t{std::numeric_limits<int32_t>::max()} + 1) return false;
+    }
+    const int64_t signedValue = negative ? -magnitude : magnitude;
+    if (signedValue > std::numeric_limits<int32_t>::max()) return false;
+    value = static_cast<int32_t>(signedValue);
+    return true;
+}
+
+int32_t toInt(const std::string& text) {
+    int32_t value = 0;
+    if (!tryToInt(text, value)) throw ConversionError(text);
+    return value;
+}
+
+std::string text(int64_t n) { return std::to_string(n); }
+
+int32_t wrap32(int64_t n) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(n))); }
+
+std::string errorBoxText(const std::string& message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
+    return message;
+}
+
+}  // namespace tavolario

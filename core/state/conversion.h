@@ -1,0 +1,38 @@
+// Reading a number field: the decimal conversion whose failure is the one
+// error that abandons a whole command, and the helpers around it.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace tavolario {
+
+// The application title, also the caption of the conversion error.
+inline constexpr const char* kApplicationTitle = "TavolarioV22";
+
+// Thrown when a number field does not hold a decimal integer; caught at the
+// command boundary and shown with the application title as caption.
+class ConversionError : public std::runtime_error {
+public:
+    explicit ConversionError(const std::string& text);
+};
+
+// Converts leading blanks, an optional sign and decimal digits to a 32-bit
+// integer; anything else (the empty text included) throws ConversionError.
+int32_t toInt(const std::string& text);
+
+// Returns true when text converts as toInt would, storing the value.
+bool tryToInt(const std::string& text, int32_t& value);
+
+// Returns the decimal text of n.
+std::string text(int64_t n);
+
+// Reduces a wider result to 32 bits the way 32-bit arithmetic wraps.
+int32_t wrap32(int64_t n);
+
+// The text of an error box: a full stop is added when the last character
+// sorts after ".".
+std::string errorBoxText(const std::string& message);
+
+}  // namespace tavolario

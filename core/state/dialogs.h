@@ -1,0 +1,22 @@
+// The one way the core talks to the person at the desk: a message box with a
+// text and an upper-case caption, a Yes/No question, and the progress bar.
+#pragma once
+
+#include <string>
+
+namespace tavolario {
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Shows a modal message with one OK button.
+    virtual void message(const std::string& text, const std::string& caption) = 0;
+    // Asks a Yes/No question; returns true for Yes.
+    virtual bool ask(const std::string& text, const std::string& caption) = 0;
+    // Moves the progress bar to a position from 0 to 100.
+    virtual void progress(int position) = 0;
+    // Returns true once the person has asked to interrupt a long search.
+    virtual bool cancelRequested() { return false; }
+};
+
+}  // namespace tavolario

@@ -1,0 +1,195 @@
+// The "Howell std" search: the worked examples, the added three-table round,
+// and which sizes find a movement and which fail with which messages.
+#include "core/movement/howell_std.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/movement/generation.h"
+#include "core/movement/movement_queries.h"
+#include "tests/test_support.h"
+
+namespace tavolario {
+namespace {
+
+using testing::freshTournament;
+using testing::Message;
+using testing::RecordingDialogs;
+using testing::setUp;
+
+std::unique_ptr<Tournament> howell(const std::string& tables, const std::string& rounds, const std::string& boards) {
+    auto t = freshTournament();
+    setUp(*t, "Howell std", tables, boards, rounds);
+    return t;
+}
+
+struct Seat {
+    int board, ns, ew;
+};
+
+void expectRound(const Tournament& t, int round, const std::vector<Seat>& tables) {
+    const int slot = firstSlotOfRound(t, round);
+    for (size_t table = 0; table < tables.size(); ++table) {
+        const MovementEntry& e = t.movement[table][slot];
+        EXPECT_EQ(e.board, tables[table].board) << "table " << table + 1;
+        EXPECT_EQ(e.nsPair, tables[table].ns) << "table " << table + 1;
+        EXPECT_EQ(e.ewPair, tables[table].ew) << "table " << table + 1;
+    }
+}
+
+TEST(HowellStd, FourTablesSevenRoundsIsTheWorkedExample) {
+    auto t = howell("4", "7", "1");
+    t->showSummaryTable = true;
+    RecordingDialogs ui;
+    ASSERT_TRUE(runHowellStd(*t, ui));
+    EXPECT_TRUE(ui.messages.empty());
+    const HowellSearch& s = t->howell;
+    EXPECT_EQ(s.searchAttempts, 8);
+    const Pairing chosen[] = {{3, 6}, {7, 2}, {4, 5}};
+    const int offsets[] = {2, 4, 5};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(s.chosen[i].ns, chosen[i].ns);
+        EXPECT_EQ(s.chosen[i].ew, chosen[i].ew);
+        EXPECT_EQ(s.offsets[i], offsets[i]);
+    }
+    const std::vector<std::vector<std::string>> expected = {
+        {"", "1", "2", "3", "4", "5", "6", "7"},
+        {"1", "1-8", "", "", "6-2", "", "5-7", "3-4"},
+        {"2", "4-5", "2-8", "", "", "7-3", "", "6-1"},
+        {"3", "7-2", "5-6", "3-8", "", "", "1-4", ""},
+        {"4", "", "1-3", "6-7", "4-8", "", "", "2-5"},
+        {"5", "3-6", "", "2-4", "7-1", "5-8", "", ""},
+        {"6", "", "4-7", "", "3-5", "1-2", "6-8", ""},
+        {"7", "", "", "5-1", "", "4-6", "2-3", "7-8"},
+    };
+    EXPECT_EQ(t->summaryTable, expected);
+    expectRound(*t, 0, {{2, 4, 5}, {3, 7, 2}, {5, 3, 6}, {1, 1, 8}});
+    EXPECT_EQ(t->MovementSize, (MovementSizeRecord{4, 8, 7, 1, 7}));
+}
+
+TEST(HowellStd, FiveTablesSixRoundsHasThreeStationaryPairs) {
+    auto t = howell("5", "6", "1");
+    RecordingDialogs ui;
+    ASSERT_TRUE(runHowellStd(*t, ui));
+    const HowellSearch& s = t->howell;
+    EXPECT_EQ(s.searchAttempts, 4);
+    const Pairing starts[] = {{9, 3}, {8, 4}, {7, 5}, {1, 2}};
+    const Pairing chosen[] = {{9, 2}, {8, 6}, {7, 3}, {4, 5}};
+    const int offsets[] = {1, 4, 2, 3};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(s.startingLines[i].ns, starts[i].ns);
+        EXPECT_EQ(s.startingLines[i].ew, starts[i].ew);
+        EXPECT_EQ(s.chosen[i].ns, chosen[i].ns);
+        EXPECT_EQ(s.chosen[i].ew, chosen[i].ew);
+        EXPECT_EQ(s.offsets[i], offsets[i]);
+    }
+    expectRound(*t, 0, {{2, 8, 6}, {3, 4, 5}, {4, 7, 3}, {5, 9, 2}, {1, 1, 10}});
+    EXPECT_TRUE(t->summaryTable.empty());
+}
+
+TEST(HowellStd, ThreeTablesFourRoundsWithAndWithoutTheAddedRound) {
+    for (const bool extend : {false, true}) {
+        auto t = howell("3", "4", "2");
+        t->extendRounds = extend;
+        RecordingDialogs ui;
+        ASSERT_TRUE(runHowellStd(*t, ui));
+        expectRound(*t, 0, {{3, 3, 4}, {5, 5, 2}, {1, 1, 6}});
+        EXPECT_EQ(t->movement[0][1].board, 4);
+        EXPECT_EQ(t->MovementSize.rounds, extend ? 7 : 4);
+        EXPECT_EQ(hasExtensionRound(*t), extend);
+        if (!extend) continue;
+        const Seat added[3][3] = {{{10, 1, 3}, {11, 1, 3}, {9, 1, 3}},
+                                  {{11, 2, 4}, {9, 2, 4}, {10, 2, 4}},
+                                  {{9, 5, 6}, {10, 5, 6}, {11, 5, 6}}};
+        for (int table = 0; table < 3; ++table) {
+            for (int k = 0; k < 3; ++k) {
+                const MovementEntry& e = t->movement[table][8 + k];
+                EXPECT_EQ(e.board, added[table][k].board);
+                EXPECT_EQ(e.nsPair, added[table][k].ns);
+                EXPECT_EQ(e.ewPair, added[table][k].ew);
+            }
+        }
+    }
+}
+
+TEST(HowellStd, AddedRoundOnlyForTwoBoardsPerRound) {
+    auto t = howell("3", "4", "3");
+    t->extendRounds = true;
+    RecordingDialogs ui;
+    ASSERT_TRUE(runHowellStd(*t, ui));
+    EXPECT_EQ(t->MovementSize.rounds, 4);
+    EXPECT_FALSE(hasExtensionRound(*t));
+}
+
+TEST(HowellStd, SizesThatFailGiveTheSearchMessages) {
+    const std::vector<Message> horizontalEnd = {{"FINE ROTAZ. ORIZZ.", "AVVISO"},
+                                                {"SOLUZIONE ORIZ. NON TROVATA", "AVVISO"}};
+    const std::vector<Message> noSolution = {{"SOLUZIONE NON TROVATA", "AVVISO"}};
+    const std::vector<Message> horizontalOnly = {{"SOLUZIONE ORIZ. NON TROVATA", "AVVISO"}};
+    struct Case {
+        int tables, rounds;
+        const std::vector<Message>* messages;
+    };
+    const Case cases[] = {
+        {3, 5, &horizontalEnd}, {4, 4, &noSolution},     {6, 6, &noSolution},     {8, 8, &noSolution},
+        {10, 10, &noSolution},  {12, 12, &noSolution},   {4, 5, &horizontalEnd},  {4, 6, &horizontalEnd},
+        {6, 7, &horizontalEnd}, {8, 9, &horizontalEnd},  {10, 11, &horizontalEnd}, {5, 8, &horizontalOnly},
+    };
+    for (const Case& c : cases) {
+        auto t = howell(std::to_string(c.tables), std::to_string(c.rounds), "1");
+        RecordingDialogs ui;
+        EXPECT_FALSE(runHowellStd(*t, ui)) << c.tables << " tables " << c.rounds << " rounds";
+        EXPECT_EQ(ui.messages, *c.messages) << c.tables << " tables " << c.rounds << " rounds";
+    }
+}
+
+// A found movement: every pair plays every round, meets nobody twice, no two
+// tables share a board set in a round and no pair plays a board set twice.
+void expectSoundMovement(const Tournament& t) {
+    const int T = t.MovementSize.tables, R = t.MovementSize.rounds, P = t.MovementSize.pairs;
+    std::set<std::pair<int, int>> met;
+    std::set<std::pair<int, int>> pairAndBoard;
+    for (int r = 0; r < R; ++r) {
+        std::set<int> seated, boards;
+        for (int table = 0; table < T; ++table) {
+            const MovementEntry& e = t.movement[table][r];
+            EXPECT_TRUE(seated.insert(e.nsPair).second && seated.insert(e.ewPair).second);
+            EXPECT_TRUE(boards.insert(e.board).second);
+            EXPECT_TRUE(met.insert({std::min(e.nsPair, e.ewPair), std::max(e.nsPair, e.ewPair)}).second);
+            EXPECT_TRUE(pairAndBoard.insert({e.nsPair, e.board}).second);
+            EXPECT_TRUE(pairAndBoard.insert({e.ewPair, e.board}).second);
+        }
+        EXPECT_EQ(static_cast<int>(seated.size()), P);
+    }
+}
+
+TEST(HowellStd, SizesThatSucceedGiveSoundMovements) {
+    std::vector<std::pair<int, int>> sizes = {{3, 3}, {3, 4}, {4, 7}};
+    for (int T = 5; T <= 11; T += 2) {
+        for (int R = T; R <= 2 * T - 1; ++R) {
+            if (T != 5 || R != 8) sizes.push_back({T, R});
+        }
+    }
+    for (int T = 6; T <= 12; T += 2) {
+        for (int R = T + 2; R <= 2 * T - 1; ++R) sizes.push_back({T, R});
+    }
+    for (const auto& [tables, rounds] : sizes) {
+        auto t = howell(std::to_string(tables), std::to_string(rounds), "1");
+        RecordingDialogs ui;
+        ASSERT_TRUE(runHowellStd(*t, ui)) << tables << " tables " << rounds << " rounds";
+        EXPECT_TRUE(ui.messages.empty());
+        expectSoundMovement(*t);
+    }
+}
+
+TEST(HowellStd, InterruptedSearchCountsAsNotFound) {
+    auto t = howell("12", "12", "1");
+    RecordingDialogs ui;
+    ui.cancel = true;
+    EXPECT_FALSE(runHowellStd(*t, ui));
+    EXPECT_EQ(ui.messages.back(), (Message{"Ricerca interrotta", "AVVISO"}));
+}
+
+}  // namespace
+}  // namespace tavolario

@@ -1,0 +1,68 @@
+// What the tests share: a recorder of messages in place of the message
+// boxes, a fresh tournament state, and a scratch folder per test.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/state/dialogs.h"
+#include "core/state/tournament.h"
+
+namespace tavolario::testing {
+
+struct Message {
+    std::string text;
+    std::string caption;
+    bool operator==(const Message&) const = default;
+};
+
+class RecordingDialogs : public Dialogs {
+public:
+    explicit RecordingDialogs(bool answer = false) : answer(answer) {}
+    void message(const std::string& text, const std::string& caption) override { messages.push_back({text, caption}); }
+    bool ask(const std::string& text, const std::string& caption) override {
+        questions.push_back({text, caption});
+        return answer;
+    }
+    void progress(int position) override { lastProgress = position; }
+    bool cancelRequested() override { return cancel; }
+
+    bool answer;
+    bool cancel = false;
+    int lastProgress = -1;
+    std::vector<Message> messages;
+    std::vector<Message> questions;
+};
+
+// A tournament state as start-up leaves it, with the program folder "/gare".
+std::unique_ptr<Tournament> freshTournament();
+
+// A new empty folder under the system's temporary folder, removed at the end.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    // The folder text with a trailing separator, as the program sets it.
+    std::string text() const { return path_.string() + "/"; }
+    std::filesystem::path path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Reads a whole file as bytes (empty when missing).
+std::string slurp(const std::filesystem::path& path);
+// Writes bytes to a file.
+void spit(const std::filesystem::path& path, const std::string& bytes);
+
+// Sets kind, tables, boards per round (each with its rule) and, if not
+// empty, the rounds, as a director would in the main window.
+void setUp(Tournament& t, const std::string& kind, const std::string& tables, const std::string& boardsPerRound,
+           const std::string& rounds = "");
+
+}  // namespace tavolario::testing
