@@ -21,4 +21,8 @@ struct GenerateOptions {
 // Generates a movement and, with a folder, saves its IN files there.
 int runGenerate(const GenerateOptions& options);
 
+// Reads the IN and OUT files of a folder as the ranking would, and prints
+// every result with its auction.
+int runCheck(const std::string& folder, bool perTable);
+
 }  // namespace tavolario::cli

@@ -33,6 +33,16 @@ int main(int argc, char** argv) {
     addGenerateOptions(*generateCommand, generate);
     generateCommand->add_option("--folder", generate.folder, "Tournament folder to save the IN files into");
 
+    std::string checkFolder;
+    bool checkPerTable = false;
+    CLI::App* checkCommand = app.add_subcommand(
+        "check",
+        "Read the IN files and the OUT files of the file mode as \"Classifica per MP\" would, without scoring, "
+        "and print every result: table,line,board,ns,ew,dealer,contract,result,declarer,lead,score, then the "
+        "call codes of its auction.");
+    checkCommand->add_option("--folder", checkFolder, "Tournament folder")->required();
+    checkCommand->add_flag("--per-table", checkPerTable, "Read OUT_T files (default: OUT_ files per pair)");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -40,5 +50,6 @@ int main(int argc, char** argv) {
         return status == 0 ? 0 : 2;
     }
     if (*generateCommand) return tavolario::cli::runGenerate(generate);
+    if (*checkCommand) return tavolario::cli::runCheck(checkFolder, checkPerTable);
     return 2;
 }

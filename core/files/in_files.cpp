@@ -4,9 +4,13 @@
 
 #include <algorithm>
 
+#include "core/files/line_checks.h"
 #include "core/files/safe_file.h"
+#include "core/files/text_lines.h"
 #include "core/movement/movement_queries.h"
+#include "core/scoring/result_listing.h"
 #include "core/state/conversion.h"
+#include "core/state/setup_rules.h"
 
 namespace tavolario {
 namespace {
@@ -23,6 +27,68 @@ std::string joinLines(const std::vector<std::string>& lines) {
     std::string bytes;
     for (const std::string& line : lines) bytes += line + "\r\n";
     return bytes;
+}
+
+// How the first table's file shows the boards per round: the lines that its
+// first pairs play before the pairs change.
+struct RoundDetector {
+    bool firstSeen = false;
+    bool changed = false;
+    int savedNs = 0;
+    int savedEw = 0;
+    int boardsPerRound = 0;
+
+    void see(int ns, int ew) {
+        if (firstSeen && !changed) ++boardsPerRound;
+        const bool differs = ns != savedNs || ew != savedEw;
+        if (!firstSeen) {
+            if (differs) {
+                firstSeen = true;
+                savedNs = ns;
+                savedEw = ew;
+            }
+        } else if (differs) {
+            changed = true;
+        }
+    }
+};
+
+// Reads one IN_T line into a record; false (after the message) when the
+// line breaks the bounds of the store.
+bool readInLine(const std::string& line, BoardResult& r, const std::string& file, int lineNumber, Dialogs& ui) {
+    std::vector<std::string> fields;
+    for (size_t cursor = 0; cursor <= line.size() && fields.size() < 7;) {
+        std::string field;
+        cursor = nextField(line, cursor, field);
+        fields.push_back(field);
+    }
+    if (fields.size() < 7) return invalidLine(ui, file, lineNumber);
+    const int table = toInt(fields[0]);
+    const int board = toInt(fields[1]);
+    const int ns = toInt(fields[2]);
+    const int ew = toInt(fields[3]);
+    if (!boardFits(board) || !nsPairFits(ns) || !ewPairFits(ew) || !fitsScore(table)) {
+        return invalidLine(ui, file, lineNumber);
+    }
+    r.table = static_cast<int16_t>(table);
+    r.board = static_cast<int16_t>(board);
+    r.nsPair = static_cast<int16_t>(ns);
+    r.ewPair = static_cast<int16_t>(ew);
+    r.dealer = fields[4].empty() ? '\0' : fields[4][0];
+    r.nsVulnerable = fields[5];
+    r.ewVulnerable = fields[6];
+    return true;
+}
+
+void showLoadedTournament(Tournament& t, const std::string& kind, int tables, int boardsPerRound, int rounds) {
+    t.setup.movementKind = kind;
+    t.setup.tables = text(tables);
+    ComboTavChange(t);
+    t.setup.boardsPerRound = text(boardsPerRound);
+    ComboBxTChange(t);
+    writeRoundsField(t, text(rounds));
+    t.setup.handsPlayed = text(t.ResultSize.boardsPerTable);
+    t.setup.boardsUsed = text(t.ResultSize.boards);
 }
 
 bool movementGenerated(const Tournament& t, Dialogs& ui) {
@@ -86,6 +152,61 @@ bool saveTournamentFiles(Tournament& t, Dialogs& ui) {
     if (!t.setup.perTable && !writeInFilesByPair(t, folder, ui)) return false;
     t.inFilesSaved = true;
     ui.message("I Files del Torneo sono stati salvati", "AVVISO");
+    return true;
+}
+
+size_t nextField(const std::string& line, size_t cursor, std::string& out) {
+    out.clear();
+    while (cursor < line.size() && line[cursor] != ',' && line[cursor] != '\n') out += line[cursor++];
+    if (cursor < line.size() && line[cursor] == ',') return cursor + 1;
+    return line.size() + 1;
+}
+
+bool readInFiles(Tournament& t, Dialogs& ui) {
+    const std::string folder = t.setup.tournamentFolder;
+    RoundDetector detector;
+    std::string kind;
+    int tables = 0;
+    int highestBoard = 0;
+    int longestTable = 0;
+    int firstTableLines = 0;
+    for (;; ++tables) {
+        const std::string file = "IN_T" + text(tables + 1) + ".txt";
+        std::string bytes;
+        if (!readWholeFile(folder + file, bytes)) {
+            if (tables > 0) break;
+            ui.message("Apertura file IN", "ERRORE");
+            return false;
+        }
+        if (tables >= kTableRows) return invalidLine(ui, file, 1);
+        int line = 0;
+        for (const std::string& content : splitLines(bytes).lines) {
+            if (content.empty()) break;
+            if (line >= kSlotsPerTable) return invalidLine(ui, file, line + 1);
+            BoardResult& r = t.boardResults[tables][line];
+            r.declarer = '?';
+            if (!readInLine(content, r, file, line + 1, ui)) return false;
+            highestBoard = std::max(highestBoard, int{r.board});
+            if (tables == 0) {
+                kind = r.ewPair <= 100 ? "Howell std" : "Mitchell";
+                detector.see(r.nsPair, r.ewPair);
+            }
+            ++line;
+        }
+        for (int rest = line; rest < kSlotsPerTable; ++rest) t.boardResults[tables][rest] = BoardResult{};
+        if (tables == 0) firstTableLines = line;
+        longestTable = std::max(longestTable, line);
+    }
+    if (firstTableLines < 2 || detector.boardsPerRound == 0) return invalidLine(ui, "IN_T1.txt", 1);
+    const int K = detector.boardsPerRound;
+    t.ResultSize.tables = tables;
+    t.MovementSize.pairs = t.ResultSize.pairs = 2 * tables;
+    t.MovementSize.boardsPerRound = K;
+    t.ResultSize.boards = highestBoard;
+    t.MovementSize.rounds = t.ResultSize.rounds = longestTable / K;
+    t.ResultSize.boardsPerTable = longestTable;
+    showLoadedTournament(t, kind, tables, K, longestTable / K);
+    listBoardsAndPairs(t);
     return true;
 }
 

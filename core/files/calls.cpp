@@ -1,0 +1,104 @@
+// Conversions between the terminals' call, contract and lead texts, the call
+// codes of the auction store, and the display texts. Suit symbols are UTF-8
+// byte sequences, compared as bytes; both the black and the white symbol of a
+// suit are accepted.
+#include "core/files/calls.h"
+
+namespace tavolario {
+namespace {
+
+const char* const kBlack[4] = {"\xE2\x99\xA3", "\xE2\x99\xA6", "\xE2\x99\xA5", "\xE2\x99\xA0"};
+const char* const kWhite[4] = {"\xE2\x99\xA7", "\xE2\x99\xA2", "\xE2\x99\xA1", "\xE2\x99\xA4"};
+const char* const kStrainLetters[5] = {"F", "Q", "C", "P", "SA"};
+
+// Returns the strain 0 .. 3 of a text that is exactly one suit symbol, or -1.
+int suitOf(const std::string& text) {
+    for (int s = 0; s < 4; ++s) {
+        if (text == kBlack[s] || text == kWhite[s]) return s;
+    }
+    return -1;
+}
+
+bool containsSuit(const std::string& text, int s) {
+    return text.find(kBlack[s]) != std::string::npos || text.find(kWhite[s]) != std::string::npos;
+}
+
+}  // namespace
+
+const std::array<std::string, 39>& callTexts() {
+    static const std::array<std::string, 39> texts = [] {
+        std::array<std::string, 39> t;
+        for (int level = 1; level <= 7; ++level) {
+            for (int strain = 0; strain < 5; ++strain) t[(level - 1) * 5 + strain] = std::to_string(level) + kStrainLetters[strain];
+        }
+        t[35] = "PASS";
+        t[36] = "X";
+        t[37] = "XX";
+        t[38] = "--";
+        return t;
+    }();
+    return texts;
+}
+
+const std::array<std::string, 4>& suitSymbols() {
+    static const std::array<std::string, 4> symbols = {kBlack[0], kBlack[1], kBlack[2], kBlack[3]};
+    return symbols;
+}
+
+int decodeCall(const std::string& text) {
+    if (text == "Pass") return 35;
+    if (text == "X") return 36;
+    if (text == "XX") return 37;
+    if (text.empty() || text[0] < '1' || text[0] > '7') return -1;
+    const int level = text[0] - '0';
+    const std::string rest = text.substr(1);
+    const int strain = rest == "NT" ? 4 : suitOf(rest);
+    if (strain < 0) return -1;
+    return (level - 1) * 5 + strain;
+}
+
+std::string encodeCall(int code) {
+    if (code == 35) return "Pass";
+    if (code == 36) return "X";
+    if (code == 37) return "XX";
+    if (code < 0 || code > 34) return "";
+    const int strain = code % 5;
+    return std::to_string(code / 5 + 1) + (strain == 4 ? std::string("NT") : std::string(kBlack[strain]));
+}
+
+DisplayedContract contractForDisplay(const std::string& contract) {
+    enum class State { Unrecognised, Empty, Suit, NoTrump, AllPass, Undetermined };
+    State state = contract.empty() ? State::Empty : State::Unrecognised;
+    int suit = -1;
+    for (int s = 0; s < 4; ++s) {
+        if (containsSuit(contract, s)) {
+            state = State::Suit;
+            suit = s;
+        }
+    }
+    if (contract.find("NT") != std::string::npos) state = State::NoTrump;
+    if (contract.find("Tu") != std::string::npos) state = State::AllPass;
+    if (contract.find('?') != std::string::npos) state = State::Undetermined;
+    switch (state) {
+        case State::Suit: {
+            std::string shown = contract.substr(0, 1) + kStrainLetters[suit];
+            if (contract.size() > 4) shown += contract.substr(4, 2);
+            return {shown, 1};
+        }
+        case State::NoTrump: return {contract, 1};
+        case State::AllPass: return {"PASS", -1};
+        case State::Undetermined: return {"?", -1};
+        case State::Empty: return {"---", -1};
+        case State::Unrecognised: break;
+    }
+    return {"NA", -1};
+}
+
+std::string leadForDisplay(const std::string& lead) {
+    if (lead.empty()) return " --";
+    const int suit = suitOf(lead.substr(1));
+    if (suit < 0) return " --";
+    return lead.substr(0, 1) + "-" + kStrainLetters[suit];
+}
+
+}  // namespace tavolario

@@ -1,0 +1,238 @@
+// Grid and card entry. The grid checks every row before it stores any, so a
+// typing mistake never leaves half a correction in the results; the card
+// stores one result and moves to the next of the same board, then the next board.
+#include "core/files/manual_entry.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "core/files/line_checks.h"
+#include "core/files/out_files.h"
+#include "core/movement/movement_queries.h"
+#include "core/scoring/result_listing.h"
+#include "core/state/conversion.h"
+
+namespace tavolario {
+namespace {
+
+enum class Typed { AllPass, Rest, NsPoints, EwPoints, Assigned, Nothing };
+
+struct RowInput {
+    int board = 0, table = 0, ns = 0, ew = 0;
+    Typed typed = Typed::Nothing;
+    int64_t first = 0, second = 0;
+};
+
+bool isDeclarer(char c) { return c == 'N' || c == 'S' || c == 'E' || c == 'O' || c == 'W'; }
+
+// Reads one grid row; false when it must be refused with "Dati non corretti".
+bool readRow(const GridRow& cells, RowInput& in) {
+    in.board = toInt(cells[0]);
+    in.table = toInt(cells[1]) - 1;
+    in.ns = toInt(cells[2]);
+    in.ew = toInt(cells[3]);
+    if (in.table < 0 || in.table >= kTableRows) return false;
+    const std::string& nsPoints = cells[4];
+    const std::string& ewPoints = cells[5];
+    if (!nsPoints.empty()) {
+        const char c = nsPoints[0];
+        if (c == 'P' || c == 'p') {
+            in.typed = Typed::AllPass;
+            return true;
+        }
+        if (c == 'R' || c == 'r') {
+            in.typed = Typed::Rest;
+            return true;
+        }
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    }
+    if (!nsPoints.empty() && !ewPoints.empty()) {
+        in.typed = Typed::Assigned;
+        in.first = toInt(nsPoints);
+        in.second = toInt(ewPoints);
+        return in.first <= 99 && in.second >= 0 && in.second <= 99;
+    }
+    if (!nsPoints.empty()) {
+        in.typed = Typed::NsPoints;
+        in.first = toInt(nsPoints);
+        return fitsScore(in.first);
+    }
+    if (!ewPoints.empty()) {
+        in.typed = Typed::EwPoints;
+        in.first = -int64_t{toInt(ewPoints)};
+        return fitsScore(in.first);
+    }
+    return true;
+}
+
+void applyRow(const RowInput& in, BoardResult& r) {
+    switch (in.typed) {
+        case Typed::AllPass:
+        case Typed::Rest:
+            r.contract = in.typed == Typed::AllPass ? "Tutti Pass" : "";
+            r.score = 0;
+            r.declarer = 'X';
+            r.bidding.clear();
+            return;
+        case Typed::NsPoints:
+        case Typed::EwPoints:
+            r.score = static_cast<int16_t>(in.first);
+            if (r.contract.empty()) r.contract = "*";
+            break;
+        case Typed::Assigned:
+            r.score = static_cast<int16_t>(encodeAssignedScore(static_cast<int>(in.first), static_cast<int>(in.second)));
+            r.contract.clear();
+            break;
+        case Typed::Nothing: r.score = 0; break;
+    }
+    if (!isDeclarer(r.declarer)) r.declarer = 'X';
+}
+
+bool emptyRow(const GridRow& cells) {
+    return std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c.empty(); });
+}
+
+int loadedTables(const Tournament& t) { return std::clamp(t.ResultSize.tables, 0, kTableRows); }
+int loadedLines(const Tournament& t) { return std::clamp(t.ResultSize.boardsPerTable, 0, kSlotsPerTable); }
+
+void showCard(Tournament& t, const BoardResult& r) {
+    t.card.board = text(r.board);
+    t.card.nsPair = text(r.nsPair);
+    t.card.ewPair = text(r.ewPair);
+    t.card.points = text(r.score);
+    t.card.allPass = r.contract == "Tutti Pass";
+    t.card.directorFlag = !t.card.allPass && r.contract.empty() && r.score != 0;
+}
+
+// Moves the cursor to the next result of its board, then of the next boards;
+// false when the walk has passed the last board.
+bool advanceCard(Tournament& t) {
+    CardCursorRecord& c = t.CardCursor;
+    const int tables = loadedTables(t), lines = loadedLines(t);
+    if (tables == 0 || lines == 0) return false;
+    do {
+        if (++c.table >= tables) {
+            c.table = 0;
+            if (++c.line >= lines) {
+                c.line = 0;
+                if (++c.board > t.ResultSize.boards) return false;
+            }
+        }
+    } while (t.boardResults[c.table][c.line].board != c.board);
+    return true;
+}
+
+}  // namespace
+
+int encodeAssignedScore(int nsPercent, int ewPercent) { return 10000 + 100 * nsPercent + ewPercent; }
+
+void resultsFromMovement(Tournament& t) {
+    if (t.MovementSize.tables == 0) return;
+    const int lines = slotsPerTable(t);
+    t.ResultSize.boardsPerTable = lines;
+    for (int table = 0; table < std::min(t.MovementSize.tables, kTableRows); ++table) {
+        for (int l = 0; l < lines; ++l) {
+            const MovementEntry& e = t.movement[table][l];
+            BoardResult& r = t.boardResults[table][l];
+            r.table = static_cast<int16_t>(table + 1);
+            r.board = e.board;
+            r.nsPair = e.nsPair;
+            r.ewPair = e.ewPair;
+        }
+    }
+}
+
+GridSaveResult saveGridEntry(Tournament& t, Dialogs& ui) {
+    const int32_t hands = toInt(t.setup.handsPlayed);
+    const int32_t tables = toInt(t.setup.tables);
+    auto refuse = [&ui](int row) {
+        ui.message("Dati non corretti", "ERRORE");
+        return GridSaveResult{false, row};
+    };
+    if (hands > kSlotsPerTable || tables > kTableRows) return refuse(0);
+    std::vector<RowInput> inputs;
+    for (size_t row = 1; row < t.gridRows.size(); ++row) {
+        if (emptyRow(t.gridRows[row])) continue;
+        RowInput in;
+        if (!readRow(t.gridRows[row], in)) return refuse(static_cast<int>(row));
+        inputs.push_back(in);
+    }
+    resultsFromMovement(t);
+    t.ResultSize.boardsPerTable = hands;
+    t.ResultSize.tables = tables;
+    for (const RowInput& in : inputs) {
+        for (int l = 0; l < hands; ++l) {
+            BoardResult& r = t.boardResults[in.table][l];
+            if (r.board == in.board && r.nsPair == in.ns && r.ewPair == in.ew) applyRow(in, r);
+        }
+    }
+    return {true, 0};
+}
+
+GridSaveResult saveGrid(Tournament& t, Dialogs& ui) {
+    const GridSaveResult result = saveGridEntry(t, ui);
+    if (!result.stored) return result;
+    writeOutFiles(t, ui);
+    t.outFilesRead = false;
+    return result;
+}
+
+bool reloadGridFromTables(Tournament& t, Dialogs& ui) {
+    if (readOutFilesByTable(t, ui)) return true;
+    ui.message("FILES OUT NON COMPLETI", "ATTENZIONE");
+    return false;
+}
+
+void openCardEntry(Tournament& t, Dialogs& ui) {
+    readOutFilesByTable(t, ui);
+    for (int l = 0; l < loadedLines(t); ++l) {
+        for (int table = 0; table < loadedTables(t); ++table) {
+            const BoardResult& r = t.boardResults[table][l];
+            if (r.board != 1) continue;
+            showCard(t, r);
+            t.card.board = "1";
+            t.CardCursor.table = table;
+            t.CardCursor.line = l;
+            return;
+        }
+    }
+}
+
+bool saveCardAndAdvance(Tournament& t, Dialogs& ui) {
+    const int32_t board = toInt(t.card.board);
+    const int32_t ns = toInt(t.card.nsPair);
+    const int32_t points = toInt(t.card.points);
+    t.CardCursor.board = board;
+    t.CardCursor.nsPair = ns;
+    BoardResult* record = nullptr;
+    for (int l = 0; l < loadedLines(t) && record == nullptr; ++l) {
+        for (int table = 0; table < loadedTables(t) && record == nullptr; ++table) {
+            BoardResult& r = t.boardResults[table][l];
+            if (r.board != 0 && r.board == board && r.nsPair == ns) record = &r;
+        }
+    }
+    if (record == nullptr) {
+        ui.message("Scheda corrente non trovata", "ERRORE");
+        return false;
+    }
+    if (!fitsScore(points)) {
+        ui.message("Dati non corretti", "ERRORE");
+        return false;
+    }
+    record->score = static_cast<int16_t>(points);
+    if (t.card.points == "0" && t.card.allPass) {
+        record->contract = "Tutti Pass";
+    } else if (points > 9999 || t.card.points == "0") {
+        record->contract.clear();
+    } else if (record->contract.empty()) {
+        record->contract = "?";
+    }
+    writeOutFiles(t, ui);
+    t.outFilesRead = false;
+    listResultsByBoard(t);
+    if (advanceCard(t)) showCard(t, t.boardResults[t.CardCursor.table][t.CardCursor.line]);
+    return true;
+}
+
+}  // namespace tavolario

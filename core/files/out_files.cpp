@@ -1,0 +1,266 @@
+// OUT files: the twelve fields of a result line and its auction part, read
+// per table or per pair into the result and auction stores, and written back.
+#include "core/files/out_files.h"
+
+#include <algorithm>
+#include <cctype>
+#include <array>
+#include <vector>
+
+#include "core/files/calls.h"
+#include "core/files/in_files.h"
+#include "core/files/line_checks.h"
+#include "core/files/safe_file.h"
+#include "core/files/text_lines.h"
+#include "core/scoring/result_listing.h"
+#include "core/state/conversion.h"
+
+namespace tavolario {
+namespace {
+
+// The fields of one OUT line before they are stored.
+struct OutLine {
+    std::array<std::string, 12> fields;
+    std::string auctionPart;  // everything after the comma that ends the score
+    bool endedAtScore = false;
+    int table = 0, board = 0, ns = 0, ew = 0;
+};
+
+// Splits and converts an OUT line; false (after the message) when it has
+// fewer than twelve fields or numbers beyond the stores.
+bool parseOutLine(const std::string& line, OutLine& out, const std::string& file, int lineNumber, Dialogs& ui) {
+    size_t cursor = 0;
+    for (size_t i = 0; i < out.fields.size(); ++i) {
+        if (cursor > line.size()) return invalidLine(ui, file, lineNumber);
+        cursor = nextField(line, cursor, out.fields[i]);
+    }
+    out.endedAtScore = cursor > line.size();
+    out.auctionPart = out.endedAtScore ? "" : line.substr(cursor);
+    out.table = toInt(out.fields[0]);
+    out.board = toInt(out.fields[1]);
+    out.ns = toInt(out.fields[2]);
+    out.ew = toInt(out.fields[3]);
+    if (!boardFits(out.board) || !nsPairFits(out.ns) || !ewPairFits(out.ew) || !fitsScore(out.table)) {
+        return invalidLine(ui, file, lineNumber);
+    }
+    return true;
+}
+
+int dealerSeat(char dealer) {
+    switch (dealer) {
+        case 'N': return 0;
+        case 'E': return 1;
+        case 'S': return 2;
+        case 'W': return 3;
+        default: return -1;
+    }
+}
+
+// Stores the outcome fields of a line (contract to bidding) into a record.
+bool storeOutcome(const OutLine& line, BoardResult& r, const std::string& file, int lineNumber, Dialogs& ui) {
+    const std::string& contract = line.fields[7];
+    int32_t result = 0;
+    if (!contract.empty() && contract != "Tutti Pass") result = toInt(line.fields[8]);
+    const std::string& scoreField = line.fields[11];
+    int32_t score = 0;
+    if (!scoreField.empty() && (std::isdigit(static_cast<unsigned char>(scoreField[0])) || scoreField[0] == '-')) {
+        score = toInt(scoreField);
+    }
+    if (!fitsScore(result) || !fitsScore(score)) return invalidLine(ui, file, lineNumber);
+    r.contract = contract;
+    r.result = static_cast<int16_t>(result);
+    const std::string& declarer = line.fields[9];
+    r.declarer = !declarer.empty() && std::string("NESOW").find(declarer[0]) != std::string::npos ? declarer[0] : '?';
+    r.lead = !line.fields[10].empty() && line.fields[10][0] == ' ' ? "" : line.fields[10];
+    r.score = static_cast<int16_t>(score);
+    r.bidding = line.auctionPart;
+    return true;
+}
+
+void resetOutcomes(Tournament& t) {
+    for (auto& table : t.boardResults) {
+        for (BoardResult& r : table) {
+            r.score = 0;
+            r.contract.clear();
+        }
+    }
+}
+
+bool finishReading(Tournament& t, Dialogs& ui, int found, int expected, const std::string& pattern) {
+    if (found == 0) {
+        ui.message("NON ESISTONO FILES " + pattern, "ATTENZIONE");
+        return false;
+    }
+    if (found < expected) ui.message("MANCANO ALCUNI FILES " + pattern, "ATTENZIONE");
+    t.biddingBoard = "1";
+    listResultsByBoard(t);
+    return true;
+}
+
+// Reads the result lines of one OUT file, after its header; calls store for
+// each with its 0-based position among the result lines.
+template <typename Store>
+bool readResultLines(const std::string& bytes, const std::string& file, Dialogs& ui, Store store) {
+    const std::vector<std::string> lines = splitLines(bytes).lines;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        if (lines[i].empty()) break;
+        const int lineNumber = static_cast<int>(i) + 1;
+        OutLine line;
+        if (!parseOutLine(lines[i], line, file, lineNumber, ui)) return false;
+        if (!store(line, static_cast<int>(i) - 1, lineNumber)) return false;
+    }
+    return true;
+}
+
+std::string joinLines(const std::string& header, const std::vector<std::string>& lines) {
+    std::string bytes = header + "\r\n";
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    return bytes;
+}
+
+std::string optionalChar(char c) { return c == '\0' ? std::string() : std::string(1, c); }
+
+int loadedTables(const Tournament& t) { return std::clamp(t.ResultSize.tables, 0, kTableRows); }
+int loadedLines(const Tournament& t) { return std::clamp(t.ResultSize.boardsPerTable, 0, kSlotsPerTable); }
+
+}  // namespace
+
+bool decodeAuction(const std::string& auctionPart, bool lineEndedAtScore, char dealer, Auction& auction,
+                   Dialogs& ui) {
+    auction.calls.assign(std::max(dealerSeat(dealer), 0), kCallFiller);
+    auction.seconds.assign(auction.calls.size(), -1);
+    bool decoded = true;
+    for (size_t cursor = 0; !lineEndedAtScore;) {
+        std::string call;
+        cursor = nextField(auctionPart, cursor, call);
+        if (call.empty()) break;
+        const int code = decodeCall(call);
+        if (code == kCallEnd) {
+            ui.message("Errore nella lettura della licita", "ERRORE");
+            decoded = false;
+            break;
+        }
+        auction.calls.push_back(code);
+        if (cursor > auctionPart.size()) {
+            auction.seconds.push_back(-1);
+            break;
+        }
+        std::string time;
+        cursor = nextField(auctionPart, cursor, time);
+        const bool timed = !time.empty() && std::isdigit(static_cast<unsigned char>(time[0]));
+        auction.seconds.push_back(timed ? toInt(time) / 1000 : -1);
+        if (cursor > auctionPart.size()) break;
+    }
+    auction.calls.push_back(kCallEnd);
+    auction.seconds.push_back(-1);
+    return decoded;
+}
+
+bool readOutFilesByTable(Tournament& t, Dialogs& ui) {
+    resetOutcomes(t);
+    int found = 0;
+    for (int table = 0; table < loadedTables(t); ++table) {
+        const std::string file = "OUT_T" + text(table + 1) + ".txt";
+        std::string bytes;
+        if (!readWholeFile(t.setup.tournamentFolder + file, bytes)) continue;
+        ++found;
+        const bool read = readResultLines(bytes, file, ui, [&](const OutLine& line, int index, int lineNumber) {
+            const char dealer = line.fields[4].empty() ? '\0' : line.fields[4][0];
+            if (index >= kSlotsPerTable || dealerSeat(dealer) < 0) return invalidLine(ui, file, lineNumber);
+            BoardResult& r = t.boardResults[table][index];
+            if (!storeOutcome(line, r, file, lineNumber, ui)) return false;
+            r.table = static_cast<int16_t>(line.table);
+            r.board = static_cast<int16_t>(line.board);
+            r.nsPair = static_cast<int16_t>(line.ns);
+            r.ewPair = static_cast<int16_t>(line.ew);
+            r.dealer = dealer;
+            r.nsVulnerable = line.fields[5];
+            r.ewVulnerable = line.fields[6];
+            return decodeAuction(line.auctionPart, line.endedAtScore, dealer, t.auctions.at(line.ns, line.board), ui);
+        });
+        if (!read) return false;
+    }
+    return finishReading(t, ui, found, loadedTables(t), "OUT_T*");
+}
+
+bool readOutFilesByPair(Tournament& t, Dialogs& ui) {
+    resetOutcomes(t);
+    int found = 0;
+    const int pairs = std::clamp(t.ResultSize.pairs, 0, kMaxPairIndexes);
+    for (int pair = 1; pair <= pairs; ++pair) {
+        const std::string file = "OUT_" + text(pair) + ".txt";
+        std::string bytes;
+        if (!readWholeFile(t.setup.tournamentFolder + file, bytes)) continue;
+        ++found;
+        const bool read = readResultLines(bytes, file, ui, [&](const OutLine& line, int, int lineNumber) {
+            if (line.table < 1 || line.table > kTableRows) return invalidLine(ui, file, lineNumber);
+            const int table = line.table - 1;
+            BoardResult* match = nullptr;
+            for (int l = 0; table < loadedTables(t) && l < loadedLines(t) && match == nullptr; ++l) {
+                BoardResult& r = t.boardResults[table][l];
+                if (r.nsPair == line.ns && r.ewPair == line.ew && r.board == line.board) match = &r;
+            }
+            if (match == nullptr) {
+                ui.message("Risultato non previsto dai files IN: " + file + ", riga " + text(lineNumber), "ERRORE");
+                return false;
+            }
+            if (dealerSeat(match->dealer) < 0) return invalidLine(ui, file, lineNumber);
+            if (!storeOutcome(line, *match, file, lineNumber, ui)) return false;
+            return decodeAuction(line.auctionPart, line.endedAtScore, match->dealer,
+                                 t.auctions.at(line.ns, line.board), ui);
+        });
+        if (!read) return false;
+    }
+    return finishReading(t, ui, found, pairs, "OUT_*");
+}
+
+bool readOutFiles(Tournament& t, Dialogs& ui) {
+    return t.setup.perTable ? readOutFilesByTable(t, ui) : readOutFilesByPair(t, ui);
+}
+
+std::string outLine(int table, const BoardResult& r) {
+    return text(table + 1) + "," + text(r.board) + "," + text(r.nsPair) + "," + text(r.ewPair) + "," +
+           optionalChar(r.dealer) + "," + r.nsVulnerable + "," + r.ewVulnerable + "," + r.contract + "," +
+           text(r.result) + "," + optionalChar(r.declarer) + "," + r.lead + "," + text(r.score) + "," + r.bidding;
+}
+
+bool writeOutFilesByTable(const Tournament& t, Dialogs& ui) {
+    for (int table = 0; table < loadedTables(t); ++table) {
+        std::vector<std::string> lines;
+        for (int l = 0; l < loadedLines(t); ++l) {
+            const BoardResult& r = t.boardResults[table][l];
+            if (r.board != 0) lines.push_back(outLine(table, r));
+        }
+        const std::string path = t.setup.tournamentFolder + "OUT_T" + text(table + 1) + ".txt";
+        if (!replaceFileSafely(path, joinLines("prefisso da sistemare", lines))) {
+            ui.message("Di scrittura del file OUT", "ERRORE");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool writeOutFilesByPair(const Tournament& t, Dialogs& ui) {
+    const int pairs = std::clamp(t.ResultSize.pairs, 0, kMaxPairIndexes);
+    for (int pair = 1; pair <= pairs; ++pair) {
+        std::vector<std::string> lines;
+        for (int l = 0; l < loadedLines(t); ++l) {
+            for (int table = 0; table < loadedTables(t); ++table) {
+                const BoardResult& r = t.boardResults[table][l];
+                if (r.board != 0 && r.nsPair == pair) lines.push_back(outLine(table, r));
+            }
+        }
+        const std::string path = t.setup.tournamentFolder + "OUT_" + text(pair) + ".txt";
+        if (!replaceFileSafely(path, joinLines("prefisso dei files OUT_*", lines))) {
+            ui.message("Apertura file", "ERRORE");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool writeOutFiles(const Tournament& t, Dialogs& ui) {
+    return t.setup.perTable ? writeOutFilesByTable(t, ui) : writeOutFilesByPair(t, ui);
+}
+
+}  // namespace tavolario

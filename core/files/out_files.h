@@ -1,0 +1,38 @@
+// The OUT files in which the table terminals record every board played
+// (contract, result, declarer, lead, score, auction with the time of each
+// call): the two readers, one per file mode, and the writers that save the
+// result store back after manual entry.
+#pragma once
+
+#include <string>
+
+#include "core/state/dialogs.h"
+#include "core/state/tournament.h"
+
+namespace tavolario {
+
+// Reads OUT_T1.txt .. OUT_T<tables>.txt into the records of their tables.
+bool readOutFilesByTable(Tournament& t, Dialogs& ui);
+// Reads OUT_1.txt .. OUT_<pairs>.txt, finding each line's record by table,
+// board and pairs.
+bool readOutFilesByPair(Tournament& t, Dialogs& ui);
+// Reads with the reader of the file mode.
+bool readOutFiles(Tournament& t, Dialogs& ui);
+
+// Returns the OUT line (without line end) of the record at table index t.
+std::string outLine(int table, const BoardResult& r);
+
+// Writes OUT_T1.txt .. OUT_T<tables>.txt; true when every file was written.
+bool writeOutFilesByTable(const Tournament& t, Dialogs& ui);
+// Writes OUT_1.txt .. OUT_<pairs>.txt; true when every file was written.
+bool writeOutFilesByPair(const Tournament& t, Dialogs& ui);
+// Writes with the writer of the file mode.
+bool writeOutFiles(const Tournament& t, Dialogs& ui);
+
+// Decodes the auction part of an OUT line into an auction that starts at the
+// dealer's seat; false (after "Errore nella lettura della licita") on a call
+// that is not recognised, with the calls before it kept.
+bool decodeAuction(const std::string& auctionPart, bool lineEndedAtScore, char dealer, Auction& auction,
+                   Dialogs& ui);
+
+}  // namespace tavolario

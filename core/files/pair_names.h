@@ -1,0 +1,34 @@
+// Pair names: the file "Coppie.txt" of the tournament folder, one line per
+// pair index, and the rows of the pair-names editor.
+#pragma once
+
+#include <string>
+
+#include "core/state/dialogs.h"
+#include "core/state/tournament.h"
+
+namespace tavolario {
+
+inline constexpr size_t kNameWidth = 40;
+
+// Reads "Coppie.txt" into the names of the loaded pairs; names the file does
+// not reach keep what they held. False (after the message) when it is missing.
+bool readPairNames(Tournament& t, Dialogs& ui);
+
+// Reads "Coppie.txt" for the pairs of the movement, as the scorecards do: a
+// last line without a line end is taken and padded like the others.
+bool reloadPairNamesForMovement(Tournament& t, Dialogs& ui);
+
+// "Input Coppie": numbers the editor rows for the pairs of the movement,
+// keeping the names typed or loaded before.
+void showPairNumbers(Tournament& t);
+
+// "Salva" of the editor: writes the names column to path; nothing when the
+// dialog was cancelled (empty path).
+void savePairEditor(const Tournament& t, const std::string& path, Dialogs& ui);
+
+// "Carica" of the editor: loads the names column from path; rows after the
+// end of the file are emptied. Nothing when the dialog was cancelled.
+void loadPairEditor(Tournament& t, const std::string& path, Dialogs& ui);
+
+}  // namespace tavolario

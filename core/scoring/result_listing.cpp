@@ -1,0 +1,64 @@
+// Listing the loaded results by board, then line, then table, with the
+// points as the grid entry shows them: "p" for a passed-out board, the two
+// percentages of an assigned result, the points on the side that scored.
+#include "core/scoring/result_listing.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/state/conversion.h"
+
+namespace tavolario {
+namespace {
+
+void pointsCells(const BoardResult& r, GridRow& row) {
+    if (!r.contract.empty() && r.contract[0] == 'T') {
+        row[4] = "p";
+    } else if (r.contract.empty() && r.score >= 1) {
+        row[4] = text(assignedNsPercent(r.score));
+        row[5] = text(assignedEwPercent(r.score));
+    } else if (r.contract.empty() && r.score == 0) {
+        // not played: both empty
+    } else if (r.score >= 0) {
+        row[4] = text(r.score);
+    } else {
+        row[5] = text(std::abs(int{r.score}));
+    }
+}
+
+void buildListing(Tournament& t, bool withPoints) {
+    const int tables = std::clamp(t.ResultSize.tables, 0, kTableRows);
+    const int lines = std::clamp(t.ResultSize.boardsPerTable, 0, kSlotsPerTable);
+    const int boards = std::clamp(t.ResultSize.boards, 0, kMaxBoards);
+    t.gridRows.assign(static_cast<size_t>(lines) * tables + 1, GridRow{});
+    t.gridRows[0] = gridHeader();
+    size_t next = 1;
+    for (int board = 1; board <= boards; ++board) {
+        for (int line = 0; line < lines; ++line) {
+            for (int table = 0; table < tables; ++table) {
+                const BoardResult& r = t.boardResults[table][line];
+                if (r.board != board) continue;
+                GridRow& row = t.gridRows[next++];
+                row[0] = "   " + text(r.board);
+                row[1] = "   " + text(table + 1);
+                row[2] = "  " + text(r.nsPair);
+                row[3] = "  " + text(r.ewPair);
+                if (withPoints) pointsCells(r, row);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+GridRow gridHeader() { return {"Board", "Tav", " N/S", " E/O", "Punti N/S", "Punti E/O"}; }
+
+void listResultsByBoard(Tournament& t) { buildListing(t, true); }
+
+void listBoardsAndPairs(Tournament& t) { buildListing(t, false); }
+
+int assignedNsPercent(int score) { return (score - 10000) / 100; }
+
+int assignedEwPercent(int score) { return score - 10000 - 100 * assignedNsPercent(score); }
+
+}  // namespace tavolario

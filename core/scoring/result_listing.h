@@ -1,0 +1,23 @@
+// The results listed by board, one row per board played at a table: the rows
+// the grid entry shows and saves back.
+#pragma once
+
+#include "core/state/tournament.h"
+
+namespace tavolario {
+
+// The header row: "Board", "Tav", " N/S", " E/O", "Punti N/S", "Punti E/O".
+GridRow gridHeader();
+
+// Rebuilds the grid rows from the result store, with the points columns.
+void listResultsByBoard(Tournament& t);
+
+// Rebuilds the grid rows from the result store with empty points columns, as
+// right after the IN files were read.
+void listBoardsAndPairs(Tournament& t);
+
+// NS and EW percentages of an assigned score 10000 + 100 x NS + EW.
+int assignedNsPercent(int score);
+int assignedEwPercent(int score);
+
+}  // namespace tavolario

@@ -1,0 +1,55 @@
+// Call codes, contract and lead display texts.
+#include "core/files/calls.h"
+
+#include <gtest/gtest.h>
+
+namespace tavolario {
+namespace {
+
+TEST(DecodeCall, TakesTerminalTextsAndRefusesTheRest) {
+    const std::pair<const char*, int> cases[] = {
+        {"1♣", 0},   {"1♧", 0},  {"1NT", 4}, {"2♣", 5},  {"4♠", 18}, {"4♤", 18}, {"3♦", 11}, {"3♢", 11},
+        {"6♥", 27},  {"6♡", 27}, {"7NT", 34}, {"Pass", 35}, {"X", 36}, {"XX", 37},
+        {"pass", -1}, {"PASS", -1}, {"1♣X", -1}, {"8♠", -1}, {"0NT", -1}, {"NT", -1}, {"", -1}, {"1", -1},
+        {"1S", -1},  {"XXX", -1},
+    };
+    for (const auto& [text, code] : cases) EXPECT_EQ(decodeCall(text), code) << text;
+    for (int code = 0; code <= 37; ++code) EXPECT_EQ(decodeCall(encodeCall(code)), code);
+}
+
+TEST(CallTexts, UseTheItalianLetters) {
+    EXPECT_EQ(callTexts()[0], "1F");
+    EXPECT_EQ(callTexts()[4], "1SA");
+    EXPECT_EQ(callTexts()[18], "4P");
+    EXPECT_EQ(callTexts()[34], "7SA");
+    EXPECT_EQ(callTexts()[35], "PASS");
+    EXPECT_EQ(callTexts()[38], "--");
+}
+
+TEST(ContractForDisplay, ShowsLevelLetterAndDoubling) {
+    struct Case {
+        const char* contract;
+        const char* shown;
+        int result;
+    };
+    const Case cases[] = {
+        {"4♠X", "4PX", 1},    {"2♥", "2C", 1},  {"6♣XX", "6FXX", 1}, {"4♤", "4P", 1},  {"3NTX", "3NTX", 1},
+        {"3♦NT", "3♦NT", 1},  {"Tutti Pass", "PASS", -1}, {"", "---", -1}, {"*", "NA", -1}, {"?", "?", -1},
+    };
+    for (const Case& c : cases) {
+        const DisplayedContract shown = contractForDisplay(c.contract);
+        EXPECT_EQ(shown.text, c.shown) << c.contract;
+        EXPECT_EQ(shown.result, c.result) << c.contract;
+    }
+}
+
+TEST(LeadForDisplay, ShowsRankAndSuitLetter) {
+    EXPECT_EQ(leadForDisplay("K♠"), "K-P");
+    EXPECT_EQ(leadForDisplay("7♢"), "7-Q");
+    EXPECT_EQ(leadForDisplay("T♣"), "T-F");
+    EXPECT_EQ(leadForDisplay(""), " --");
+    EXPECT_EQ(leadForDisplay("KS"), " --");
+}
+
+}  // namespace
+}  // namespace tavolario

@@ -1,0 +1,160 @@
+// Reading the IN files back: sizes, movement kind, boards per round, the
+// setup fields and grid rows it rebuilds, and the lines it refuses.
+#include <gtest/gtest.h>
+
+#include "core/files/in_files.h"
+#include "core/movement/generation.h"
+#include "core/state/conversion.h"
+#include "tests/test_support.h"
+
+namespace tavolario {
+namespace {
+
+using testing::freshTournament;
+using testing::Message;
+using testing::RecordingDialogs;
+using testing::ScratchFolder;
+using testing::setUp;
+using testing::spit;
+
+// Writes IN_T files whose lines are given as "board,ns,ew".
+void writeTables(const ScratchFolder& folder, const std::vector<std::vector<std::string>>& tables) {
+    for (size_t t = 0; t < tables.size(); ++t) {
+        std::string bytes;
+        for (const std::string& line : tables[t]) bytes += std::to_string(t + 1) + "," + line + ",N,false,false\r\n";
+        spit(folder.path() / ("IN_T" + std::to_string(t + 1) + ".txt"), bytes);
+    }
+}
+
+TEST(ReadInFiles, DetectsBoardsPerRoundRoundsAndKind) {
+    ScratchFolder folder;
+    std::vector<std::vector<std::string>> tables(3);
+    for (int b = 1; b <= 4; ++b) tables[0].push_back(std::to_string(b) + ",1,4");
+    for (int b = 5; b <= 24; ++b) tables[0].push_back(std::to_string(b) + ",2,5");
+    tables[1] = {"5,3,6"};
+    tables[2] = {"9,5,2"};
+    writeTables(folder, tables);
+    spit(folder.path() / "IN_T5.txt", "5,1,1,2,N,false,false\r\n");  // after the missing IN_T4
+    auto t = freshTournament();
+    RecordingDialogs ui;
+    t->setup.tournamentFolder = folder.text();
+    ASSERT_TRUE(readInFiles(*t, ui));
+    EXPECT_EQ(t->ResultSize.tables, 3);
+    EXPECT_EQ(t->ResultSize.pairs, 6);
+    EXPECT_EQ(t->MovementSize.boardsPerRound, 4);
+    EXPECT_EQ(t->ResultSize.boards, 24);
+    EXPECT_EQ(t->ResultSize.rounds, 6);
+    EXPECT_EQ(t->MovementSize.tables, 0);
+    EXPECT_EQ(t->setup.movementKind, "Howell std");
+    EXPECT_EQ(t->setup.tables, "3");
+    EXPECT_EQ(t->setup.boardsPerRound, "4");
+    EXPECT_EQ(t->setup.rounds, "6");
+    EXPECT_EQ(t->setup.handsPlayed, "24");
+    EXPECT_EQ(t->boardResults[0][0].declarer, '?');
+    ASSERT_EQ(t->gridRows.size(), 24u * 3 + 1);
+    EXPECT_EQ(t->gridRows[0][0], "Board");
+    EXPECT_EQ(t->gridRows[1], (GridRow{"   1", "   1", "  1", "  4", "", ""}));
+    // Board 5 is line 0 at table 2 and line 4 at table 1: lines come before tables.
+    EXPECT_EQ(t->gridRows[5], (GridRow{"   5", "   2", "  3", "  6", "", ""}));
+    EXPECT_EQ(t->gridRows[6], (GridRow{"   5", "   1", "  2", "  5", "", ""}));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST(ReadInFiles, EvenMitchellTakesTheLinesTheFilesHold) {
+    ScratchFolder folder;
+    auto t = freshTournament();
+    RecordingDialogs ui(true);
+    setUp(*t, "Mitchell", "6", "2");
+    t->setup.tournamentFolder = folder.text();
+    t->setup.perTable = true;
+    ASSERT_EQ(generateTournament(*t, ui), GenerationOutcome::Saved);
+    auto loaded = freshTournament();
+    loaded->setup.tournamentFolder = folder.text();
+    loaded->boardResults[0][11].board = 7;  // left from an earlier reading
+    ASSERT_TRUE(readInFiles(*loaded, ui));
+    EXPECT_EQ(loaded->setup.movementKind, "Mitchell");
+    EXPECT_EQ(loaded->ResultSize.boards, 12);
+    EXPECT_EQ(loaded->ResultSize.boardsPerTable, 10);
+    EXPECT_EQ(loaded->ResultSize.rounds, 5);
+    EXPECT_EQ(loaded->setup.rounds, "5");
+    EXPECT_EQ(loaded->setup.handsPlayed, "10");
+    EXPECT_EQ(loaded->setup.boardsUsed, "12");
+    EXPECT_EQ(loaded->boardResults[0][11].board, 0);
+}
+
+TEST(ReadInFiles, RefusesLinesBeyondTheStores) {
+    struct Case {
+        std::vector<std::vector<std::string>> tables;
+        std::string message;
+    };
+    const std::vector<std::string> good = {"1,1,2", "2,1,2", "3,3,4"};
+    std::vector<std::string> fiftyLines;
+    for (int i = 0; i < 50; ++i) fiftyLines.push_back("1,1,2");
+    const Case cases[] = {
+        {{good, {"50,3,4"}}, "Riga non valida: IN_T2.txt, riga 1"},
+        {{good, {"0,3,4"}}, "Riga non valida: IN_T2.txt, riga 1"},
+        {{good, {"1,51,4"}}, "Riga non valida: IN_T2.txt, riga 1"},
+        {{good, {"1,3,126"}}, "Riga non valida: IN_T2.txt, riga 1"},
+        {{good, {"1,3,0"}}, "Riga non valida: IN_T2.txt, riga 1"},
+        {{good, fiftyLines}, "Riga non valida: IN_T2.txt, riga 50"},
+        {{{"1,1,2"}}, "Riga non valida: IN_T1.txt, riga 1"},
+        {{std::vector<std::string>(5, "1,1,2")}, ""},
+    };
+    for (const Case& c : cases) {
+        ScratchFolder folder;
+        writeTables(folder, c.tables);
+        auto t = freshTournament();
+        RecordingDialogs ui;
+        t->setup.tournamentFolder = folder.text();
+        const bool read = readInFiles(*t, ui);
+        if (c.message.empty()) {
+            // every line has the same pairs: boards per round 4, one round
+            EXPECT_TRUE(read);
+            continue;
+        }
+        EXPECT_FALSE(read) << c.message;
+        EXPECT_EQ(ui.messages, (std::vector<Message>{{c.message, "ERRORE"}}));
+    }
+}
+
+TEST(ReadInFiles, RefusesATwentySixthTableAndShortLines) {
+    ScratchFolder folder;
+    writeTables(folder, std::vector<std::vector<std::string>>(26, {"1,1,2", "2,3,4"}));
+    auto t = freshTournament();
+    RecordingDialogs ui;
+    t->setup.tournamentFolder = folder.text();
+    EXPECT_FALSE(readInFiles(*t, ui));
+    EXPECT_EQ(ui.messages.back().text, "Riga non valida: IN_T26.txt, riga 1");
+
+    ScratchFolder shortLines;
+    spit(shortLines.path() / "IN_T1.txt", "1,1,1,2,N,false,false\r\n1,2,3,4,N,false\r\n");
+    t->setup.tournamentFolder = shortLines.text();
+    EXPECT_FALSE(readInFiles(*t, ui));
+    EXPECT_EQ(ui.messages.back().text, "Riga non valida: IN_T1.txt, riga 2");
+}
+
+TEST(ReadInFiles, MissingFirstFileAndBadNumbers) {
+    ScratchFolder folder;
+    auto t = freshTournament();
+    RecordingDialogs ui;
+    t->setup.tournamentFolder = folder.text();
+    EXPECT_FALSE(readInFiles(*t, ui));
+    EXPECT_EQ(ui.messages, (std::vector<Message>{{"Apertura file IN", "ERRORE"}}));
+    spit(folder.path() / "IN_T1.txt", "1,x,1,2,N,false,false\n");
+    EXPECT_THROW(readInFiles(*t, ui), ConversionError);
+}
+
+TEST(NextField, SplitsAtCommasAndLineEnds) {
+    std::string out;
+    const std::string line = "12,,abc";
+    size_t cursor = nextField(line, 0, out);
+    EXPECT_EQ(out, "12");
+    cursor = nextField(line, cursor, out);
+    EXPECT_EQ(out, "");
+    cursor = nextField(line, cursor, out);
+    EXPECT_EQ(out, "abc");
+    EXPECT_GT(cursor, line.size());
+}
+
+}  // namespace
+}  // namespace tavolario

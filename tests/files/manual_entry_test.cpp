@@ -1,0 +1,185 @@
+// Grid and card entry on the fixture tournament: what each typed cell
+// stores, what is refused, and the walk of the cards.
+#include "core/files/manual_entry.h"
+
+#include <gtest/gtest.h>
+
+#include "core/files/in_files.h"
+#include "core/files/out_files.h"
+#include "core/state/conversion.h"
+#include "tests/test_support.h"
+
+namespace tavolario {
+namespace {
+
+using testing::freshTournament;
+using testing::Message;
+using testing::RecordingDialogs;
+using testing::ScratchFolder;
+
+const std::filesystem::path kFixture = std::filesystem::path(TAVOLARIO_SOURCE_DIR) / "tests/fixtures/mitchell-per-table";
+
+// Copies the fixture into a scratch folder and loads it per table.
+std::unique_ptr<Tournament> loadFixture(const ScratchFolder& folder, Dialogs& ui) {
+    for (const auto& entry : std::filesystem::directory_iterator(kFixture)) {
+        std::filesystem::copy_file(entry.path(), folder.path() / entry.path().filename());
+    }
+    auto t = freshTournament();
+    t->setup.tournamentFolder = folder.text();
+    t->setup.perTable = true;
+    EXPECT_TRUE(readInFiles(*t, ui));
+    EXPECT_TRUE(readOutFilesByTable(*t, ui));
+    return t;
+}
+
+// The grid row of a board at a table.
+GridRow& gridRowOf(Tournament& t, int board, int table) {
+    for (GridRow& r : t.gridRows) {
+        if (r[0] == "   " + std::to_string(board) && r[1] == "   " + std::to_string(table)) return r;
+    }
+    throw std::runtime_error("no row");
+}
+
+class ManualEntry : public ::testing::Test {
+protected:
+    void SetUp() override { t = loadFixture(folder, ui); }
+    GridRow& row(int board, int table) { return gridRowOf(*t, board, table); }
+    ScratchFolder folder;
+    RecordingDialogs ui;
+    std::unique_ptr<Tournament> t;
+};
+
+TEST_F(ManualEntry, ListingShowsThePointsOfEveryKindOfResult) {
+    EXPECT_EQ(row(1, 1)[4], "420");
+    EXPECT_EQ(row(2, 1)[4], "p");
+    EXPECT_EQ(row(2, 2)[4], "60");
+    EXPECT_EQ(row(2, 2)[5], "40");
+    EXPECT_EQ(row(1, 2)[5], "50");
+    EXPECT_EQ(row(3, 3)[5], "620");
+}
+
+TEST_F(ManualEntry, EachTypedCellStoresItsResult) {
+    struct Case {
+        int board, table;
+        const char* ns;
+        const char* ew;
+        const char* contract;
+        int score;
+        char declarer;
+    };
+    const Case cases[] = {
+        {1, 1, "p", "100", "Tutti Pass", 0, 'X'}, {1, 1, "R", "", "", 0, 'X'},  {1, 1, "450", "", "4♠", 450, 'S'},
+        {1, 1, "", "50", "4♠", -50, 'S'},        {1, 1, "60", "40", "", 16040, 'S'}, {1, 1, "", "", "4♠", 0, 'S'},
+        {2, 2, "420", "", "*", 420, 'X'},        {2, 2, "", "", "", 0, 'X'},
+    };
+    for (const Case& c : cases) {
+        ScratchFolder caseFolder;
+        auto t = loadFixture(caseFolder, ui);
+        gridRowOf(*t, c.board, c.table)[4] = c.ns;
+        gridRowOf(*t, c.board, c.table)[5] = c.ew;
+        ASSERT_TRUE(saveGrid(*t, ui).stored);
+        const int line = 0;  // both boards are the first line of their table
+        const BoardResult& r = t->boardResults[c.table - 1][line];
+        EXPECT_EQ(r.contract, c.contract) << c.ns << "/" << c.ew;
+        EXPECT_EQ(r.score, c.score) << c.ns << "/" << c.ew;
+        EXPECT_EQ(r.declarer, c.declarer) << c.ns << "/" << c.ew;
+        EXPECT_FALSE(t->outFilesRead);
+        auto back = freshTournament();
+        back->setup.tournamentFolder = caseFolder.text();
+        back->setup.perTable = true;
+        ASSERT_TRUE(readInFiles(*back, ui) && readOutFilesByTable(*back, ui));
+        EXPECT_EQ(back->boardResults[c.table - 1][line].score, c.score);
+        EXPECT_EQ(back->boardResults[c.table - 1][line].contract, c.contract);
+    }
+}
+
+TEST_F(ManualEntry, ARefusedRowStoresNothingAndWritesNoFile) {
+    const std::string before = testing::slurp(folder.path() / "OUT_T1.txt");
+    struct Case {
+        const char* ns;
+        const char* ew;
+        const char* table;
+        const char* hands;
+    };
+    const Case cases[] = {{"-50", "", "   3", "3"}, {"40000", "", "   3", "3"}, {"60", "140", "   3", "3"},
+                          {"x", "", "   3", "3"},   {"p", "", "   26", "3"},   {"p", "", "   3", "50"}};
+    for (const Case& c : cases) {
+        ui.messages.clear();
+        row(1, 1)[4] = "p";  // a sound change before the refused row
+        GridRow& refused = t->gridRows.back();
+        const GridRow keep = refused;
+        refused[1] = c.table;
+        refused[4] = c.ns;
+        refused[5] = c.ew;
+        t->setup.handsPlayed = c.hands;
+        const GridSaveResult result = saveGrid(*t, ui);
+        EXPECT_FALSE(result.stored) << c.ns;
+        EXPECT_EQ(ui.messages, (std::vector<Message>{{"Dati non corretti", "ERRORE"}})) << c.ns;
+        EXPECT_EQ(result.failedRow, std::string(c.hands) == "50" ? 0 : static_cast<int>(t->gridRows.size()) - 1);
+        EXPECT_EQ(t->boardResults[0][0].contract, "4♠");
+        EXPECT_EQ(testing::slurp(folder.path() / "OUT_T1.txt"), before);
+        refused = keep;
+    }
+    row(1, 1)[4] = "4x0";
+    t->setup.handsPlayed = "3";
+    EXPECT_THROW(saveGrid(*t, ui), ConversionError);
+    EXPECT_EQ(t->boardResults[0][0].score, 420);
+}
+
+TEST_F(ManualEntry, CardsWalkEachBoardInLineThenTableOrder) {
+    openCardEntry(*t, ui);
+    EXPECT_EQ(t->card.board, "1");
+    EXPECT_EQ(t->card.nsPair, "1");
+    EXPECT_EQ(t->card.points, "420");
+    t->card.points = "0";
+    t->card.allPass = true;
+    ASSERT_TRUE(saveCardAndAdvance(*t, ui));
+    EXPECT_EQ(t->boardResults[0][0].contract, "Tutti Pass");
+    EXPECT_EQ(t->card.nsPair, "3");  // board 1 at table 3 (line 2 of table 3 comes before table 2's line 3)
+    EXPECT_EQ(t->card.points, "430");
+    EXPECT_FALSE(t->card.allPass);
+    t->card.points = "16040";
+    ASSERT_TRUE(saveCardAndAdvance(*t, ui));
+    EXPECT_EQ(t->boardResults[2][1].contract, "");
+    EXPECT_EQ(t->card.nsPair, "2");
+    t->card.points = "-620";
+    ASSERT_TRUE(saveCardAndAdvance(*t, ui));
+    EXPECT_EQ(t->boardResults[1][2].score, -620);
+    EXPECT_FALSE(t->outFilesRead);
+    // Board 2 at table 2 holds an assigned result: the director flag is set.
+    EXPECT_EQ(t->card.board, "2");
+    EXPECT_EQ(t->card.nsPair, "2");
+    EXPECT_TRUE(t->card.directorFlag);
+    EXPECT_EQ(t->card.points, "16040");
+    ASSERT_TRUE(saveCardAndAdvance(*t, ui));
+    EXPECT_EQ(t->card.nsPair, "1");
+    EXPECT_TRUE(t->card.allPass);  // board 2 at table 1 was passed out
+    EXPECT_FALSE(t->card.directorFlag);
+
+    t->card.nsPair = "9";
+    EXPECT_FALSE(saveCardAndAdvance(*t, ui));
+    EXPECT_EQ(ui.messages.back(), (Message{"Scheda corrente non trovata", "ERRORE"}));
+    t->card.nsPair = "2";
+    t->card.points = "40000";
+    EXPECT_FALSE(saveCardAndAdvance(*t, ui));
+    EXPECT_EQ(ui.messages.back(), (Message{"Dati non corretti", "ERRORE"}));
+    t->card.points = "";
+    EXPECT_THROW(saveCardAndAdvance(*t, ui), ConversionError);
+}
+
+TEST_F(ManualEntry, TheLastCardStaysAfterItIsStored) {
+    openCardEntry(*t, ui);
+    for (int i = 0; i < 8; ++i) ASSERT_TRUE(saveCardAndAdvance(*t, ui));
+    EXPECT_EQ(t->card.board, "3");
+    EXPECT_EQ(t->card.nsPair, "1");
+    t->card.points = "00";
+    ASSERT_TRUE(saveCardAndAdvance(*t, ui));
+    EXPECT_EQ(t->card.points, "00");
+    EXPECT_EQ(t->boardResults[0][2].contract, "3NTX");
+    EXPECT_EQ(t->boardResults[0][2].score, 0);
+}
+
+TEST(EncodeAssignedScore, IsTenThousandPlusTheTwoPercentages) { EXPECT_EQ(encodeAssignedScore(60, 40), 16040); }
+
+}  // namespace
+}  // namespace tavolario
