@@ -2,6 +2,8 @@
 // main window would, run the command, print what a window would show.
 #include "cli/commands.h"
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <iomanip>
 #include <iostream>
@@ -10,6 +12,12 @@
 #include "cli/console_dialogs.h"
 #include "core/files/in_files.h"
 #include "core/files/out_files.h"
+#include "core/files/text_lines.h"
+#include "core/reports/movement_reports.h"
+#include "core/reports/ranking_reports.h"
+#include "core/scoring/rankings.h"
+#include "core/scoring/result_commands.h"
+#include "sim/table_terminals.h"
 #include "core/movement/generation.h"
 #include "core/state/conversion.h"
 #include "core/state/setup_rules.h"
@@ -41,6 +49,35 @@ int guarded(Body body) {
     }
 }
 
+// Makes the folder when it is not there and returns its text with a trailing separator.
+std::string createdFolder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return tournamentFolder(folder);
+}
+
+void printRanking(const Tournament& t, bool byVoti) {
+    for (const RankingRow& row : rankingRows(t, byVoti)) {
+        for (size_t c = 0; c < row.size(); ++c) std::cout << (c ? " | " : "") << toDisplayText(row[c]);
+        std::cout << "\n";
+    }
+}
+
+void applyGenerateOptions(Tournament& t, const GenerateOptions& o);
+
+// Generates with the question answered Yes; true when the IN files were saved.
+bool generateAndSave(Tournament& t, const GenerateOptions& options, ConsoleDialogs& ui) {
+    applyGenerateOptions(t, options);
+    return generateTournament(t, ui) == GenerationOutcome::Saved;
+}
+
+std::string freshDemoFolder(const Tournament& t) {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+    return t.tournamentsFolder + "Serata-" + stamp;
+}
+
 void applyGenerateOptions(Tournament& t, const GenerateOptions& o) {
     t.setup.movementKind = o.kind;
     ComboTorneoChange(t);
@@ -52,11 +89,7 @@ void applyGenerateOptions(Tournament& t, const GenerateOptions& o) {
     t.setup.perTable = o.perTable;
     t.extendRounds = o.extendRounds;
     t.showSummaryTable = o.showTable;
-    if (o.folder) {
-        std::error_code error;
-        std::filesystem::create_directories(*o.folder, error);
-        t.setup.tournamentFolder = tournamentFolder(*o.folder);
-    }
+    if (o.folder) t.setup.tournamentFolder = createdFolder(*o.folder);
 }
 
 void printSummaryTable(const Tournament& t) {
@@ -124,6 +157,82 @@ int runGenerate(const GenerateOptions& options) {
                 for (const std::string& line : inFileLines(*t, table)) std::cout << line << "\n";
             }
         }
+        return 0;
+    });
+}
+
+int runPlay(const PlayOptions& options) {
+    ConsoleDialogs ui(false);
+    sim::PlayOptions play{tournamentFolder(options.folder), options.seed, options.perTable, options.names};
+    return sim::playTournament(play, ui) ? 0 : 1;
+}
+
+int runRank(const RankOptions& options) {
+    return guarded([&] {
+        auto t = freshTournament();
+        ConsoleDialogs ui(false);
+        t->setup.tournamentFolder = tournamentFolder(options.folder);
+        t->setup.perTable = options.perTable;
+        t->setup.neuberg = !options.noNeuberg;
+        const bool shown = options.voti ? rankingByVoti(*t, ui) : rankingByMatchpoints(*t, ui);
+        if (!shown) return 1;
+        printRanking(*t, options.voti);
+        return 0;
+    });
+}
+
+int runResults(const RankOptions& options, const std::string& output) {
+    return guarded([&] {
+        auto t = freshTournament();
+        ConsoleDialogs ui(false);
+        t->setup.tournamentFolder = tournamentFolder(options.folder);
+        t->setup.perTable = options.perTable;
+        t->setup.neuberg = !options.noNeuberg;
+        if (!rankingByMatchpoints(*t, ui)) return 1;
+        saveResults(*t, output, ui);
+        return std::filesystem::exists(output) ? 0 : 1;
+    });
+}
+
+int runMovementReport(const GenerateOptions& options, MovementReport report, const std::string& output) {
+    return guarded([&] {
+        auto t = freshTournament();
+        ConsoleDialogs ui(true);
+        if (!generateAndSave(*t, options, ui)) return 1;
+        const auto before = std::filesystem::exists(output) ? std::filesystem::last_write_time(output)
+                                                            : std::filesystem::file_time_type::min();
+        if (report == MovementReport::Scorecards) {
+            saveScorecards(*t, output, ui);
+        } else {
+            saveTableCards(*t, output, ui);
+        }
+        return std::filesystem::exists(output) && std::filesystem::last_write_time(output) != before ? 0 : 1;
+    });
+}
+
+int runDemo(const std::optional<std::string>& folder) {
+    return guarded([&] {
+        auto t = freshTournament();
+        ConsoleDialogs ui(true);
+        t->setup.tournamentFolder = createdFolder(folder ? *folder : freshDemoFolder(*t));
+        const std::string dir = t->setup.tournamentFolder;
+        GenerateOptions defaults{"Howell std", "5", "2", std::string("9"), false, false, false, std::nullopt};
+        applyGenerateOptions(*t, defaults);
+        if (generateTournament(*t, ui) != GenerationOutcome::Saved) return 1;
+        if (!sim::playTournament({dir, 1, t->setup.perTable, true}, ui)) return 1;
+        if (!rankingByMatchpoints(*t, ui)) return 1;
+        saveResults(*t, dir + "Classifica.txt", ui);
+        saveScorecards(*t, dir + "Cartellini.txt", ui);
+        saveTableCards(*t, dir + "CentriTavolo.txt", ui);
+        std::cout << "Classifica per MP\n";
+        printRanking(*t, false);
+        std::cout << "\nFiles del torneo in " << dir << "\n"
+                  << "  IN_T*.txt, IN_*.txt    movimento per i tavoli e per le coppie\n"
+                  << "  OUT_*.txt              risultati giocati ai tavoli\n"
+                  << "  Coppie.txt             nomi delle coppie\n"
+                  << "  Classifica.txt         classifica finale\n"
+                  << "  Cartellini.txt         cartellini delle coppie\n"
+                  << "  CentriTavolo.txt       centri tavolo\n";
         return 0;
     });
 }

@@ -2,6 +2,7 @@
 // director would run them from the main window. Each returns the exit status.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,5 +25,37 @@ int runGenerate(const GenerateOptions& options);
 // Reads the IN and OUT files of a folder as the ranking would, and prints
 // every result with its auction.
 int runCheck(const std::string& folder, bool perTable);
+
+struct PlayOptions {
+    std::string folder;
+    uint32_t seed = 1;
+    bool perTable = false;
+    bool names = false;
+};
+
+// Plays every board of the folder's IN files, writing the OUT files.
+int runPlay(const PlayOptions& options);
+
+struct RankOptions {
+    std::string folder;
+    bool perTable = false;
+    bool noNeuberg = false;
+    bool voti = false;
+};
+
+// "Classifica per MP" or "Classifica per Voti": prints the ranking rows.
+int runRank(const RankOptions& options);
+
+// "Classifica per MP", then the results text file.
+int runResults(const RankOptions& options, const std::string& output);
+
+enum class MovementReport { Scorecards, CentreCards };
+
+// Generates a movement, saving its IN files in the folder, then writes the
+// scorecards or the table centre cards to output.
+int runMovementReport(const GenerateOptions& options, MovementReport report, const std::string& output);
+
+// A whole club evening on the start-up defaults, in folder or a fresh one.
+int runDemo(const std::optional<std::string>& folder);
 
 }  // namespace tavolario::cli

@@ -43,6 +43,48 @@ int main(int argc, char** argv) {
     checkCommand->add_option("--folder", checkFolder, "Tournament folder")->required();
     checkCommand->add_flag("--per-table", checkPerTable, "Read OUT_T files (default: OUT_ files per pair)");
 
+    tavolario::cli::PlayOptions play;
+    CLI::App* playCommand = app.add_subcommand(
+        "play", "Stand in for the table terminals: play every board of the IN files and write the OUT files.");
+    playCommand->add_option("--folder", play.folder, "Tournament folder")->required();
+    playCommand->add_option("--seed", play.seed, "Seed of the played results (same seed, same results)");
+    playCommand->add_flag("--per-table", play.perTable, "Write OUT_T files (default: OUT_ files per pair)");
+    playCommand->add_flag("--names", play.names, "Also write a Coppie.txt of sample names");
+
+    tavolario::cli::RankOptions rank;
+    CLI::App* rankCommand = app.add_subcommand(
+        "rank", "\"Classifica per MP\" (or \"Classifica per Voti\" with --voti): the ranking rows on standard "
+                "output, columns separated by \" | \".");
+    auto addRankOptions = [&rank](CLI::App& command) {
+        command.add_option("--folder", rank.folder, "Tournament folder")->required();
+        command.add_flag("--per-table", rank.perTable, "Read OUT_T files (default: OUT_ files per pair)");
+        command.add_flag("--no-neuberg", rank.noNeuberg, "Matchpoints without the Neuberg adjustment");
+    };
+    addRankOptions(*rankCommand);
+    rankCommand->add_flag("--voti", rank.voti, "Rank by Voti");
+
+    std::string output;
+    CLI::App* resultsCommand =
+        app.add_subcommand("results", "\"Classifica per MP\", then the results text file (\"Salva Risultati\").");
+    addRankOptions(*resultsCommand);
+    resultsCommand->add_option("--output", output, "Results file to write")->required();
+
+    tavolario::cli::GenerateOptions reportGenerate;
+    CLI::App* scorecardsCommand = app.add_subcommand(
+        "scorecards", "Generate and save the IN files, then save every pair's scorecard (\"Salva Cartellini\").");
+    CLI::App* centreCardsCommand = app.add_subcommand(
+        "centre-cards", "Generate and save the IN files, then save every table's centre card (\"Salva Centri Tavolo\").");
+    for (CLI::App* command : {scorecardsCommand, centreCardsCommand}) {
+        addGenerateOptions(*command, reportGenerate);
+        command->add_option("--folder", reportGenerate.folder, "Tournament folder (holds Coppie.txt)")->required();
+        command->add_option("--output", output, "Report file to write")->required();
+    }
+
+    std::optional<std::string> demoFolder;
+    CLI::App* demoCommand = app.add_subcommand(
+        "demo", "A whole evening on the start-up defaults: generate, save, play, name, rank, save the reports.");
+    demoCommand->add_option("--folder", demoFolder, "Tournament folder (default: a new one under Tornei)");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -51,5 +93,14 @@ int main(int argc, char** argv) {
     }
     if (*generateCommand) return tavolario::cli::runGenerate(generate);
     if (*checkCommand) return tavolario::cli::runCheck(checkFolder, checkPerTable);
+    if (*playCommand) return tavolario::cli::runPlay(play);
+    if (*rankCommand) return tavolario::cli::runRank(rank);
+    if (*resultsCommand) return tavolario::cli::runResults(rank, output);
+    using tavolario::cli::MovementReport;
+    if (*scorecardsCommand) return tavolario::cli::runMovementReport(reportGenerate, MovementReport::Scorecards, output);
+    if (*centreCardsCommand) {
+        return tavolario::cli::runMovementReport(reportGenerate, MovementReport::CentreCards, output);
+    }
+    if (*demoCommand) return tavolario::cli::runDemo(demoFolder);
     return 2;
 }

@@ -1,0 +1,54 @@
+// Loading the board scores. A comparable score is the points of a played
+// board (a passed-out board counts as 0); an assigned result carries its
+// percentages and no comparable score; an unplayed board carries nothing.
+#include "core/scoring/board_scores.h"
+
+#include <algorithm>
+
+#include "core/scoring/result_listing.h"
+
+namespace tavolario {
+
+int pairIndexOf(int pairNumber, int tables) { return pairNumber < 101 ? pairNumber - 1 : pairNumber - 101 + tables; }
+
+void loadBoardScores(Tournament& t) {
+    ScoreTables& s = t.scores;
+    const int tables = std::clamp(t.ResultSize.tables, 0, kTableRows);
+    const int lines = std::clamp(t.ResultSize.boardsPerTable, 0, kSlotsPerTable);
+    const int boards = std::clamp(t.ResultSize.boards, 0, kMaxBoards);
+    const int pairs = std::clamp(t.ResultSize.pairs, 0, kMaxPairIndexes);
+    for (int b = 0; b < boards; ++b) {
+        for (int p = 0; p < pairs; ++p) {
+            s.boardScore[b][p] = -1;
+            s.boardMP[b][p] = -1;
+            s.boardPercent[b][p] = -1;
+        }
+    }
+    for (int table = 0; table < tables; ++table) {
+        for (int line = 0; line < lines; ++line) {
+            const BoardResult& r = t.boardResults[table][line];
+            const int ns = pairIndexOf(r.nsPair, t.ResultSize.tables);
+            const int ew = pairIndexOf(r.ewPair, t.ResultSize.tables);
+            const int b = r.board - 1;
+            if (b < 0 || b >= kMaxBoards || ns < 0 || ns >= kMaxPairIndexes || ew < 0 || ew >= kMaxPairIndexes) continue;
+            s.pairNumberOf[ns] = r.nsPair;
+            s.pairNumberOf[ew] = r.ewPair;
+            s.boardScore[b][ns] = r.score;
+            s.boardScore[b][ew] = -r.score;
+            if (r.contract.empty() && r.score != 0) {
+                s.boardScore[b][ns] = s.boardScore[b][ew] = -1;
+                s.boardMP[b][ns] = s.boardMP[b][ew] = 0;
+                s.boardPercent[b][ns] = static_cast<float>(assignedNsPercent(r.score));
+                s.boardPercent[b][ew] = static_cast<float>(assignedEwPercent(r.score));
+            } else if (r.contract.empty()) {
+                s.boardScore[b][ns] = s.boardScore[b][ew] = -1;
+                s.boardMP[b][ns] = s.boardMP[b][ew] = -1;
+                s.boardPercent[b][ns] = s.boardPercent[b][ew] = -1;
+            }
+            s.boardLine[b][ns] = 0;
+            s.boardLine[b][ew] = 1;
+        }
+    }
+}
+
+}  // namespace tavolario

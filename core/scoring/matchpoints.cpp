@@ -1,0 +1,116 @@
+// Matchpoints: two for every score beaten on the same line, one for every
+// tie, scaled to the largest field by Neuberg when switched on; the top is
+// the same for every board. Voti: both lines raised to the higher average,
+// shifted to start from the lowest score and rescaled to average 50.
+#include "core/scoring/matchpoints.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/scoring/board_scores.h"
+#include "core/scoring/rankings.h"
+
+namespace tavolario {
+namespace {
+
+struct Sizes {
+    int boards, pairs;
+};
+
+Sizes loadedSizes(const Tournament& t) {
+    return {std::clamp(t.ResultSize.boards, 0, kMaxBoards), std::clamp(t.ResultSize.pairs, 0, kMaxPairIndexes)};
+}
+
+// The pairs with a comparable score on a board and line, by pair index.
+std::vector<int> fieldOf(const ScoreTables& s, int board, int line, int pairs) {
+    std::vector<int> field;
+    for (int p = 0; p < pairs; ++p) {
+        if (s.boardScore[board][p] != -1 && s.boardLine[board][p] == line) field.push_back(p);
+    }
+    return field;
+}
+
+void scoreBoardLine(ScoreTables& s, const std::vector<int>& field, int board, int expected, bool neuberg) {
+    const double top = 2.0 * (expected - 1);
+    const int n = static_cast<int>(field.size());
+    for (const int i : field) {
+        double raw = 0;
+        for (const int j : field) {
+            if (i == j) continue;
+            if (s.boardScore[board][i] > s.boardScore[board][j]) raw += 2;
+            if (s.boardScore[board][i] == s.boardScore[board][j]) raw += 1;
+        }
+        const double mp = neuberg ? (raw + 1) * expected / n - 1 : raw;
+        s.boardMP[board][i] = static_cast<float>(mp);
+        s.boardPercent[board][i] = static_cast<float>(top != 0 ? mp * 100 / top : 100);
+    }
+}
+
+void votiOfBoard(ScoreTables& s, int b, int pairs) {
+    std::vector<int64_t> v(pairs, 0);
+    std::vector<bool> taking(pairs, false);
+    int64_t sum[2] = {0, 0};
+    int c = 0;
+    for (int p = 0; p < pairs; ++p) {
+        if (s.boardScore[b][p] == -1) continue;
+        v[p] = s.boardScore[b][p];
+        taking[p] = true;
+        sum[s.boardLine[b][p] == 1 ? 1 : 0] += v[p];
+        ++c;
+    }
+    const int n = c / 2;
+    if (n == 0) return;  // no table has a comparable score: no marks of its own
+    const float average[2] = {static_cast<float>(sum[0]) / n, static_cast<float>(sum[1]) / n};
+    const int lower = average[0] >= average[1] ? 1 : 0;
+    const double raise = static_cast<double>(average[1 - lower]) - static_cast<double>(average[lower]);
+    int64_t lo = 10000, hi = -10000;
+    for (int p = 0; p < pairs; ++p) {
+        if (!taking[p]) continue;
+        if ((s.boardLine[b][p] == 1 ? 1 : 0) == lower) v[p] = static_cast<int64_t>(std::trunc(static_cast<double>(v[p]) + raise));
+        lo = std::min(lo, v[p]);
+        hi = std::max(hi, v[p]);
+    }
+    if (lo == hi) lo = -1;
+    int64_t total = 0;
+    for (int p = 0; p < pairs; ++p) {
+        if (!taking[p]) continue;
+        v[p] -= lo;
+        total += v[p];
+    }
+    if (total <= 0) return;
+    for (int p = 0; p < pairs; ++p) {
+        s.boardVoti[b][p] = taking[p] ? static_cast<float>(static_cast<double>(v[p] * c * 50) / total) : -1.0f;
+    }
+}
+
+}  // namespace
+
+void computeMatchpoints(Tournament& t) {
+    loadBoardScores(t);
+    ScoreTables& s = t.scores;
+    const Sizes z = loadedSizes(t);
+    int expected = 0;
+    for (int line = 0; line < 2; ++line) {
+        for (int b = 0; b < z.boards; ++b) expected = std::max(expected, static_cast<int>(fieldOf(s, b, line, z.pairs).size()));
+    }
+    for (int line = 0; line < 2; ++line) {
+        for (int b = 0; b < z.boards; ++b) scoreBoardLine(s, fieldOf(s, b, line, z.pairs), b, expected, t.setup.neuberg);
+    }
+    totalMatchpoints(t);
+}
+
+void computeVoti(Tournament& t) {
+    ScoreTables& s = t.scores;
+    const Sizes z = loadedSizes(t);
+    for (int b = 0; b < z.boards; ++b) {
+        for (int p = 0; p < z.pairs; ++p) s.boardVoti[b][p] = -1;
+        votiOfBoard(s, b, z.pairs);
+        for (int p = 0; p < z.pairs; ++p) {
+            if (s.boardScore[b][p] == -1 && s.boardPercent[b][p] != 0) s.boardVoti[b][p] = s.boardPercent[b][p];
+        }
+    }
+    totalVoti(t);
+}
+
+}  // namespace tavolario

@@ -1,0 +1,94 @@
+// Totals per pair and the exchange sort that ranks them.
+#include "core/scoring/rankings.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+#include "core/state/conversion.h"
+
+namespace tavolario {
+namespace {
+
+// Sums the values other than -1 of one pair over the boards; count gets how many.
+float sumOver(const BoardPairTable<float>& table, int pair, int boards, int& count) {
+    float sum = 0;
+    count = 0;
+    for (int b = 0; b < boards; ++b) {
+        if (table[b][pair] == -1) continue;
+        sum += table[b][pair];
+        ++count;
+    }
+    return sum;
+}
+
+int loadedPairs(const Tournament& t) { return std::clamp(t.ResultSize.pairs, 0, kMaxPairIndexes); }
+int loadedBoards(const Tournament& t) { return std::clamp(t.ResultSize.boards, 0, kMaxBoards); }
+
+}  // namespace
+
+void totalMatchpoints(Tournament& t) {
+    ScoreTables& s = t.scores;
+    std::array<float, kMaxPairIndexes> keys{};
+    for (int q = 0; q < loadedPairs(t); ++q) {
+        Standing& standing = s.standings[q];
+        standing.pairNumber = static_cast<float>(s.pairNumberOf[q]);
+        int count = 0;
+        standing.mpTotal = sumOver(s.boardMP, q, loadedBoards(t), count);
+        const float percentSum = sumOver(s.boardPercent, q, loadedBoards(t), count);
+        standing.percent = count > 0 ? percentSum / static_cast<float>(count) : 0;
+        keys[q] = standing.percent;
+    }
+    sortDescending(loadedPairs(t), keys.data(), s.orderByMP.data());
+}
+
+void totalVoti(Tournament& t) {
+    ScoreTables& s = t.scores;
+    std::array<float, kMaxPairIndexes> keys{};
+    for (int q = 0; q < loadedPairs(t); ++q) {
+        Standing& standing = s.standings[q];
+        standing.pairNumber = static_cast<float>(s.pairNumberOf[q]);
+        int count = 0;
+        const float sum = sumOver(s.boardVoti, q, loadedBoards(t), count);
+        standing.votiAverage = count > 0 ? sum / static_cast<float>(count) : 0;
+        keys[q] = standing.votiAverage;
+    }
+    sortDescending(loadedPairs(t), keys.data(), s.orderByVoti.data());
+}
+
+void sortDescending(int n, const float* keys, int32_t* order) {
+    for (int i = 0; i < n; ++i) order[i] = i;
+    for (int i = 0; i + 1 < n; ++i) {
+        for (int j = i + 1; j < n; ++j) {
+            if (keys[order[i]] < keys[order[j]]) std::swap(order[i], order[j]);
+        }
+    }
+}
+
+std::string shortestDecimal(float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string twoDecimals(float value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%5.2f", static_cast<double>(value));
+    return buffer;
+}
+
+std::vector<RankingRow> rankingRows(const Tournament& t, bool byVoti) {
+    const ScoreTables& s = t.scores;
+    std::vector<RankingRow> rows;
+    rows.push_back({"Posiz.", "Id Coppia", "        Nomi coppia", byVoti ? "   ---" : "Pti MP", byVoti ? " Voti" : " Perc"});
+    for (int k = 0; k < loadedPairs(t); ++k) {
+        const int q = byVoti ? s.orderByVoti[k] : s.orderByMP[k];
+        const Standing& standing = s.standings[q];
+        rows.push_back({text(k + 1), shortestDecimal(standing.pairNumber), t.pairNames[q],
+                        byVoti ? "   ---" : twoDecimals(standing.mpTotal),
+                        twoDecimals(byVoti ? standing.votiAverage : standing.percent)});
+    }
+    return rows;
+}
+
+}  // namespace tavolario
