@@ -1,0 +1,259 @@
+// The text reports byte for byte, and the printed layouts as canvas calls.
+#include <gtest/gtest.h>
+
+#include "core/movement/generation.h"
+#include "core/reports/movement_reports.h"
+#include "core/reports/page_canvas.h"
+#include "core/reports/ranking_reports.h"
+#include "tests/test_support.h"
+
+namespace tavolario {
+namespace {
+
+using testing::freshTournament;
+using testing::Message;
+using testing::RecordingDialogs;
+using testing::ScratchFolder;
+using testing::setUp;
+using testing::slurp;
+using testing::spit;
+
+const std::filesystem::path kExpected = std::filesystem::path(TAVOLARIO_SOURCE_DIR) / "tests/fixtures/reports";
+
+// Records every drawing call; a text is as high as the font in force.
+class RecordingCanvas : public PageCanvas {
+public:
+    struct Text {
+        int page, x, y, fontHeight;
+        std::string font, text;
+    };
+    void beginJob(const std::string& title) override { calls.push_back("begin " + title); }
+    void endJob() override { calls.push_back("end"); }
+    void newPage() override {
+        ++page;
+        y = 0;
+        calls.push_back("page");
+    }
+    void setFontHeight(int height) override { fontHeight = height; }
+    void setFontName(const std::string& name) override { font = name; }
+    void setDefaultCharset() override {}
+    int textHeight(const std::string&) override { return fontHeight; }
+    void textOut(int x, int ty, const std::string& text) override {
+        texts.push_back({page, x, ty, fontHeight, font, text});
+        y = ty;
+        calls.push_back("text");
+    }
+    int penY() const override { return y; }
+
+    int page = 0, y = 0, fontHeight = 10;
+    std::string font = "default";
+    std::vector<Text> texts;
+    std::vector<std::string> calls;
+};
+
+std::unique_ptr<Tournament> rankedPairs(int pairs) {
+    auto t = freshTournament();
+    t->ResultSize.pairs = pairs;
+    for (int q = 0; q < pairs; ++q) {
+        t->scores.standings[q] = {static_cast<float>(q + 1), 10.5f * q, 50.0f + q, 0};
+        t->scores.orderByMP[q] = pairs - 1 - q;
+        t->pairNames[q] = std::string(" Coppia ") + std::to_string(q + 1) + std::string(31, ' ');
+    }
+    t->outFilesRead = true;
+    return t;
+}
+
+TEST(ResultsFile, ByteForByte) {
+    ScratchFolder folder;
+    auto t = freshTournament();
+    RecordingDialogs ui;
+    t->ResultSize.pairs = 2;
+    t->scores.standings[0] = {12, 123.5f, 61.75f, 0};
+    t->scores.standings[1] = {101, 7.5f, 100, 0};
+    t->scores.orderByMP = {0, 1};
+    t->pairNames[0] = "ALFA - BETA" + std::string(29, ' ');
+    t->pairNames[1] = " Verdi - Neri Lunghissimo Cognome Davvero";
+    t->outFilesRead = true;
+    const std::string path = (folder.path() / "risultati.txt").string();
+    saveResults(*t, path, ui);
+    const std::string expected =
+        "             ZE.MO Tavolario V 1.0\r\n\r\n\r\n \r\n"
+        "               Classifica Finale\r\n\r\n \r\n"
+        "   POS.   ID         NOME COPPIA           MP      %\r\n \r\n"
+        "    1     12   ALFA - BETA               123.50   61.75\r\n"
+        "    2    101    Verdi - Neri Lunghissimo  7.50   100.00\r\n";
+    EXPECT_EQ(slurp(path), expected);
+    saveResults(*t, "", ui);  // cancelled dialog
+    saveResults(*t, "/nonexistent-tavolario/x.txt", ui);
+    EXPECT_EQ(ui.messages, (std::vector<Message>{{"Apertura file", "ERRORE"}}));
+}
+
+// A 4-table, 7-round, 1-board "Howell std" with its names, saved in folder.
+std::unique_ptr<Tournament> fourTableHowell(const ScratchFolder& folder) {
+    auto t = freshTournament();
+    RecordingDialogs ui(true);
+    setUp(*t, "Howell std", "4", "1", "7");
+    t->setup.tournamentFolder = folder.text();
+    EXPECT_EQ(generateTournament(*t, ui), GenerationOutcome::Saved);
+    std::string names;
+    for (int p = 1; p <= 7; ++p) names += " Coppia numero " + std::to_string(p) + "\r\n";
+    spit(folder.path() / "Coppie.txt", names + " Ultima senza fine riga");
+    return t;
+}
+
+TEST(TableCards, FourTableHowellByteForByte) {
+    ScratchFolder folder;
+    auto t = fourTableHowell(folder);
+    RecordingDialogs ui;
+    const std::string path = (folder.path() / "centri.txt").string();
+    saveTableCards(*t, path, ui);
+    const std::string text = slurp(path);
+    EXPECT_EQ(text, slurp(kExpected / "centre-cards-howell-4x7x1.txt"));
+    // Table 1, round by round: NS, EW, boards, next table of NS, next table of EW.
+    const int rows[7][6] = {{1, 4, 5, 2, 3, 1}, {2, 5, 6, 3, 3, 1}, {3, 6, 7, 4, 1, 2}, {4, 6, 2, 1, 3, 2},
+                            {5, 7, 3, 2, 1, 3}, {6, 5, 7, 1, 3, 4}, {7, 3, 4, 1, 0, 0}};
+    for (const auto& r : rows) {
+        char line[80];
+        std::snprintf(line, sizeof line, "  %3d      %3d       %3d%15d      %3d     %3d\r\n", r[0], r[1], r[2], r[3],
+                      r[4], r[5]);
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    }
+}
+
+TEST(TableCards, AddedRoundShowsOneBoardARound) {
+    ScratchFolder folder;
+    auto t = freshTournament();
+    RecordingDialogs ui;
+    t->extendRounds = true;
+    setUp(*t, "Howell std", "3", "2", "4");
+    ASSERT_EQ(generateTournament(*t, ui), GenerationOutcome::Generated);
+    const std::string path = (folder.path() / "centri.txt").string();
+    saveTableCards(*t, path, ui);
+    const std::string text = slurp(path);
+    EXPECT_NE(text.find("    5        1         3             10        1       1\r\n"), std::string::npos);
+    EXPECT_NE(text.find("    7        1         3              9        0       0\r\n"), std::string::npos);
+}
+
+TEST(Scorecards, ByteForByteWithTheAddedRound) {
+    ScratchFolder folder;
+    auto t = freshTournament();
+    RecordingDialogs ui;
+    t->extendRounds = true;
+    setUp(*t, "Howell std", "3", "2", "4");
+    ASSERT_EQ(generateTournament(*t, ui), GenerationOutcome::Generated);
+    t->setup.tournamentFolder = folder.text();
+    const std::string path = (folder.path() / "cartellini.txt").string();
+    saveScorecards(*t, path, ui);
+    EXPECT_EQ(ui.messages, (std::vector<Message>{{"Non trovato il file Coppie.txt", "ERRORE"}}));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    spit(folder.path() / "Coppie.txt", " Rossi - Bianchi\r\n Verdi - Neri\r\n");
+    saveScorecards(*t, path, ui);
+    EXPECT_EQ(slurp(path), slurp(kExpected / "scorecards-howell-3x4x2-added.txt"));
+    EXPECT_EQ(t->MovementSize.rounds, 7);
+}
+
+TEST(Scorecards, MitchellNumbersAndTheLastNameWithoutLineEnd) {
+    ScratchFolder folder;
+    auto t = fourTableHowell(folder);
+    RecordingDialogs ui;
+    const std::string path = (folder.path() / "cartellini.txt").string();
+    saveScorecards(*t, path, ui);
+    const std::string text = slurp(path);
+    EXPECT_NE(text.find("  Coppia N. 8  -   Ultima senza fine riga                  \r\n"), std::string::npos);
+    EXPECT_NE(text.find("    1     1   NS                 2           5 \r\n"), std::string::npos);
+
+    auto m = freshTournament();
+    setUp(*m, "Mitchell", "5", "1");
+    ASSERT_EQ(generateTournament(*m, ui), GenerationOutcome::Generated);
+    m->setup.tournamentFolder = folder.text();
+    saveScorecards(*m, path, ui);
+    const std::string mitchell = slurp(path);
+    EXPECT_NE(mitchell.find("  Coppia N. 101  -   Coppia numero 6"), std::string::npos);
+    EXPECT_NE(mitchell.find("    1     1   EW                 1           1 \r\n"), std::string::npos);
+}
+
+TEST(DrawRanking, HeaderOnceAndAPageBreakPastTheBottom) {
+    auto t = rankedPairs(44);
+    RecordingCanvas canvas;
+    drawRanking(*t, canvas);
+    ASSERT_GE(canvas.texts.size(), 3u);
+    EXPECT_EQ(canvas.texts[0].x, 600);
+    EXPECT_EQ(canvas.texts[0].y, 85);
+    EXPECT_EQ(canvas.texts[0].text, "ZE.MO Tavolario V 1.0\n\n\n");
+    EXPECT_EQ(canvas.texts[1].y, 160);
+    EXPECT_EQ(canvas.texts[2].y, 300);
+    EXPECT_EQ(canvas.texts[2].font, "Courier");
+    const auto& first = canvas.texts[3];
+    EXPECT_EQ(first.y, 85 * 5);
+    EXPECT_EQ(first.text, "            1      44 " + std::string(50 - t->pairNames[43].size(), ' ') + t->pairNames[43]);
+    EXPECT_EQ(canvas.texts[4].x, 1500);
+    EXPECT_EQ(canvas.texts[4].text, "451.50     93.00");
+    // Rows at lines 5 .. 46; the row after the one at y 3910 goes to a new page at line 2.
+    const auto& lastOnFirstPage = canvas.texts[3 + 2 * 41];
+    EXPECT_EQ(lastOnFirstPage.y, 3910);
+    EXPECT_EQ(lastOnFirstPage.page, 0);
+    const auto& firstOnSecondPage = canvas.texts[3 + 2 * 42];
+    EXPECT_EQ(firstOnSecondPage.page, 1);
+    EXPECT_EQ(firstOnSecondPage.y, 170);
+    EXPECT_EQ(canvas.texts.size(), 3u + 2 * 44);
+}
+
+TEST(PrintReport, CopiesStartOnANewPage) {
+    auto t = rankedPairs(0);
+    RecordingCanvas canvas;
+    printReport(canvas, 2, [&](PageCanvas& c) { drawRanking(*t, c); });
+    EXPECT_EQ(canvas.calls, (std::vector<std::string>{"begin Stampa di ZEMO Tavolario V20", "text", "text", "text",
+                                                      "page", "text", "text", "text", "end"}));
+    RecordingDialogs ui;
+    t->outFilesRead = false;
+    EXPECT_FALSE(canPrintResults(*t, ui));
+    EXPECT_EQ(ui.messages, (std::vector<Message>{{"Prima leggere i files *.OUT", "ATTENZIONE"}}));
+}
+
+TEST(DrawScorecards, TwoCardsAGroupAndGroupsMoveToANewPage) {
+    ScratchFolder folder;
+    auto t = freshTournament();
+    RecordingDialogs ui(true);
+    setUp(*t, "Mitchell", "7", "1");
+    t->setup.tournamentFolder = folder.text();
+    EXPECT_FALSE(prepareScorecardPrinting(*t, ui));
+    EXPECT_EQ(ui.messages.back(), (Message{"Prima salvare i files *.IN", "ATTENZIONE"}));
+    ASSERT_EQ(generateTournament(*t, ui), GenerationOutcome::Saved);
+    spit(folder.path() / "Coppie.txt", " A\r\n B\r\n");
+    ASSERT_TRUE(prepareScorecardPrinting(*t, ui));
+    RecordingCanvas canvas;
+    drawScorecards(*t, canvas);
+    const auto& texts = canvas.texts;
+    // Heading of the first group: underscores, version, pair names, columns, underscores.
+    EXPECT_EQ(texts[0].x, 150);
+    EXPECT_EQ(texts[0].y, 50);
+    EXPECT_EQ(texts[1].x, 1550);
+    EXPECT_EQ(texts[2].x, 500);
+    EXPECT_EQ(texts[2].y, 150);
+    EXPECT_EQ(texts[2].fontHeight, 45);
+    EXPECT_EQ(texts[4].text, "Coppia N. 1  -   A" + std::string(38, ' '));
+    EXPECT_EQ(texts[5].text, "Coppia N. 2  -   B" + std::string(38, ' '));
+    EXPECT_EQ(texts[6].font, "Courier");
+    EXPECT_EQ(texts[6].y, 300);
+    // First round line of pair 1 at line 8, 5 units lower; its opponent at x 1000.
+    EXPECT_EQ(texts[10].x, 20);
+    EXPECT_EQ(texts[10].y, 405);
+    EXPECT_EQ(texts[10].text, "                  1        1     NS                   1");
+    EXPECT_EQ(texts[11].x, 1000);
+    EXPECT_EQ(texts[11].text, "  101");
+    EXPECT_EQ(texts[12].y, 450);
+    EXPECT_EQ(texts[13].x, 1420);
+    // Seven rounds take the first group to line 22, so 51 x 22 units must remain for the next one.
+    int pages = 0;
+    for (const auto& c : canvas.calls) pages += c == "page";
+    EXPECT_GE(pages, 1);
+    for (size_t i = 1; i < texts.size(); ++i) {
+        if (texts[i].page != texts[i - 1].page) {
+            EXPECT_LT(3900 - texts[i - 1].y, 51 * 22);
+            EXPECT_EQ(texts[i].y, 50);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tavolario
