@@ -167,13 +167,19 @@ int runPlay(const PlayOptions& options) {
     return sim::playTournament(play, ui) ? 0 : 1;
 }
 
+// A fresh tournament set to read the folder in the file mode, with or without Neuberg.
+std::unique_ptr<Tournament> tournamentToRank(const RankOptions& options) {
+    auto t = freshTournament();
+    t->setup.tournamentFolder = tournamentFolder(options.folder);
+    t->setup.perTable = options.perTable;
+    t->setup.neuberg = !options.noNeuberg;
+    return t;
+}
+
 int runRank(const RankOptions& options) {
     return guarded([&] {
-        auto t = freshTournament();
+        auto t = tournamentToRank(options);
         ConsoleDialogs ui(false);
-        t->setup.tournamentFolder = tournamentFolder(options.folder);
-        t->setup.perTable = options.perTable;
-        t->setup.neuberg = !options.noNeuberg;
         const bool shown = options.voti ? rankingByVoti(*t, ui) : rankingByMatchpoints(*t, ui);
         if (!shown) return 1;
         printRanking(*t, options.voti);
@@ -183,14 +189,12 @@ int runRank(const RankOptions& options) {
 
 int runResults(const RankOptions& options, const std::string& output) {
     return guarded([&] {
-        auto t = freshTournament();
+        auto t = tournamentToRank(options);
         ConsoleDialogs ui(false);
-        t->setup.tournamentFolder = tournamentFolder(options.folder);
-        t->setup.perTable = options.perTable;
-        t->setup.neuberg = !options.noNeuberg;
         if (!rankingByMatchpoints(*t, ui)) return 1;
+        const int errorsBefore = ui.errors();
         saveResults(*t, output, ui);
-        return std::filesystem::exists(output) ? 0 : 1;
+        return ui.errors() == errorsBefore ? 0 : 1;
     });
 }
 
@@ -199,14 +203,13 @@ int runMovementReport(const GenerateOptions& options, MovementReport report, con
         auto t = freshTournament();
         ConsoleDialogs ui(true);
         if (!generateAndSave(*t, options, ui)) return 1;
-        const auto before = std::filesystem::exists(output) ? std::filesystem::last_write_time(output)
-                                                            : std::filesystem::file_time_type::min();
+        const int errorsBefore = ui.errors();
         if (report == MovementReport::Scorecards) {
             saveScorecards(*t, output, ui);
         } else {
             saveTableCards(*t, output, ui);
         }
-        return std::filesystem::exists(output) && std::filesystem::last_write_time(output) != before ? 0 : 1;
+        return ui.errors() == errorsBefore ? 0 : 1;
     });
 }
 

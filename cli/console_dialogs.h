@@ -14,16 +14,19 @@ public:
     explicit ConsoleDialogs(bool answer) : answer_(answer) {}
     void message(const std::string& text, const std::string& caption) override {
         std::cerr << caption << ": " << text << "\n";
+        if (caption == "ERRORE") ++errors_;
     }
     bool ask(const std::string& text, const std::string& caption) override {
         std::cerr << caption << ": " << text << "\n";
         return answer_;
     }
     void progress(int) override {}
-    void setAnswer(bool answer) { answer_ = answer; }
+    // Returns how many error messages ("ERRORE") have been shown.
+    int errors() const { return errors_; }
 
 private:
     bool answer_;
+    int errors_ = 0;
 };
 
 }  // namespace tavolario::cli

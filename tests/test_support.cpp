@@ -36,6 +36,13 @@ void spit(const std::filesystem::path& path, const std::string& bytes) {
     out << bytes;
 }
 
+void copyFixture(const std::string& name, const ScratchFolder& folder) {
+    const auto source = std::filesystem::path(TAVOLARIO_SOURCE_DIR) / "tests/fixtures" / name;
+    for (const auto& entry : std::filesystem::directory_iterator(source)) {
+        std::filesystem::copy_file(entry.path(), folder.path() / entry.path().filename());
+    }
+}
+
 void setUp(Tournament& t, const std::string& kind, const std::string& tables, const std::string& boardsPerRound,
            const std::string& rounds) {
     t.setup.movementKind = kind;

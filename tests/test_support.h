@@ -60,6 +60,9 @@ std::string slurp(const std::filesystem::path& path);
 // Writes bytes to a file.
 void spit(const std::filesystem::path& path, const std::string& bytes);
 
+// Copies a folder of tests/fixtures into a scratch folder.
+void copyFixture(const std::string& name, const ScratchFolder& folder);
+
 // Sets kind, tables, boards per round (each with its rule) and, if not
 // empty, the rounds, as a director would in the main window.
 void setUp(Tournament& t, const std::string& kind, const std::string& tables, const std::string& boardsPerRound,

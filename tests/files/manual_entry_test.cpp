@@ -17,13 +17,9 @@ using testing::Message;
 using testing::RecordingDialogs;
 using testing::ScratchFolder;
 
-const std::filesystem::path kFixture = std::filesystem::path(TAVOLARIO_SOURCE_DIR) / "tests/fixtures/mitchell-per-table";
-
 // Copies the fixture into a scratch folder and loads it per table.
 std::unique_ptr<Tournament> loadFixture(const ScratchFolder& folder, Dialogs& ui) {
-    for (const auto& entry : std::filesystem::directory_iterator(kFixture)) {
-        std::filesystem::copy_file(entry.path(), folder.path() / entry.path().filename());
-    }
+    testing::copyFixture("mitchell-per-table", folder);
     auto t = freshTournament();
     t->setup.tournamentFolder = folder.text();
     t->setup.perTable = true;
