@@ -164,7 +164,7 @@ GridSaveResult saveGridEntry(Tournament& t, Dialogs& ui) {
     for (const RowInput& in : inputs) {
         for (int l = 0; l < hands; ++l) {
             BoardResult& r = t.boardResults[in.table][l];
-            if (r.board == in.board && r.nsPair == in.ns && r.ewPair == in.ew) applyRow(in, r);
+            if (r.board != 0 && r.board == in.board && r.nsPair == in.ns && r.ewPair == in.ew) applyRow(in, r);
         }
     }
     return {true, 0};

@@ -176,6 +176,30 @@ TEST(OutFiles, WriterFormatHeadersAndEmptyFields) {
     EXPECT_EQ(ui.messages, (std::vector<Message>{{"Di scrittura del file OUT", "ERRORE"}, {"Apertura file", "ERRORE"}}));
 }
 
+TEST(ReadOutFilesByPair, LoadsTheHowellFixtureWhateverFileALineIsIn) {
+    ScratchFolder folder;
+    testing::copyFixture("howell-per-pair", folder);
+    auto t = freshTournament();
+    RecordingDialogs ui;
+    t->setup.tournamentFolder = folder.text();
+    ASSERT_TRUE(readInFiles(*t, ui));
+    EXPECT_EQ(t->setup.movementKind, "Howell std");
+    ASSERT_TRUE(readOutFilesByPair(*t, ui));
+    EXPECT_TRUE(ui.messages.empty());
+    const BoardResult& doubled = t->boardResults[2][1];
+    EXPECT_EQ(doubled.contract, "4♥X");
+    EXPECT_EQ(doubled.result, -2);
+    EXPECT_EQ(doubled.score, -500);
+    EXPECT_EQ(calls(*t, 2, 2), (std::vector<int>{38, 2, 8, 17, 36, 35, 35, 35, -1}));
+    EXPECT_EQ(t->boardResults[1][0].score, 15545);
+    EXPECT_EQ(t->boardResults[1][2].contract, "2♡");
+    EXPECT_EQ(t->boardResults[1][2].declarer, 'O');
+    EXPECT_EQ(calls(*t, 5, 1), (std::vector<int>{-1}));
+    EXPECT_EQ(t->boardResults[2][2].contract, "Tutti Pass");
+    EXPECT_EQ(t->gridRows[1], (GridRow{"   1", "   3", "  1", "  6", "430", ""}));
+    EXPECT_EQ(t->gridRows[2], (GridRow{"   1", "   1", "  4", "  3", "400", ""}));
+}
+
 TEST(ReadOutFilesByPair, LineThatNoInFileAnnouncesIsRefused) {
     ScratchFolder folder;
     RecordingDialogs ui;

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Runs tavolario-cli as a director would and compares what it prints and
+# the status it ends with.
+set -u
+cli="$1"
+here="$(cd "$(dirname "$0")" && pwd)"
+fixtures="$here/../fixtures"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+
+# expect NAME STATUS EXPECTED_STDERR -- command...
+expect() {
+  local name="$1" status="$2" stderr="$3"
+  shift 4
+  "$@" >"$scratch/out" 2>"$scratch/err"
+  local got=$?
+  if [ "$got" -ne "$status" ]; then
+    echo "FAIL $name: status $got, expected $status"; cat "$scratch/err"; failures=$((failures + 1))
+  elif [ -n "$stderr" ] && [ "$(cat "$scratch/err")" != "$(printf '%b' "$stderr")" ]; then
+    echo "FAIL $name: standard error"; cat "$scratch/err"; failures=$((failures + 1))
+  fi
+}
+
+same() {
+  if ! cmp -s "$1" "$2"; then
+    echo "FAIL $3: output differs"; diff "$1" "$2" | head -20; failures=$((failures + 1))
+  fi
+}
+
+expect "worked example" 0 "NOTA: Torneo generato. Vuoi salvare i files?" -- \
+  "$cli" generate --kind "Howell std" --tables 4 --rounds 7 --boards-per-round 1 --show-table
+same "$scratch/out" "$here/howell-4x7x1.expected" "worked example"
+
+expect "too many rounds" 1 "NOTIFICA: Troppi turni\nNOTIFICA: Torneo NON generato" -- \
+  "$cli" generate --kind "Howell std" --tables 5 --rounds 10 --boards-per-round 2
+expect "not a number" 1 "TavolarioV22: 'x' is not a valid integer value." -- \
+  "$cli" generate --kind "Howell std" --tables x --boards-per-round 2
+expect "usage" 2 "" -- "$cli" generate --kind Mitchell
+expect "no command" 2 "" -- "$cli"
+expect "capacity" 1 "NOTIFICA: Massimo 49 boards per tavolo\nNOTIFICA: Torneo NON generato" -- \
+  "$cli" generate --kind Mitchell --tables 13 --boards-per-round 4
+
+expect "added round" 0 "" -- \
+  "$cli" generate --kind "Howell std" --tables 3 --rounds 4 --boards-per-round 2 --extend-rounds
+if [ "$(sed -n 9,11p "$scratch/out" | cut -d, -f2 | tr '\n' ' ')" != "10 11 9 " ]; then
+  echo "FAIL added round: table 1 slots 8 to 10"; failures=$((failures + 1))
+fi
+
+expect "check" 0 "" -- "$cli" check --folder "$fixtures/mitchell-per-table" --per-table
+same "$scratch/out" "$here/check-mitchell-per-table.expected" "check"
+expect "check, wrong mode" 1 "ATTENZIONE: NON ESISTONO FILES OUT_*\nATTENZIONE: Non letti i files *.OUT" -- \
+  "$cli" check --folder "$fixtures/mitchell-per-table"
+
+expect "demo" 0 "" -- "$cli" demo --folder "$scratch/serata"
+for f in IN_T5.txt IN_1.txt OUT_1.txt Coppie.txt Classifica.txt Cartellini.txt CentriTavolo.txt; do
+  [ -s "$scratch/serata/$f" ] || { echo "FAIL demo: $f missing"; failures=$((failures + 1)); }
+done
+grep -q "^10 | " "$scratch/out" || { echo "FAIL demo: ranking not printed"; failures=$((failures + 1)); }
+
+expect "rank by Voti" 0 "" -- "$cli" rank --folder "$scratch/serata" --voti
+[ "$(head -1 "$scratch/out")" = "Posiz. | Id Coppia |         Nomi coppia |    --- |  Voti" ] ||
+  { echo "FAIL rank by Voti: header"; failures=$((failures + 1)); }
+expect "results" 1 "ERRORE: Apertura file" -- \
+  "$cli" results --folder "$scratch/serata" --output "$scratch/missing/dir/x.txt"
+
+[ "$failures" -eq 0 ] && echo "all command-line checks passed"
+exit "$failures"
