@@ -9,7 +9,7 @@
 namespace {
 
 class SilentDialogs : public tavolario::Dialogs {
-public:
+  public:
     void message(const std::string&, const std::string&) override {}
     bool ask(const std::string&, const std::string&) override { return false; }
     void progress(int) override {}

@@ -13,14 +13,14 @@
 #include "core/files/in_files.h"
 #include "core/files/out_files.h"
 #include "core/files/text_lines.h"
+#include "core/movement/generation.h"
 #include "core/reports/movement_reports.h"
 #include "core/reports/ranking_reports.h"
 #include "core/scoring/rankings.h"
 #include "core/scoring/result_commands.h"
-#include "sim/table_terminals.h"
-#include "core/movement/generation.h"
 #include "core/state/conversion.h"
 #include "core/state/setup_rules.h"
+#include "sim/table_terminals.h"
 
 namespace tavolario::cli {
 namespace {
@@ -34,7 +34,8 @@ std::unique_ptr<Tournament> freshTournament() {
 // Returns the folder text with a trailing separator, as the program sets it.
 std::string tournamentFolder(const std::string& folder) {
     const std::string sep = folderSeparator();
-    if (folder.size() >= sep.size() && folder.compare(folder.size() - sep.size(), sep.size(), sep) == 0) return folder;
+    if (folder.size() >= sep.size() && folder.compare(folder.size() - sep.size(), sep.size(), sep) == 0)
+        return folder;
     return folder + sep;
 }
 
@@ -58,7 +59,8 @@ std::string createdFolder(const std::string& folder) {
 
 void printRanking(const Tournament& t, bool byVoti) {
     for (const RankingRow& row : rankingRows(t, byVoti)) {
-        for (size_t c = 0; c < row.size(); ++c) std::cout << (c ? " | " : "") << toDisplayText(row[c]);
+        for (size_t c = 0; c < row.size(); ++c)
+            std::cout << (c ? " | " : "") << toDisplayText(row[c]);
         std::cout << "\n";
     }
 }
@@ -94,12 +96,15 @@ void applyGenerateOptions(Tournament& t, const GenerateOptions& o) {
 
 void printSummaryTable(const Tournament& t) {
     for (const auto& row : t.summaryTable) {
-        for (const std::string& cell : row) std::cout << std::setw(6) << cell;
+        for (const std::string& cell : row)
+            std::cout << std::setw(6) << cell;
         std::cout << "\n";
     }
 }
 
-std::string charField(char c) { return c == '\0' ? std::string() : std::string(1, c); }
+std::string charField(char c) {
+    return c == '\0' ? std::string() : std::string(1, c);
+}
 
 // Reads the IN files, then the OUT files of the file mode, with the messages
 // of the ranking commands; true when both were read.
@@ -120,11 +125,12 @@ void printResults(const Tournament& t) {
         for (int line = 0; line < t.ResultSize.boardsPerTable; ++line) {
             const BoardResult& r = t.boardResults[table][line];
             if (r.board == 0) continue;
-            std::cout << table + 1 << "," << line + 1 << "," << r.board << "," << r.nsPair << "," << r.ewPair << ","
-                      << charField(r.dealer) << "," << r.contract << "," << r.result << "," << charField(r.declarer)
-                      << "," << r.lead << "," << r.score << " ";
+            std::cout << table + 1 << "," << line + 1 << "," << r.board << "," << r.nsPair << "," << r.ewPair
+                      << "," << charField(r.dealer) << "," << r.contract << "," << r.result << ","
+                      << charField(r.declarer) << "," << r.lead << "," << r.score << " ";
             const Auction& auction = t.auctions.at(r.nsPair, r.board);
-            for (size_t p = 0; p < auction.calls.size(); ++p) std::cout << (p ? " " : "") << auction.calls[p];
+            for (size_t p = 0; p < auction.calls.size(); ++p)
+                std::cout << (p ? " " : "") << auction.calls[p];
             std::cout << "\n";
         }
     }
@@ -154,7 +160,8 @@ int runGenerate(const GenerateOptions& options) {
         if (options.showTable) printSummaryTable(*t);
         if (!options.folder) {
             for (int table = 0; table < t->MovementSize.tables; ++table) {
-                for (const std::string& line : inFileLines(*t, table)) std::cout << line << "\n";
+                for (const std::string& line : inFileLines(*t, table))
+                    std::cout << line << "\n";
             }
         }
         return 0;

@@ -10,7 +10,7 @@
 namespace tavolario::cli {
 
 class ConsoleDialogs : public Dialogs {
-public:
+  public:
     explicit ConsoleDialogs(bool answer) : answer_(answer) {}
     void message(const std::string& text, const std::string& caption) override {
         std::cerr << caption << ": " << text << "\n";
@@ -24,7 +24,7 @@ public:
     // Returns how many error messages ("ERRORE") have been shown.
     int errors() const { return errors_; }
 
-private:
+  private:
     bool answer_;
     int errors_ = 0;
 };

@@ -7,7 +7,8 @@
 namespace {
 
 void addGenerateOptions(CLI::App& command, tavolario::cli::GenerateOptions& o) {
-    command.add_option("--kind", o.kind, "Movement kind: \"Mitchell\", \"Howell std\" or \"Howell 234\"")->required();
+    command.add_option("--kind", o.kind, "Movement kind: \"Mitchell\", \"Howell std\" or \"Howell 234\"")
+        ->required();
     command.add_option("--tables", o.tables, "Number of tables")->required();
     command.add_option("--boards-per-round", o.boardsPerRound, "Boards per round")->required();
     command.add_option("--rounds", o.rounds, "Rounds (\"Howell std\" only; the others set their own)");
@@ -37,7 +38,8 @@ int main(int argc, char** argv) {
     bool checkPerTable = false;
     CLI::App* checkCommand = app.add_subcommand(
         "check",
-        "Read the IN files and the OUT files of the file mode as \"Classifica per MP\" would, without scoring, "
+        "Read the IN files and the OUT files of the file mode as \"Classifica per MP\" would, without "
+        "scoring, "
         "and print every result: table,line,board,ns,ew,dealer,contract,result,declarer,lead,score, then the "
         "call codes of its auction.");
     checkCommand->add_option("--folder", checkFolder, "Tournament folder")->required();
@@ -45,7 +47,8 @@ int main(int argc, char** argv) {
 
     tavolario::cli::PlayOptions play;
     CLI::App* playCommand = app.add_subcommand(
-        "play", "Stand in for the table terminals: play every board of the IN files and write the OUT files.");
+        "play",
+        "Stand in for the table terminals: play every board of the IN files and write the OUT files.");
     playCommand->add_option("--folder", play.folder, "Tournament folder")->required();
     playCommand->add_option("--seed", play.seed, "Seed of the played results (same seed, same results)");
     playCommand->add_flag("--per-table", play.perTable, "Write OUT_T files (default: OUT_ files per pair)");
@@ -53,8 +56,9 @@ int main(int argc, char** argv) {
 
     tavolario::cli::RankOptions rank;
     CLI::App* rankCommand = app.add_subcommand(
-        "rank", "\"Classifica per MP\" (or \"Classifica per Voti\" with --voti): the ranking rows on standard "
-                "output, columns separated by \" | \".");
+        "rank",
+        "\"Classifica per MP\" (or \"Classifica per Voti\" with --voti): the ranking rows on standard "
+        "output, columns separated by \" | \".");
     auto addRankOptions = [&rank](CLI::App& command) {
         command.add_option("--folder", rank.folder, "Tournament folder")->required();
         command.add_flag("--per-table", rank.perTable, "Read OUT_T files (default: OUT_ files per pair)");
@@ -64,25 +68,29 @@ int main(int argc, char** argv) {
     rankCommand->add_flag("--voti", rank.voti, "Rank by Voti");
 
     std::string output;
-    CLI::App* resultsCommand =
-        app.add_subcommand("results", "\"Classifica per MP\", then the results text file (\"Salva Risultati\").");
+    CLI::App* resultsCommand = app.add_subcommand(
+        "results", "\"Classifica per MP\", then the results text file (\"Salva Risultati\").");
     addRankOptions(*resultsCommand);
     resultsCommand->add_option("--output", output, "Results file to write")->required();
 
     tavolario::cli::GenerateOptions reportGenerate;
     CLI::App* scorecardsCommand = app.add_subcommand(
-        "scorecards", "Generate and save the IN files, then save every pair's scorecard (\"Salva Cartellini\").");
+        "scorecards",
+        "Generate and save the IN files, then save every pair's scorecard (\"Salva Cartellini\").");
     CLI::App* centreCardsCommand = app.add_subcommand(
-        "centre-cards", "Generate and save the IN files, then save every table's centre card (\"Salva Centri Tavolo\").");
+        "centre-cards",
+        "Generate and save the IN files, then save every table's centre card (\"Salva Centri Tavolo\").");
     for (CLI::App* command : {scorecardsCommand, centreCardsCommand}) {
         addGenerateOptions(*command, reportGenerate);
-        command->add_option("--folder", reportGenerate.folder, "Tournament folder (holds Coppie.txt)")->required();
+        command->add_option("--folder", reportGenerate.folder, "Tournament folder (holds Coppie.txt)")
+            ->required();
         command->add_option("--output", output, "Report file to write")->required();
     }
 
     std::optional<std::string> demoFolder;
     CLI::App* demoCommand = app.add_subcommand(
-        "demo", "A whole evening on the start-up defaults: generate, save, play, name, rank, save the reports.");
+        "demo",
+        "A whole evening on the start-up defaults: generate, save, play, name, rank, save the reports.");
     demoCommand->add_option("--folder", demoFolder, "Tournament folder (default: a new one under Tornei)");
 
     try {
@@ -97,7 +105,8 @@ int main(int argc, char** argv) {
     if (*rankCommand) return tavolario::cli::runRank(rank);
     if (*resultsCommand) return tavolario::cli::runResults(rank, output);
     using tavolario::cli::MovementReport;
-    if (*scorecardsCommand) return tavolario::cli::runMovementReport(reportGenerate, MovementReport::Scorecards, output);
+    if (*scorecardsCommand)
+        return tavolario::cli::runMovementReport(reportGenerate, MovementReport::Scorecards, output);
     if (*centreCardsCommand) {
         return tavolario::cli::runMovementReport(reportGenerate, MovementReport::CentreCards, output);
     }

@@ -4,7 +4,9 @@
 namespace tavolario::sim {
 namespace {
 
-int multiplier(Doubling d) { return d == Doubling::None ? 1 : d == Doubling::Doubled ? 2 : 4; }
+int multiplier(Doubling d) {
+    return d == Doubling::None ? 1 : d == Doubling::Doubled ? 2 : 4;
+}
 
 int contractPoints(const Contract& c) {
     const int perTrick = c.strain <= 1 ? 20 : 30;
@@ -16,8 +18,10 @@ int undertricks(const Contract& c, bool vulnerable, int down) {
     if (c.doubling == Doubling::None) return down * (vulnerable ? 100 : 50);
     int penalty = 0;
     for (int trick = 1; trick <= down; ++trick) {
-        if (vulnerable) penalty += trick == 1 ? 200 : 300;
-        else penalty += trick == 1 ? 100 : trick <= 3 ? 200 : 300;
+        if (vulnerable)
+            penalty += trick == 1 ? 200 : 300;
+        else
+            penalty += trick == 1 ? 100 : trick <= 3 ? 200 : 300;
     }
     return c.doubling == Doubling::Redoubled ? 2 * penalty : penalty;
 }
@@ -34,8 +38,10 @@ int duplicateScore(const Contract& c, bool vulnerable, int result) {
     if (c.doubling == Doubling::Doubled) score += 50;
     if (c.doubling == Doubling::Redoubled) score += 100;
     const int trickValue = c.strain <= 1 ? 20 : 30;
-    if (c.doubling == Doubling::None) score += result * trickValue;
-    else score += result * (vulnerable ? 200 : 100) * (c.doubling == Doubling::Redoubled ? 2 : 1);
+    if (c.doubling == Doubling::None)
+        score += result * trickValue;
+    else
+        score += result * (vulnerable ? 200 : 100) * (c.doubling == Doubling::Redoubled ? 2 : 1);
     return score;
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 // A small deterministic generator (splitmix64), the same on every platform.
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed) : state_(seed) {}
     uint64_t next() {
         uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
@@ -32,7 +32,7 @@ public:
     // Returns a number from 0 to n - 1.
     int below(int n) { return static_cast<int>(next() % static_cast<uint64_t>(n)); }
 
-private:
+  private:
     uint64_t state_;
 };
 
@@ -50,7 +50,7 @@ struct InLine {
 struct BoardLayout {
     bool nsDeclare = true;
     int strain = 4;
-    int tricks = 9;      // tricks the declaring side can take
+    int tricks = 9;  // tricks the declaring side can take
     int passOutPercent = 3;
 };
 
@@ -78,7 +78,8 @@ int suggestedLevel(const BoardLayout& b) {
 }
 
 std::string contractText(const Contract& c) {
-    std::string text = std::to_string(c.level) + (c.strain == 4 ? std::string("NT") : suitSymbols()[c.strain]);
+    std::string text =
+        std::to_string(c.level) + (c.strain == 4 ? std::string("NT") : suitSymbols()[c.strain]);
     if (c.doubling == Doubling::Doubled) text += "X";
     if (c.doubling == Doubling::Redoubled) text += "XX";
     return text;
@@ -107,7 +108,8 @@ std::vector<int> auctionFor(const Contract& c, int dealer, int declarer, Random&
     calls.push_back(finalCode);
     if (c.doubling != Doubling::None) calls.push_back(36);
     if (c.doubling == Doubling::Redoubled) calls.push_back(37);
-    for (int i = 0; i < 3; ++i) calls.push_back(kCallPass);
+    for (int i = 0; i < 3; ++i)
+        calls.push_back(kCallPass);
     return calls;
 }
 
@@ -126,7 +128,8 @@ std::string playedLine(const InLine& in, const BoardLayout& layout, uint32_t see
                                std::to_string(in.ns) + "," + std::to_string(in.ew) + "," + in.dealer + "," +
                                in.nsVulnerable + "," + in.ewVulnerable + ",";
     if (random.below(100) < layout.passOutPercent) {
-        return prefix + "Tutti Pass,0,?,,0," + auctionText({kCallPass, kCallPass, kCallPass, kCallPass}, random);
+        return prefix + "Tutti Pass,0,?,,0," +
+               auctionText({kCallPass, kCallPass, kCallPass, kCallPass}, random);
     }
     Contract contract{suggestedLevel(layout), layout.strain, Doubling::None};
     if (random.below(4) == 0) contract.level = std::clamp(contract.level - 1 + random.below(3), 1, 7);
@@ -140,10 +143,11 @@ std::string playedLine(const InLine& in, const BoardLayout& layout, uint32_t see
     const bool vulnerable = (layout.nsDeclare ? in.nsVulnerable : in.ewVulnerable) == "true";
     const int declarerScore = duplicateScore(contract, vulnerable, result);
     const int nsScore = layout.nsDeclare ? declarerScore : -declarerScore;
-    const std::string lead = std::string(1, "AKQJT98765432"[random.below(13)]) + suitSymbols()[random.below(4)];
+    const std::string lead =
+        std::string(1, "AKQJT98765432"[random.below(13)]) + suitSymbols()[random.below(4)];
     const std::vector<int> calls = auctionFor(contract, seatOf(in.dealer), declarerSeat, random);
-    return prefix + contractText(contract) + "," + std::to_string(result) + "," + "NESW"[declarerSeat] + "," + lead +
-           "," + std::to_string(nsScore) + "," + auctionText(calls, random);
+    return prefix + contractText(contract) + "," + std::to_string(result) + "," + "NESW"[declarerSeat] + "," +
+           lead + "," + std::to_string(nsScore) + "," + auctionText(calls, random);
 }
 
 // Reads IN_T1.txt, IN_T2.txt, ... until the first missing file.
@@ -152,13 +156,17 @@ bool readInLines(const std::string& folder, std::vector<std::vector<InLine>>& ta
         std::string bytes;
         if (!readWholeFile(folder + "IN_T" + std::to_string(n) + ".txt", bytes)) break;
         std::vector<InLine> lines;
+        int lineNumber = 0;
         for (const std::string& text : splitLines(bytes).lines) {
+            ++lineNumber;
             InLine in;
             char dealer = 'N';
             char nsVul[8] = {}, ewVul[8] = {};
-            if (std::sscanf(text.c_str(), "%d,%d,%d,%d,%c,%7[^,],%7s", &in.table, &in.board, &in.ns, &in.ew, &dealer,
-                            nsVul, ewVul) != 7) {
-                ui.message("Riga non valida: IN_T" + std::to_string(n) + ".txt", "ERRORE");
+            if (std::sscanf(text.c_str(), "%d,%d,%d,%d,%c,%7[^,],%7s", &in.table, &in.board, &in.ns, &in.ew,
+                            &dealer, nsVul, ewVul) != 7) {
+                ui.message(
+                    "Riga non valida: IN_T" + std::to_string(n) + ".txt, riga " + std::to_string(lineNumber),
+                    "ERRORE");
                 return false;
             }
             in.dealer = dealer;
@@ -173,9 +181,11 @@ bool readInLines(const std::string& folder, std::vector<std::vector<InLine>>& ta
     return false;
 }
 
-bool writeFile(const std::string& path, const std::string& header, const std::vector<std::string>& lines, Dialogs& ui) {
+bool writeFile(const std::string& path, const std::string& header, const std::vector<std::string>& lines,
+               Dialogs& ui) {
     std::string bytes = header + "\r\n";
-    for (const std::string& line : lines) bytes += line + "\r\n";
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
     if (replaceFileSafely(path, bytes)) return true;
     ui.message("Apertura file", "ERRORE");
     return false;
@@ -196,8 +206,8 @@ bool playTournament(const PlayOptions& options, Dialogs& ui) {
     }
     if (options.perTable) {
         for (size_t t = 0; t < tables.size(); ++t) {
-            if (!writeFile(options.folder + "OUT_T" + std::to_string(t + 1) + ".txt", "prefisso dei files OUT_T*",
-                           played[t], ui)) {
+            if (!writeFile(options.folder + "OUT_T" + std::to_string(t + 1) + ".txt",
+                           "prefisso dei files OUT_T*", played[t], ui)) {
                 return false;
             }
         }
@@ -214,8 +224,8 @@ bool playTournament(const PlayOptions& options, Dialogs& ui) {
                 }
                 if (!any) break;
             }
-            if (!writeFile(options.folder + "OUT_" + std::to_string(pair) + ".txt", "prefisso dei files OUT_*", lines,
-                           ui)) {
+            if (!writeFile(options.folder + "OUT_" + std::to_string(pair) + ".txt",
+                           "prefisso dei files OUT_*", lines, ui)) {
                 return false;
             }
         }
@@ -226,27 +236,31 @@ bool playTournament(const PlayOptions& options, Dialogs& ui) {
 
 bool writeSampleNames(const std::string& folder, int pairs, Dialogs& ui) {
     static const char* const kSurnames[] = {
-        "Rossi",   "Bianchi", "Ferrari",  "Esposito", "Romano",   "Colombo",  "Ricci",   "Marino",
-        "Greco",   "Bruno",   "Gallo",    "Conti",    "De Luca",  "Mancini",  "Costa",   "Giordano",
-        "Rizzo",   "Lombardi", "Moretti", "Barbieri", "Fontana",  "Santoro",  "Mariani", "Rinaldi",
-        "Caruso",  "Ferrara", "Galli",    "Martini",  "Leone",    "Longo",    "Gentile", "Martinelli",
-        "Vitale",  "Lombardo", "Serra",   "Coppola",  "De Santis", "D'Angelo", "Marchetti", "Parisi",
-        "Villa",   "Conte",   "Ferraro",  "Ferri",    "Fabbri",   "Bianco",   "Marini",  "Grasso",
-        "Valentini", "Messina", "Sala",   "De Angelis", "Gatti",  "Pellegrini", "Palumbo", "Sanna",
-        "Farina",  "Rizzi",   "Monti",    "Cattaneo", "Morelli",  "Amato",    "Silvestri", "Mazza",
-        "Testa",   "Grassi",  "Pellegrino", "Carbone", "Giuliani", "Benedetti", "Barone", "Rossetti",
-        "Caputo",  "Montanari", "Guerra", "Palmieri", "Bernardi", "Martino",  "Fiore",   "De Rosa",
-        "Ferretti", "Bellini", "Basile",  "Riva",     "Donati",   "Piras",    "Vitali",  "Battaglia",
-        "Sartori", "Neri",    "Costantini", "Milani", "Pagano",   "Ruggiero", "Sorrentino", "D'Amico",
-        "Orlando", "Damico",  "Negri",
+        "Rossi",   "Bianchi",   "Ferrari",    "Esposito",   "Romano",     "Colombo",  "Ricci",
+        "Marino",  "Greco",     "Bruno",      "Gallo",      "Conti",      "De Luca",  "Mancini",
+        "Costa",   "Giordano",  "Rizzo",      "Lombardi",   "Moretti",    "Barbieri", "Fontana",
+        "Santoro", "Mariani",   "Rinaldi",    "Caruso",     "Ferrara",    "Galli",    "Martini",
+        "Leone",   "Longo",     "Gentile",    "Martinelli", "Vitale",     "Lombardo", "Serra",
+        "Coppola", "De Santis", "D'Angelo",   "Marchetti",  "Parisi",     "Villa",    "Conte",
+        "Ferraro", "Ferri",     "Fabbri",     "Bianco",     "Marini",     "Grasso",   "Valentini",
+        "Messina", "Sala",      "De Angelis", "Gatti",      "Pellegrini", "Palumbo",  "Sanna",
+        "Farina",  "Rizzi",     "Monti",      "Cattaneo",   "Morelli",    "Amato",    "Silvestri",
+        "Mazza",   "Testa",     "Grassi",     "Pellegrino", "Carbone",    "Giuliani", "Benedetti",
+        "Barone",  "Rossetti",  "Caputo",     "Montanari",  "Guerra",     "Palmieri", "Bernardi",
+        "Martino", "Fiore",     "De Rosa",    "Ferretti",   "Bellini",    "Basile",   "Riva",
+        "Donati",  "Piras",     "Vitali",     "Battaglia",  "Sartori",    "Neri",     "Costantini",
+        "Milani",  "Pagano",    "Ruggiero",   "Sorrentino", "D'Amico",    "Orlando",  "Damico",
+        "Negri",
     };
     constexpr int kCount = sizeof kSurnames / sizeof kSurnames[0];
     std::vector<std::string> lines;
     for (int p = 0; p < pairs; ++p) {
-        lines.push_back(std::string(" ") + kSurnames[(2 * p) % kCount] + " - " + kSurnames[(2 * p + 1) % kCount]);
+        lines.push_back(std::string(" ") + kSurnames[(2 * p) % kCount] + " - " +
+                        kSurnames[(2 * p + 1) % kCount]);
     }
     std::string bytes;
-    for (const std::string& line : lines) bytes += line + "\r\n";
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
     if (replaceFileSafely(folder + "Coppie.txt", bytes)) return true;
     ui.message("Apertura file", "ERRORE");
     return false;

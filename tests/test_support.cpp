@@ -43,8 +43,8 @@ void copyFixture(const std::string& name, const ScratchFolder& folder) {
     }
 }
 
-void setUp(Tournament& t, const std::string& kind, const std::string& tables, const std::string& boardsPerRound,
-           const std::string& rounds) {
+void setUp(Tournament& t, const std::string& kind, const std::string& tables,
+           const std::string& boardsPerRound, const std::string& rounds) {
     t.setup.movementKind = kind;
     ComboTorneoChange(t);
     t.setup.tables = tables;

@@ -20,9 +20,11 @@ struct Message {
 };
 
 class RecordingDialogs : public Dialogs {
-public:
+  public:
     explicit RecordingDialogs(bool answer = false) : answer(answer) {}
-    void message(const std::string& text, const std::string& caption) override { messages.push_back({text, caption}); }
+    void message(const std::string& text, const std::string& caption) override {
+        messages.push_back({text, caption});
+    }
     bool ask(const std::string& text, const std::string& caption) override {
         questions.push_back({text, caption});
         return answer;
@@ -42,7 +44,7 @@ std::unique_ptr<Tournament> freshTournament();
 
 // A new empty folder under the system's temporary folder, removed at the end.
 class ScratchFolder {
-public:
+  public:
     ScratchFolder();
     ~ScratchFolder();
     ScratchFolder(const ScratchFolder&) = delete;
@@ -51,7 +53,7 @@ public:
     std::string text() const { return path_.string() + "/"; }
     std::filesystem::path path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -65,7 +67,7 @@ void copyFixture(const std::string& name, const ScratchFolder& folder);
 
 // Sets kind, tables, boards per round (each with its rule) and, if not
 // empty, the rounds, as a director would in the main window.
-void setUp(Tournament& t, const std::string& kind, const std::string& tables, const std::string& boardsPerRound,
-           const std::string& rounds = "");
+void setUp(Tournament& t, const std::string& kind, const std::string& tables,
+           const std::string& boardsPerRound, const std::string& rounds = "");
 
 }  // namespace tavolario::testing

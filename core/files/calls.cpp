@@ -29,7 +29,8 @@ const std::array<std::string, 39>& callTexts() {
     static const std::array<std::string, 39> texts = [] {
         std::array<std::string, 39> t;
         for (int level = 1; level <= 7; ++level) {
-            for (int strain = 0; strain < 5; ++strain) t[(level - 1) * 5 + strain] = std::to_string(level) + kStrainLetters[strain];
+            for (int strain = 0; strain < 5; ++strain)
+                t[(level - 1) * 5 + strain] = std::to_string(level) + kStrainLetters[strain];
         }
         t[35] = "PASS";
         t[36] = "X";
@@ -85,11 +86,16 @@ DisplayedContract contractForDisplay(const std::string& contract) {
             if (contract.size() > 4) shown += contract.substr(4, 2);
             return {shown, 1};
         }
-        case State::NoTrump: return {contract, 1};
-        case State::AllPass: return {"PASS", -1};
-        case State::Undetermined: return {"?", -1};
-        case State::Empty: return {"---", -1};
-        case State::Unrecognised: break;
+        case State::NoTrump:
+            return {contract, 1};
+        case State::AllPass:
+            return {"PASS", -1};
+        case State::Undetermined:
+            return {"?", -1};
+        case State::Empty:
+            return {"---", -1};
+        case State::Unrecognised:
+            break;
     }
     return {"NA", -1};
 }

@@ -16,16 +16,21 @@ namespace tavolario {
 namespace {
 
 // Dealer and vulnerability of boards 1 to 16, repeating every 16 boards.
-constexpr const char* kVulnerableNS[16] = {"false", "true",  "false", "true", "true",  "false", "true",  "false",
-                                           "false", "true",  "false", "true", "true",  "false", "true",  "false"};
-constexpr const char* kVulnerableEW[16] = {"false", "false", "true",  "true", "false", "true",  "true",  "false",
-                                           "true",  "true",  "false", "false", "true", "false", "false", "true"};
+constexpr const char* kVulnerableNS[16] = {"false", "true",  "false", "true", "true",  "false",
+                                           "true",  "false", "false", "true", "false", "true",
+                                           "true",  "false", "true",  "false"};
+constexpr const char* kVulnerableEW[16] = {"false", "false", "true",  "true", "false", "true",
+                                           "true",  "false", "true",  "true", "false", "false",
+                                           "true",  "false", "false", "true"};
 
-int positiveModulo(int value, int modulus) { return ((value % modulus) + modulus) % modulus; }
+int positiveModulo(int value, int modulus) {
+    return ((value % modulus) + modulus) % modulus;
+}
 
 std::string joinLines(const std::vector<std::string>& lines) {
     std::string bytes;
-    for (const std::string& line : lines) bytes += line + "\r\n";
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
     return bytes;
 }
 
@@ -55,7 +60,8 @@ struct RoundDetector {
 
 // Reads one IN_T line into a record; false (after the message) when the
 // line breaks the bounds of the store.
-bool readInLine(const std::string& line, BoardResult& r, const std::string& file, int lineNumber, Dialogs& ui) {
+bool readInLine(const std::string& line, BoardResult& r, const std::string& file, int lineNumber,
+                Dialogs& ui) {
     std::vector<std::string> fields;
     for (size_t cursor = 0; cursor <= line.size() && fields.size() < 7;) {
         std::string field;
@@ -80,7 +86,8 @@ bool readInLine(const std::string& line, BoardResult& r, const std::string& file
     return true;
 }
 
-void showLoadedTournament(Tournament& t, const std::string& kind, int tables, int boardsPerRound, int rounds) {
+void showLoadedTournament(Tournament& t, const std::string& kind, int tables, int boardsPerRound,
+                          int rounds) {
     t.setup.movementKind = kind;
     t.setup.tables = text(tables);
     ComboTavChange(t);
@@ -99,9 +106,15 @@ bool movementGenerated(const Tournament& t, Dialogs& ui) {
 
 }  // namespace
 
-char dealerOf(int board) { return "NESW"[positiveModulo(board - 1, 4)]; }
-std::string nsVulnerableOf(int board) { return kVulnerableNS[positiveModulo(board - 1, 16)]; }
-std::string ewVulnerableOf(int board) { return kVulnerableEW[positiveModulo(board - 1, 16)]; }
+char dealerOf(int board) {
+    return "NESW"[positiveModulo(board - 1, 4)];
+}
+std::string nsVulnerableOf(int board) {
+    return kVulnerableNS[positiveModulo(board - 1, 16)];
+}
+std::string ewVulnerableOf(int board) {
+    return kVulnerableEW[positiveModulo(board - 1, 16)];
+}
 
 std::string inLine(int table, const MovementEntry& e) {
     return text(table + 1) + "," + text(e.board) + "," + text(e.nsPair) + "," + text(e.ewPair) + "," +
@@ -111,7 +124,8 @@ std::string inLine(int table, const MovementEntry& e) {
 std::vector<std::string> inFileLines(const Tournament& t, int table) {
     std::vector<std::string> lines;
     const int slots = slotsPerTable(t);
-    for (int j = 0; j < slots; ++j) lines.push_back(inLine(table, t.movement[table][j]));
+    for (int j = 0; j < slots; ++j)
+        lines.push_back(inLine(table, t.movement[table][j]));
     return lines;
 }
 
@@ -157,7 +171,8 @@ bool saveTournamentFiles(Tournament& t, Dialogs& ui) {
 
 size_t nextField(const std::string& line, size_t cursor, std::string& out) {
     out.clear();
-    while (cursor < line.size() && line[cursor] != ',' && line[cursor] != '\n') out += line[cursor++];
+    while (cursor < line.size() && line[cursor] != ',' && line[cursor] != '\n')
+        out += line[cursor++];
     if (cursor < line.size() && line[cursor] == ',') return cursor + 1;
     return line.size() + 1;
 }
@@ -193,7 +208,8 @@ bool readInFiles(Tournament& t, Dialogs& ui) {
             }
             ++line;
         }
-        for (int rest = line; rest < kSlotsPerTable; ++rest) t.boardResults[tables][rest] = BoardResult{};
+        for (int rest = line; rest < kSlotsPerTable; ++rest)
+            t.boardResults[tables][rest] = BoardResult{};
         if (tables == 0) firstTableLines = line;
         longestTable = std::max(longestTable, line);
     }

@@ -10,14 +10,22 @@
 namespace tavolario {
 
 // Board numbers 1 .. 49.
-inline bool boardFits(int board) { return board >= 1 && board <= kMaxBoards; }
+inline bool boardFits(int board) {
+    return board >= 1 && board <= kMaxBoards;
+}
 // North-South pair numbers 1 .. 50 (pair indexes 0 .. 49).
-inline bool nsPairFits(int pair) { return pair >= 1 && pair <= kMaxPairIndexes; }
+inline bool nsPairFits(int pair) {
+    return pair >= 1 && pair <= kMaxPairIndexes;
+}
 // East-West pair numbers 1 .. 50, or Mitchell numbers 101 .. 125, whose
 // index (n - 101) + tables stays below 50 for up to 25 tables.
-inline bool ewPairFits(int pair) { return nsPairFits(pair) || (pair >= 101 && pair < 101 + kTableRows); }
+inline bool ewPairFits(int pair) {
+    return nsPairFits(pair) || (pair >= 101 && pair < 101 + kTableRows);
+}
 // Scores and results are 16-bit.
-inline bool fitsScore(long long value) { return value >= -32768 && value <= 32767; }
+inline bool fitsScore(long long value) {
+    return value >= -32768 && value <= 32767;
+}
 
 // Shows "Riga non valida: FILE, riga N" and returns false.
 inline bool invalidLine(Dialogs& ui, const std::string& file, int lineNumber) {

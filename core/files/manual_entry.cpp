@@ -24,7 +24,9 @@ struct RowInput {
     int64_t first = 0, second = 0;
 };
 
-bool isDeclarer(char c) { return c == 'N' || c == 'S' || c == 'E' || c == 'O' || c == 'W'; }
+bool isDeclarer(char c) {
+    return c == 'N' || c == 'S' || c == 'E' || c == 'O' || c == 'W';
+}
 
 // Reads one grid row; false when it must be refused with "Dati non corretti".
 bool readRow(const GridRow& cells, RowInput& in) {
@@ -81,10 +83,13 @@ void applyRow(const RowInput& in, BoardResult& r) {
             if (r.contract.empty()) r.contract = "*";
             break;
         case Typed::Assigned:
-            r.score = static_cast<int16_t>(encodeAssignedScore(static_cast<int>(in.first), static_cast<int>(in.second)));
+            r.score = static_cast<int16_t>(
+                encodeAssignedScore(static_cast<int>(in.first), static_cast<int>(in.second)));
             r.contract.clear();
             break;
-        case Typed::Nothing: r.score = 0; break;
+        case Typed::Nothing:
+            r.score = 0;
+            break;
     }
     if (!isDeclarer(r.declarer)) r.declarer = 'X';
 }
@@ -93,8 +98,12 @@ bool emptyRow(const GridRow& cells) {
     return std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c.empty(); });
 }
 
-int loadedTables(const Tournament& t) { return std::clamp(t.ResultSize.tables, 0, kTableRows); }
-int loadedLines(const Tournament& t) { return std::clamp(t.ResultSize.boardsPerTable, 0, kSlotsPerTable); }
+int loadedTables(const Tournament& t) {
+    return std::clamp(t.ResultSize.tables, 0, kTableRows);
+}
+int loadedLines(const Tournament& t) {
+    return std::clamp(t.ResultSize.boardsPerTable, 0, kSlotsPerTable);
+}
 
 void showCard(Tournament& t, const BoardResult& r) {
     t.card.board = text(r.board);
@@ -125,7 +134,9 @@ bool advanceCard(Tournament& t) {
 
 }  // namespace
 
-int encodeAssignedScore(int nsPercent, int ewPercent) { return 10000 + 100 * nsPercent + ewPercent; }
+int encodeAssignedScore(int nsPercent, int ewPercent) {
+    return 10000 + 100 * nsPercent + ewPercent;
+}
 
 void resultsFromMovement(Tournament& t) {
     if (t.MovementSize.tables == 0) return;
@@ -164,7 +175,8 @@ GridSaveResult saveGridEntry(Tournament& t, Dialogs& ui) {
     for (const RowInput& in : inputs) {
         for (int l = 0; l < hands; ++l) {
             BoardResult& r = t.boardResults[in.table][l];
-            if (r.board != 0 && r.board == in.board && r.nsPair == in.ns && r.ewPair == in.ew) applyRow(in, r);
+            if (r.board != 0 && r.board == in.board && r.nsPair == in.ns && r.ewPair == in.ew)
+                applyRow(in, r);
         }
     }
     return {true, 0};

@@ -3,8 +3,8 @@
 #include "core/files/out_files.h"
 
 #include <algorithm>
-#include <cctype>
 #include <array>
+#include <cctype>
 #include <vector>
 
 #include "core/files/calls.h"
@@ -28,7 +28,8 @@ struct OutLine {
 
 // Splits and converts an OUT line; false (after the message) when it has
 // fewer than twelve fields or numbers beyond the stores.
-bool parseOutLine(const std::string& line, OutLine& out, const std::string& file, int lineNumber, Dialogs& ui) {
+bool parseOutLine(const std::string& line, OutLine& out, const std::string& file, int lineNumber,
+                  Dialogs& ui) {
     size_t cursor = 0;
     for (size_t i = 0; i < out.fields.size(); ++i) {
         if (cursor > line.size()) return invalidLine(ui, file, lineNumber);
@@ -48,11 +49,16 @@ bool parseOutLine(const std::string& line, OutLine& out, const std::string& file
 
 int dealerSeat(char dealer) {
     switch (dealer) {
-        case 'N': return 0;
-        case 'E': return 1;
-        case 'S': return 2;
-        case 'W': return 3;
-        default: return -1;
+        case 'N':
+            return 0;
+        case 'E':
+            return 1;
+        case 'S':
+            return 2;
+        case 'W':
+            return 3;
+        default:
+            return -1;
     }
 }
 
@@ -63,14 +69,16 @@ bool storeOutcome(const OutLine& line, BoardResult& r, const std::string& file, 
     if (!contract.empty() && contract != "Tutti Pass") result = toInt(line.fields[8]);
     const std::string& scoreField = line.fields[11];
     int32_t score = 0;
-    if (!scoreField.empty() && (std::isdigit(static_cast<unsigned char>(scoreField[0])) || scoreField[0] == '-')) {
+    if (!scoreField.empty() &&
+        (std::isdigit(static_cast<unsigned char>(scoreField[0])) || scoreField[0] == '-')) {
         score = toInt(scoreField);
     }
     if (!fitsScore(result) || !fitsScore(score)) return invalidLine(ui, file, lineNumber);
     r.contract = contract;
     r.result = static_cast<int16_t>(result);
     const std::string& declarer = line.fields[9];
-    r.declarer = !declarer.empty() && std::string("NESOW").find(declarer[0]) != std::string::npos ? declarer[0] : '?';
+    r.declarer =
+        !declarer.empty() && std::string("NESOW").find(declarer[0]) != std::string::npos ? declarer[0] : '?';
     r.lead = !line.fields[10].empty() && line.fields[10][0] == ' ' ? "" : line.fields[10];
     r.score = static_cast<int16_t>(score);
     r.bidding = line.auctionPart;
@@ -114,14 +122,21 @@ bool readResultLines(const std::string& bytes, const std::string& file, Dialogs&
 
 std::string joinLines(const std::string& header, const std::vector<std::string>& lines) {
     std::string bytes = header + "\r\n";
-    for (const std::string& line : lines) bytes += line + "\r\n";
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
     return bytes;
 }
 
-std::string optionalChar(char c) { return c == '\0' ? std::string() : std::string(1, c); }
+std::string optionalChar(char c) {
+    return c == '\0' ? std::string() : std::string(1, c);
+}
 
-int loadedTables(const Tournament& t) { return std::clamp(t.ResultSize.tables, 0, kTableRows); }
-int loadedLines(const Tournament& t) { return std::clamp(t.ResultSize.boardsPerTable, 0, kSlotsPerTable); }
+int loadedTables(const Tournament& t) {
+    return std::clamp(t.ResultSize.tables, 0, kTableRows);
+}
+int loadedLines(const Tournament& t) {
+    return std::clamp(t.ResultSize.boardsPerTable, 0, kSlotsPerTable);
+}
 
 }  // namespace
 
@@ -164,20 +179,23 @@ bool readOutFilesByTable(Tournament& t, Dialogs& ui) {
         std::string bytes;
         if (!readWholeFile(t.setup.tournamentFolder + file, bytes)) continue;
         ++found;
-        const bool read = readResultLines(bytes, file, ui, [&](const OutLine& line, int index, int lineNumber) {
-            const char dealer = line.fields[4].empty() ? '\0' : line.fields[4][0];
-            if (index >= kSlotsPerTable || dealerSeat(dealer) < 0) return invalidLine(ui, file, lineNumber);
-            BoardResult& r = t.boardResults[table][index];
-            if (!storeOutcome(line, r, file, lineNumber, ui)) return false;
-            r.table = static_cast<int16_t>(line.table);
-            r.board = static_cast<int16_t>(line.board);
-            r.nsPair = static_cast<int16_t>(line.ns);
-            r.ewPair = static_cast<int16_t>(line.ew);
-            r.dealer = dealer;
-            r.nsVulnerable = line.fields[5];
-            r.ewVulnerable = line.fields[6];
-            return decodeAuction(line.auctionPart, line.endedAtScore, dealer, t.auctions.at(line.ns, line.board), ui);
-        });
+        const bool read =
+            readResultLines(bytes, file, ui, [&](const OutLine& line, int index, int lineNumber) {
+                const char dealer = line.fields[4].empty() ? '\0' : line.fields[4][0];
+                if (index >= kSlotsPerTable || dealerSeat(dealer) < 0)
+                    return invalidLine(ui, file, lineNumber);
+                BoardResult& r = t.boardResults[table][index];
+                if (!storeOutcome(line, r, file, lineNumber, ui)) return false;
+                r.table = static_cast<int16_t>(line.table);
+                r.board = static_cast<int16_t>(line.board);
+                r.nsPair = static_cast<int16_t>(line.ns);
+                r.ewPair = static_cast<int16_t>(line.ew);
+                r.dealer = dealer;
+                r.nsVulnerable = line.fields[5];
+                r.ewVulnerable = line.fields[6];
+                return decodeAuction(line.auctionPart, line.endedAtScore, dealer,
+                                     t.auctions.at(line.ns, line.board), ui);
+            });
         if (!read) return false;
     }
     return finishReading(t, ui, found, loadedTables(t), "OUT_T*");
@@ -201,7 +219,8 @@ bool readOutFilesByPair(Tournament& t, Dialogs& ui) {
                 if (r.nsPair == line.ns && r.ewPair == line.ew && r.board == line.board) match = &r;
             }
             if (match == nullptr) {
-                ui.message("Risultato non previsto dai files IN: " + file + ", riga " + text(lineNumber), "ERRORE");
+                ui.message("Risultato non previsto dai files IN: " + file + ", riga " + text(lineNumber),
+                           "ERRORE");
                 return false;
             }
             if (dealerSeat(match->dealer) < 0) return invalidLine(ui, file, lineNumber);
@@ -221,7 +240,8 @@ bool readOutFiles(Tournament& t, Dialogs& ui) {
 std::string outLine(int table, const BoardResult& r) {
     return text(table + 1) + "," + text(r.board) + "," + text(r.nsPair) + "," + text(r.ewPair) + "," +
            optionalChar(r.dealer) + "," + r.nsVulnerable + "," + r.ewVulnerable + "," + r.contract + "," +
-           text(r.result) + "," + optionalChar(r.declarer) + "," + r.lead + "," + text(r.score) + "," + r.bidding;
+           text(r.result) + "," + optionalChar(r.declarer) + "," + r.lead + "," + text(r.score) + "," +
+           r.bidding;
 }
 
 bool writeOutFilesByTable(const Tournament& t, Dialogs& ui) {

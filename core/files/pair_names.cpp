@@ -20,15 +20,20 @@ bool readNames(Tournament& t, Dialogs& ui, int pairs, bool takeUnterminatedLast)
     SplitText split = splitLines(bytes);
     if (takeUnterminatedLast && split.unterminatedTail) split.lines.push_back(split.tail);
     const int count = std::min({pairs, kMaxPairIndexes, static_cast<int>(split.lines.size())});
-    for (int i = 0; i < count; ++i) t.pairNames[i] = fitToWidth(split.lines[i] + " ", kNameWidth);
+    for (int i = 0; i < count; ++i)
+        t.pairNames[i] = fitToWidth(split.lines[i] + " ", kNameWidth);
     return true;
 }
 
 }  // namespace
 
-bool readPairNames(Tournament& t, Dialogs& ui) { return readNames(t, ui, t.ResultSize.pairs, false); }
+bool readPairNames(Tournament& t, Dialogs& ui) {
+    return readNames(t, ui, t.ResultSize.pairs, false);
+}
 
-bool reloadPairNamesForMovement(Tournament& t, Dialogs& ui) { return readNames(t, ui, t.MovementSize.pairs, true); }
+bool reloadPairNamesForMovement(Tournament& t, Dialogs& ui) {
+    return readNames(t, ui, t.MovementSize.pairs, true);
+}
 
 void showPairNumbers(Tournament& t) {
     const int pairs = std::clamp(t.MovementSize.pairs, 0, kMaxPairIndexes);
@@ -44,7 +49,8 @@ void showPairNumbers(Tournament& t) {
 void savePairEditor(const Tournament& t, const std::string& path, Dialogs& ui) {
     if (path.empty()) return;
     std::string bytes;
-    for (size_t row = 1; row < t.pairEditorRows.size(); ++row) bytes += " " + t.pairEditorRows[row][1] + "\r\n";
+    for (size_t row = 1; row < t.pairEditorRows.size(); ++row)
+        bytes += " " + t.pairEditorRows[row][1] + "\r\n";
     if (!replaceFileSafely(path, bytes)) ui.message("Apertura file", "ERRORE");
 }
 

@@ -90,7 +90,8 @@ std::string fitToWidth(const std::string& text, size_t width) {
     if (fitted.size() > width) {
         size_t cut = width;
         if (isValidUtf8(text)) {
-            while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+            while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+                --cut;
         }
         fitted = text.substr(0, cut);
     }

@@ -12,10 +12,13 @@ namespace tavolario {
 namespace {
 
 void writeEntry(Tournament& t, int table, int slot, int64_t board, int ns, int ew) {
-    t.movement[table][slot] = {static_cast<int16_t>(board), static_cast<int16_t>(ns), static_cast<int16_t>(ew)};
+    t.movement[table][slot] = {static_cast<int16_t>(board), static_cast<int16_t>(ns),
+                               static_cast<int16_t>(ew)};
 }
 
-int64_t mitchellRounds(int64_t tables) { return tables % 2 == 0 ? tables - 1 : tables; }
+int64_t mitchellRounds(int64_t tables) {
+    return tables % 2 == 0 ? tables - 1 : tables;
+}
 
 void generateMitchellChecked(Tournament& t, Dialogs& ui, int32_t T, int32_t B) {
     const bool even = T % 2 == 0;
@@ -23,16 +26,19 @@ void generateMitchellChecked(Tournament& t, Dialogs& ui, int32_t T, int32_t B) {
     t.MovementSize = {T, 2 * T, R, B, (even ? T : R) * B};
     writeRoundsField(t, text(R));
     std::array<int, kTableRows> ew{};
-    for (int table = 0; table < T; ++table) ew[table] = 101 + table;
+    for (int table = 0; table < T; ++table)
+        ew[table] = 101 + table;
     for (int r = 0; r < R; ++r) {
         for (int table = 0; table < T; ++table) {
             const int set = (table + r) % T;
-            for (int k = 0; k < B; ++k) writeEntry(t, table, r * B + k, set * B + k + 1, table + 1, ew[table]);
+            for (int k = 0; k < B; ++k)
+                writeEntry(t, table, r * B + k, set * B + k + 1, table + 1, ew[table]);
         }
         const int moves = even && r == T / 2 - 1 ? 2 : 1;
         for (int m = 0; m < moves; ++m) {
             const int last = ew[T - 1];
-            for (int table = T - 1; table > 0; --table) ew[table] = ew[table - 1];
+            for (int table = T - 1; table > 0; --table)
+                ew[table] = ew[table - 1];
             ew[0] = last;
         }
     }
@@ -47,8 +53,10 @@ void generateHowell234Checked(Tournament& t, Dialogs& ui, int32_t T, int32_t B) 
     t.MovementSize = {T, P, R, B, R * B};
     std::array<int, kTableRows> ns{}, ew{};
     ns[0] = P;
-    for (int table = 1; table < T; ++table) ns[table] = P - table;
-    for (int table = 0; table < T; ++table) ew[table] = table + 1;
+    for (int table = 1; table < T; ++table)
+        ns[table] = P - table;
+    for (int table = 0; table < T; ++table)
+        ew[table] = table + 1;
     const int step = B / T;
     for (int r = 0; r < R; ++r) {
         for (int table = 0; table < T; ++table) {
@@ -59,9 +67,11 @@ void generateHowell234Checked(Tournament& t, Dialogs& ui, int32_t T, int32_t B) 
         if (T < 2) continue;
         const int oldNs1 = ns[1];
         const int oldEwLast = ew[T - 1];
-        for (int table = T - 1; table > 0; --table) ew[table] = ew[table - 1];
+        for (int table = T - 1; table > 0; --table)
+            ew[table] = ew[table - 1];
         ew[0] = oldNs1;
-        for (int table = 1; table < T - 1; ++table) ns[table] = ns[table + 1];
+        for (int table = 1; table < T - 1; ++table)
+            ns[table] = ns[table + 1];
         ns[T - 1] = oldEwLast;
     }
     ui.message("Il Torneo è stato generato", "NOTIFICA");

@@ -13,16 +13,21 @@
 namespace tavolario {
 namespace {
 
-int32_t decrementPair(int32_t z, int32_t R) { return ((z + R - 2) % R) + 1; }
+int32_t decrementPair(int32_t z, int32_t R) {
+    return ((z + R - 2) % R) + 1;
+}
 
 // The value in 1 .. R congruent to z - v modulo R.
-int32_t shiftDown(int32_t z, int32_t v, int32_t R) { return (((z - v) % R) + R - 1) % R + 1; }
+int32_t shiftDown(int32_t z, int32_t v, int32_t R) {
+    return (((z - v) % R) + R - 1) % R + 1;
+}
 
 void buildHorizontalCandidates(HowellSearch& s) {
     for (int a = s.S; a < s.L; ++a) {
         auto& list = s.horizontalCandidates[a];
         list[0] = {1, s.T - a};
-        for (int i = 1; i < s.R; ++i) list[i] = {decrementPair(list[i - 1].ns, s.R), decrementPair(list[i - 1].ew, s.R)};
+        for (int i = 1; i < s.R; ++i)
+            list[i] = {decrementPair(list[i - 1].ns, s.R), decrementPair(list[i - 1].ew, s.R)};
         s.horizontalCounts[a] = s.R;
     }
     if (s.S >= s.L) return;
@@ -32,7 +37,8 @@ void buildHorizontalCandidates(HowellSearch& s) {
         int kept = 0;
         for (int i = 1; i < s.R; ++i) {
             const Pairing c = list[i];
-            if (c.ns != first.ns && c.ns != first.ew && c.ew != first.ns && c.ew != first.ew) list[kept++] = c;
+            if (c.ns != first.ns && c.ns != first.ew && c.ew != first.ns && c.ew != first.ew)
+                list[kept++] = c;
         }
         s.horizontalCounts[j] = kept;
     }
@@ -66,12 +72,15 @@ StepOutcome horizontalStep(HowellSearch& s, Dialogs& ui) {
         if (!taken[z]) freeNumbers[freeCount++] = z;
     }
     const int32_t v = freeNumbers[s.S];
-    for (int i = 0; i < s.S; ++i) s.startingLines[i] = {s.P - 1 - i, shiftDown(freeNumbers[i], v, s.R)};
+    for (int i = 0; i < s.S; ++i)
+        s.startingLines[i] = {s.P - 1 - i, shiftDown(freeNumbers[i], v, s.R)};
     if (s.S == s.L) return StepOutcome::Found;
     for (int i = s.S; i < s.L; ++i) {
-        s.startingLines[i] = {shiftDown(s.startingLines[i].ns, v, s.R), shiftDown(s.startingLines[i].ew, v, s.R)};
+        s.startingLines[i] = {shiftDown(s.startingLines[i].ns, v, s.R),
+                              shiftDown(s.startingLines[i].ew, v, s.R)};
     }
-    if (advanceCounters(s.horizontalCounters, s.horizontalCounts, s.S, s.L - 1, s.L)) return StepOutcome::Found;
+    if (advanceCounters(s.horizontalCounters, s.horizontalCounts, s.S, s.L - 1, s.L))
+        return StepOutcome::Found;
     ui.message("FINE ROTAZ. ORIZZ.", "AVVISO");
     return StepOutcome::Exhausted;
 }
@@ -123,7 +132,8 @@ StepOutcome verticalStep(Tournament& t, Dialogs& ui) {
 }
 
 void placeLinesInGrid(HowellSearch& s) {
-    for (int d = 0; d < s.R; ++d) s.grid[d][d] = {static_cast<uint8_t>(d + 1), static_cast<uint8_t>(s.P)};
+    for (int d = 0; d < s.R; ++d)
+        s.grid[d][d] = {static_cast<uint8_t>(d + 1), static_cast<uint8_t>(s.P)};
     for (int i = 0; i < s.L; ++i) {
         int32_t x = s.startingLines[i].ns;
         int32_t y = s.startingLines[i].ew;
@@ -145,18 +155,22 @@ void addExtensionRound(Tournament& t) {
     const GridCell c56{5, 6}, c24{2, 4}, c13{1, 3};
     const GridCell added[3][3] = {{c56, c24, c13}, {c13, c56, c24}, {c24, c13, c56}};
     for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < 3; ++col) s.grid[4 + row][4 + col] = added[row][col];
+        for (int col = 0; col < 3; ++col)
+            s.grid[4 + row][4 + col] = added[row][col];
     }
     for (int row = 0; row < 4; ++row) {
-        for (int col = 4; col < 7; ++col) s.grid[row][col] = {};
+        for (int col = 4; col < 7; ++col)
+            s.grid[row][col] = {};
     }
     for (int row = 4; row < 7; ++row) {
-        for (int col = 0; col < 4; ++col) s.grid[row][col] = {};
+        for (int col = 0; col < 4; ++col)
+            s.grid[row][col] = {};
     }
 }
 
 void writeEntry(Tournament& t, int table, int slot, int board, int ns, int ew) {
-    t.movement[table][slot] = {static_cast<int16_t>(board), static_cast<int16_t>(ns), static_cast<int16_t>(ew)};
+    t.movement[table][slot] = {static_cast<int16_t>(board), static_cast<int16_t>(ns),
+                               static_cast<int16_t>(ew)};
 }
 
 void fillRound(Tournament& t, int c, int rows) {
@@ -165,19 +179,23 @@ void fillRound(Tournament& t, int c, int rows) {
     for (int row = 0; row < rows; ++row) {
         const GridCell cell = s.grid[row][c];
         if (cell.empty() || row == c) continue;
-        for (int b = 0; b < s.B; ++b) writeEntry(t, table, c * s.B + b, row * s.B + b + 1, cell.ns, cell.ew);
+        for (int b = 0; b < s.B; ++b)
+            writeEntry(t, table, c * s.B + b, row * s.B + b + 1, cell.ns, cell.ew);
         ++table;
     }
-    for (int b = 0; b < s.B; ++b) writeEntry(t, table, c * s.B + b, c * s.B + b + 1, c + 1, s.P);
+    for (int b = 0; b < s.B; ++b)
+        writeEntry(t, table, c * s.B + b, c * s.B + b + 1, c + 1, s.P);
 }
 
 void fillMovementTable(Tournament& t, bool extended) {
     const HowellSearch& s = t.howell;
     if (!extended) {
-        for (int c = 0; c < s.R; ++c) fillRound(t, c, s.gridRows);
+        for (int c = 0; c < s.R; ++c)
+            fillRound(t, c, s.gridRows);
         return;
     }
-    for (int c = 0; c < 4; ++c) fillRound(t, c, 4);
+    for (int c = 0; c < 4; ++c)
+        fillRound(t, c, 4);
     for (int c = 4; c <= 6; ++c) {
         for (int row = 4; row <= 6; ++row) {
             const GridCell cell = s.grid[row][c];
@@ -194,7 +212,8 @@ bool advanceCounters(std::array<int32_t, kMaxLines>& counters, const std::array<
     for (int q = position; q >= low; --q) {
         counters[q] = counts[q] > 0 ? (counters[q] + 1) % counts[q] : 0;
         if (counters[q] != 0) {
-            for (int r = q + 1; r < lines; ++r) counters[r] = 0;
+            for (int r = q + 1; r < lines; ++r)
+                counters[r] = 0;
             return true;
         }
     }
@@ -230,7 +249,8 @@ void prepareHowellStd(Tournament& t) {
 int generateHowellStd(Tournament& t, Dialogs& ui) {
     HowellSearch& s = t.howell;
     for (int row = 0; row < s.R; ++row) {
-        for (int col = 0; col < s.R; ++col) s.grid[row][col] = {};
+        for (int col = 0; col < s.R; ++col)
+            s.grid[row][col] = {};
     }
     buildHorizontalCandidates(s);
     long long steps = 0;
@@ -275,7 +295,8 @@ int generateHowellStd(Tournament& t, Dialogs& ui) {
 
 std::vector<std::vector<std::string>> summaryGridTexts(const HowellSearch& s) {
     std::vector<std::vector<std::string>> texts(s.gridRows + 1, std::vector<std::string>(s.R + 1));
-    for (int c = 0; c < s.R; ++c) texts[0][c + 1] = text(c + 1);
+    for (int c = 0; c < s.R; ++c)
+        texts[0][c + 1] = text(c + 1);
     for (int row = 0; row < s.gridRows; ++row) {
         texts[row + 1][0] = text(row + 1);
         for (int c = 0; c < s.R; ++c) {

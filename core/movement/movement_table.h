@@ -7,9 +7,9 @@
 
 namespace tavolario {
 
-inline constexpr int kMaxTables = 24;        // most tables a movement may have
-inline constexpr int kTableRows = 25;        // rows of the stores (one spare)
-inline constexpr int kSlotsPerTable = 49;    // board slots or result lines per table
+inline constexpr int kMaxTables = 24;      // most tables a movement may have
+inline constexpr int kTableRows = 25;      // rows of the stores (one spare)
+inline constexpr int kSlotsPerTable = 49;  // board slots or result lines per table
 
 struct MovementEntry {
     int16_t board = 0;   // board number from 1; 0 where nothing was generated

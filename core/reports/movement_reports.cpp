@@ -20,8 +20,12 @@ const std::string kUnderscores50(50, '_');
 const std::string kUnderscores49(49, '_');
 const std::string kUnderscores56(56, '_');
 
-int movementTables(const Tournament& t) { return std::clamp(t.MovementSize.tables, 0, kTableRows); }
-int movementPairs(const Tournament& t) { return std::clamp(t.MovementSize.pairs, 0, kMaxPairIndexes); }
+int movementTables(const Tournament& t) {
+    return std::clamp(t.MovementSize.tables, 0, kTableRows);
+}
+int movementPairs(const Tournament& t) {
+    return std::clamp(t.MovementSize.pairs, 0, kMaxPairIndexes);
+}
 
 int pairNumberOfIndex(const Tournament& t, int k) {
     const int half = t.MovementSize.pairs / 2;
@@ -54,8 +58,10 @@ std::vector<CardLine> regularLines(const Tournament& t, int pair, int round) {
     if (slot < 0 || slot >= kSlotsPerTable) return lines;
     for (int table = 0; table < movementTables(t); ++table) {
         const MovementEntry& e = t.movement[table][slot];
-        if (e.nsPair == pair) lines.push_back({table, "NS", boardsOfRound(t, table, round), e.ewPair});
-        else if (e.ewPair == pair) lines.push_back({table, "EW", boardsOfRound(t, table, round), e.nsPair});
+        if (e.nsPair == pair)
+            lines.push_back({table, "NS", boardsOfRound(t, table, round), e.ewPair});
+        else if (e.ewPair == pair)
+            lines.push_back({table, "EW", boardsOfRound(t, table, round), e.nsPair});
     }
     return lines;
 }
@@ -84,7 +90,9 @@ std::optional<CardLine> addedRoundLine(const Tournament& t, int pair) {
     return line;
 }
 
-int regularRounds(const Tournament& t) { return hasExtensionRound(t) ? 4 : t.MovementSize.rounds; }
+int regularRounds(const Tournament& t) {
+    return hasExtensionRound(t) ? 4 : t.MovementSize.rounds;
+}
 
 std::string scorecardsText(const Tournament& t) {
     std::string out;
@@ -97,15 +105,19 @@ std::string scorecardsText(const Tournament& t) {
         out += "  TURNO  TAV  POS           BOARDS          VS      RISULTATO\n" + kUnderscores50 + "\n";
         for (int r = 0; r < regularRounds(t); ++r) {
             for (const CardLine& l : regularLines(t, pair, r)) {
-                out += "  " + format("%3d   %3d%5.5s%18.18s", r + 1, l.table + 1, l.side.c_str(), l.boards.c_str()) + " ";
+                out += "  " +
+                       format("%3d   %3d%5.5s%18.18s", r + 1, l.table + 1, l.side.c_str(), l.boards.c_str()) +
+                       " ";
                 out += format("  %s \n", format("    %5d", l.opponent).c_str());
                 out += kUnderscores50 + "\n";
             }
         }
         if (!hasExtensionRound(t)) continue;
         if (const auto l = addedRoundLine(t, pair)) {
-            out += "  " + format("%3d   %3d%5.5s%21.21s    %5d\n", 5, l->table + 1, l->side.c_str(), l->boards.c_str(),
-                                 l->opponent) + " ";
+            out += "  " +
+                   format("%3d   %3d%5.5s%21.21s    %5d\n", 5, l->table + 1, l->side.c_str(),
+                          l->boards.c_str(), l->opponent) +
+                   " ";
             out += kUnderscores50 + "\n";
         }
     }
@@ -127,7 +139,8 @@ void drawHeading(const Tournament& t, PageCanvas& canvas, int k, bool hasRight, 
     line += 1;
     canvas.setFontHeight(70);
     const std::string left = "Coppia N. " + text(pairNumberOfIndex(t, k)) + "  -  " + t.pairNames[k];
-    const std::string right = hasRight ? "Coppia N. " + text(pairNumberOfIndex(t, k + 1)) + "  -  " + t.pairNames[k + 1] : "";
+    const std::string right =
+        hasRight ? "Coppia N. " + text(pairNumberOfIndex(t, k + 1)) + "  -  " + t.pairNames[k + 1] : "";
     drawPair(canvas, 300, 50 * line, left, hasRight ? &right : nullptr);
     line += 2;
     canvas.setFontHeight(55);
@@ -143,8 +156,8 @@ void drawHeading(const Tournament& t, PageCanvas& canvas, int k, bool hasRight, 
 void drawCardLines(PageCanvas& canvas, int offset, int line, const std::vector<CardLine>& lines, int round) {
     for (const CardLine& l : lines) {
         canvas.textOut(20 + offset, 50 * line + 5,
-                       format("                %3d      %3d  %5.5s  %18.18s", round + 1, l.table + 1, l.side.c_str(),
-                              l.boards.c_str()));
+                       format("                %3d      %3d  %5.5s  %18.18s", round + 1, l.table + 1,
+                              l.side.c_str(), l.boards.c_str()));
         canvas.textOut(1000 + offset, 50 * line + 5, format("%5d", l.opponent));
         canvas.textOut(150 + offset, 50 * (line + 1), kUnderscores49);
     }
@@ -181,8 +194,8 @@ std::string tableCardsText(const Tournament& t) {
                 if (n.nsPair == e.nsPair || n.ewPair == e.nsPair) nextNs = u;
                 if (n.nsPair == e.ewPair || n.ewPair == e.ewPair) nextEw = u;
             }
-            out += format("  %3d      %3d       %3d%15.15s      %3d     %3d\n", r + 1, int{e.nsPair}, int{e.ewPair},
-                          boards.c_str(), nextNs + 1, nextEw + 1);
+            out += format("  %3d      %3d       %3d%15.15s      %3d     %3d\n", r + 1, int{e.nsPair},
+                          int{e.ewPair}, boards.c_str(), nextNs + 1, nextEw + 1);
             out += kUnderscores56 + "\n";
         }
     }
@@ -215,7 +228,8 @@ void drawScorecards(const Tournament& t, PageCanvas& canvas) {
                 line = 1;
             }
             drawCardLines(canvas, 0, line, regularLines(t, pairNumberOfIndex(t, k), r), r);
-            if (hasRight) drawCardLines(canvas, 1400, line, regularLines(t, pairNumberOfIndex(t, k + 1), r), r);
+            if (hasRight)
+                drawCardLines(canvas, 1400, line, regularLines(t, pairNumberOfIndex(t, k + 1), r), r);
             line += 2;
         }
         if (hasExtensionRound(t)) {

@@ -7,7 +7,7 @@
 namespace tavolario {
 
 class PageCanvas {
-public:
+  public:
     virtual ~PageCanvas() = default;
     // Opens a print job queued under title.
     virtual void beginJob(const std::string& title) = 0;

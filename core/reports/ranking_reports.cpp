@@ -10,16 +10,21 @@
 namespace tavolario {
 namespace {
 
-int rankedPairs(const Tournament& t) { return std::clamp(t.ResultSize.pairs, 0, kMaxPairIndexes); }
+int rankedPairs(const Tournament& t) {
+    return std::clamp(t.ResultSize.pairs, 0, kMaxPairIndexes);
+}
 
-int sampleHeight(PageCanvas& canvas) { return canvas.textHeight("Hi there!"); }
+int sampleHeight(PageCanvas& canvas) {
+    return canvas.textHeight("Hi there!");
+}
 
 }  // namespace
 
 void writeResultsFile(const Tournament& t, const std::string& path, Dialogs& ui) {
     std::string text;
-    for (const char* heading : {"           ZE.MO Tavolario V 1.0\n\n\n", "             Classifica Finale\n\n",
-                                " POS.   ID         NOME COPPIA           MP      %\n"}) {
+    for (const char* heading :
+         {"           ZE.MO Tavolario V 1.0\n\n\n", "             Classifica Finale\n\n",
+          " POS.   ID         NOME COPPIA           MP      %\n"}) {
         text += format("  %s \n", heading);
     }
     const ScoreTables& s = t.scores;

@@ -9,7 +9,9 @@
 
 namespace tavolario {
 
-int pairIndexOf(int pairNumber, int tables) { return pairNumber < 101 ? pairNumber - 1 : pairNumber - 101 + tables; }
+int pairIndexOf(int pairNumber, int tables) {
+    return pairNumber < 101 ? pairNumber - 1 : pairNumber - 101 + tables;
+}
 
 void loadBoardScores(Tournament& t) {
     ScoreTables& s = t.scores;
@@ -30,7 +32,9 @@ void loadBoardScores(Tournament& t) {
             const int ns = pairIndexOf(r.nsPair, t.ResultSize.tables);
             const int ew = pairIndexOf(r.ewPair, t.ResultSize.tables);
             const int b = r.board - 1;
-            if (b < 0 || b >= kMaxBoards || ns < 0 || ns >= kMaxPairIndexes || ew < 0 || ew >= kMaxPairIndexes) continue;
+            if (b < 0 || b >= kMaxBoards || ns < 0 || ns >= kMaxPairIndexes || ew < 0 ||
+                ew >= kMaxPairIndexes)
+                continue;
             s.pairNumberOf[ns] = r.nsPair;
             s.pairNumberOf[ew] = r.ewPair;
             s.boardScore[b][ns] = r.score;

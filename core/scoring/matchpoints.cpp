@@ -19,7 +19,8 @@ struct Sizes {
 };
 
 Sizes loadedSizes(const Tournament& t) {
-    return {std::clamp(t.ResultSize.boards, 0, kMaxBoards), std::clamp(t.ResultSize.pairs, 0, kMaxPairIndexes)};
+    return {std::clamp(t.ResultSize.boards, 0, kMaxBoards),
+            std::clamp(t.ResultSize.pairs, 0, kMaxPairIndexes)};
 }
 
 // The pairs with a comparable score on a board and line, by pair index.
@@ -67,7 +68,8 @@ void votiOfBoard(ScoreTables& s, int b, int pairs) {
     int64_t lo = 10000, hi = -10000;
     for (int p = 0; p < pairs; ++p) {
         if (!taking[p]) continue;
-        if ((s.boardLine[b][p] == 1 ? 1 : 0) == lower) v[p] = static_cast<int64_t>(std::trunc(static_cast<double>(v[p]) + raise));
+        if ((s.boardLine[b][p] == 1 ? 1 : 0) == lower)
+            v[p] = static_cast<int64_t>(std::trunc(static_cast<double>(v[p]) + raise));
         lo = std::min(lo, v[p]);
         hi = std::max(hi, v[p]);
     }
@@ -80,7 +82,8 @@ void votiOfBoard(ScoreTables& s, int b, int pairs) {
     }
     if (total <= 0) return;
     for (int p = 0; p < pairs; ++p) {
-        s.boardVoti[b][p] = taking[p] ? static_cast<float>(static_cast<double>(v[p] * c * 50) / total) : -1.0f;
+        s.boardVoti[b][p] =
+            taking[p] ? static_cast<float>(static_cast<double>(v[p] * c * 50) / total) : -1.0f;
     }
 }
 
@@ -92,10 +95,12 @@ void computeMatchpoints(Tournament& t) {
     const Sizes z = loadedSizes(t);
     int expected = 0;
     for (int line = 0; line < 2; ++line) {
-        for (int b = 0; b < z.boards; ++b) expected = std::max(expected, static_cast<int>(fieldOf(s, b, line, z.pairs).size()));
+        for (int b = 0; b < z.boards; ++b)
+            expected = std::max(expected, static_cast<int>(fieldOf(s, b, line, z.pairs).size()));
     }
     for (int line = 0; line < 2; ++line) {
-        for (int b = 0; b < z.boards; ++b) scoreBoardLine(s, fieldOf(s, b, line, z.pairs), b, expected, t.setup.neuberg);
+        for (int b = 0; b < z.boards; ++b)
+            scoreBoardLine(s, fieldOf(s, b, line, z.pairs), b, expected, t.setup.neuberg);
     }
     totalMatchpoints(t);
 }
@@ -104,10 +109,12 @@ void computeVoti(Tournament& t) {
     ScoreTables& s = t.scores;
     const Sizes z = loadedSizes(t);
     for (int b = 0; b < z.boards; ++b) {
-        for (int p = 0; p < z.pairs; ++p) s.boardVoti[b][p] = -1;
+        for (int p = 0; p < z.pairs; ++p)
+            s.boardVoti[b][p] = -1;
         votiOfBoard(s, b, z.pairs);
         for (int p = 0; p < z.pairs; ++p) {
-            if (s.boardScore[b][p] == -1 && s.boardPercent[b][p] != 0) s.boardVoti[b][p] = s.boardPercent[b][p];
+            if (s.boardScore[b][p] == -1 && s.boardPercent[b][p] != 0)
+                s.boardVoti[b][p] = s.boardPercent[b][p];
         }
     }
     totalVoti(t);

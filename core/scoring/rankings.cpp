@@ -22,8 +22,12 @@ float sumOver(const BoardPairTable<float>& table, int pair, int boards, int& cou
     return sum;
 }
 
-int loadedPairs(const Tournament& t) { return std::clamp(t.ResultSize.pairs, 0, kMaxPairIndexes); }
-int loadedBoards(const Tournament& t) { return std::clamp(t.ResultSize.boards, 0, kMaxBoards); }
+int loadedPairs(const Tournament& t) {
+    return std::clamp(t.ResultSize.pairs, 0, kMaxPairIndexes);
+}
+int loadedBoards(const Tournament& t) {
+    return std::clamp(t.ResultSize.boards, 0, kMaxBoards);
+}
 
 }  // namespace
 
@@ -57,7 +61,8 @@ void totalVoti(Tournament& t) {
 }
 
 void sortDescending(int n, const float* keys, int32_t* order) {
-    for (int i = 0; i < n; ++i) order[i] = i;
+    for (int i = 0; i < n; ++i)
+        order[i] = i;
     for (int i = 0; i + 1 < n; ++i) {
         for (int j = i + 1; j < n; ++j) {
             if (keys[order[i]] < keys[order[j]]) std::swap(order[i], order[j]);
@@ -80,7 +85,8 @@ std::string twoDecimals(float value) {
 std::vector<RankingRow> rankingRows(const Tournament& t, bool byVoti) {
     const ScoreTables& s = t.scores;
     std::vector<RankingRow> rows;
-    rows.push_back({"Posiz.", "Id Coppia", "        Nomi coppia", byVoti ? "   ---" : "Pti MP", byVoti ? " Voti" : " Perc"});
+    rows.push_back({"Posiz.", "Id Coppia", "        Nomi coppia", byVoti ? "   ---" : "Pti MP",
+                    byVoti ? " Voti" : " Perc"});
     for (int k = 0; k < loadedPairs(t); ++k) {
         const int q = byVoti ? s.orderByVoti[k] : s.orderByMP[k];
         const Standing& standing = s.standings[q];

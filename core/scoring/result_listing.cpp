@@ -51,14 +51,24 @@ void buildListing(Tournament& t, bool withPoints) {
 
 }  // namespace
 
-GridRow gridHeader() { return {"Board", "Tav", " N/S", " E/O", "Punti N/S", "Punti E/O"}; }
+GridRow gridHeader() {
+    return {"Board", "Tav", " N/S", " E/O", "Punti N/S", "Punti E/O"};
+}
 
-void listResultsByBoard(Tournament& t) { buildListing(t, true); }
+void listResultsByBoard(Tournament& t) {
+    buildListing(t, true);
+}
 
-void listBoardsAndPairs(Tournament& t) { buildListing(t, false); }
+void listBoardsAndPairs(Tournament& t) {
+    buildListing(t, false);
+}
 
-int assignedNsPercent(int score) { return (score - 10000) / 100; }
+int assignedNsPercent(int score) {
+    return (score - 10000) / 100;
+}
 
-int assignedEwPercent(int score) { return score - 10000 - 100 * assignedNsPercent(score); }
+int assignedEwPercent(int score) {
+    return score - 10000 - 100 * assignedNsPercent(score);
+}
 
 }  // namespace tavolario

@@ -10,7 +10,8 @@ ConversionError::ConversionError(const std::string& text)
 
 bool tryToInt(const std::string& text, int32_t& value) {
     size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
@@ -36,9 +37,13 @@ int32_t toInt(const std::string& text) {
     return value;
 }
 
-std::string text(int64_t n) { return std::to_string(n); }
+std::string text(int64_t n) {
+    return std::to_string(n);
+}
 
-int32_t wrap32(int64_t n) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(n))); }
+int32_t wrap32(int64_t n) {
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(n)));
+}
 
 std::string errorBoxText(const std::string& message) {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";

@@ -14,7 +14,7 @@ inline constexpr const char* kApplicationTitle = "TavolarioV22";
 // Thrown when a number field does not hold a decimal integer; caught at the
 // command boundary and shown with the application title as caption.
 class ConversionError : public std::runtime_error {
-public:
+  public:
     explicit ConversionError(const std::string& text);
 };
 

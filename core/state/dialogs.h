@@ -7,7 +7,7 @@
 namespace tavolario {
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // Shows a modal message with one OK button.
     virtual void message(const std::string& text, const std::string& caption) = 0;

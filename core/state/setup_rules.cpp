@@ -23,7 +23,9 @@ const char* const kMitchell = "Mitchell";
 const char* const kHowellStd = "Howell std";
 const char* const kHowell234 = "Howell 234";
 
-int32_t num(const std::string& field) { return toInt(field); }
+int32_t num(const std::string& field) {
+    return toInt(field);
+}
 
 void deriveFromRounds(Tournament& t) {
     SetupFields& f = t.setup;
@@ -38,11 +40,15 @@ void writeMitchellRounds(Tournament& t) {
     writeRoundsField(t, text(tables % 2 == 0 ? wrap32(int64_t{tables} - 1) : tables));
 }
 
-void writeHowellRounds(Tournament& t) { writeRoundsField(t, text(wrap32(2LL * num(t.setup.tables) - 1))); }
+void writeHowellRounds(Tournament& t) {
+    writeRoundsField(t, text(wrap32(2LL * num(t.setup.tables) - 1)));
+}
 
 }  // namespace
 
-std::string folderSeparator() { return std::string(1, static_cast<char>(std::filesystem::path::preferred_separator)); }
+std::string folderSeparator() {
+    return std::string(1, static_cast<char>(std::filesystem::path::preferred_separator));
+}
 
 void startUp(Tournament& t, const std::string& currentDirectory) {
     const std::string sep = folderSeparator();
@@ -141,14 +147,17 @@ void EditTurniChange(Tournament& t) {
 
 void MostraTabella1Click(Tournament& t, Dialogs& ui) {
     t.showSummaryTable = !t.showSummaryTable;
-    if (t.showSummaryTable) ui.message("Al comando \"Genera Howell\" mostra la tabella riassuntiva", "NOTIFICA");
+    if (t.showSummaryTable)
+        ui.message("Al comando \"Genera Howell\" mostra la tabella riassuntiva", "NOTIFICA");
 }
 
 void EstendiTurni1Click(Tournament& t, Dialogs& ui) {
     t.extendRounds = !t.extendRounds;
     if (t.extendRounds) {
-        ui.message("Al torneo Howell con 3 tavoli, 4 turni e 2 boards per turno viene aggiunto un turno con 3 boards",
-                   "NOTIFICA");
+        ui.message(
+            "Al torneo Howell con 3 tavoli, 4 turni e 2 boards per turno viene aggiunto un turno con 3 "
+            "boards",
+            "NOTIFICA");
     }
 }
 
@@ -156,6 +165,8 @@ std::string showTableCaption(const Tournament& t) {
     return t.showSummaryTable ? "Nascondi Tabella" : "Mostra Tabella";
 }
 
-std::string extendRoundsCaption(const Tournament& t) { return t.extendRounds ? "Togli Estensione" : "Estendi Turni"; }
+std::string extendRoundsCaption(const Tournament& t) {
+    return t.extendRounds ? "Togli Estensione" : "Estendi Turni";
+}
 
 }  // namespace tavolario

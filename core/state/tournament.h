@@ -48,8 +48,8 @@ struct CardFields {
     std::string nsPair;
     std::string ewPair;
     std::string points;
-    bool allPass = false;        // "Tutti passano"
-    bool directorFlag = false;   // "Intervento arbitro"
+    bool allPass = false;       // "Tutti passano"
+    bool directorFlag = false;  // "Intervento arbitro"
 };
 
 struct CardCursorRecord {
@@ -89,7 +89,7 @@ struct Tournament {
     CardFields card;
     CardCursorRecord CardCursor;
     std::vector<PairEditorRow> pairEditorRows;  // row 0 is the header
-    std::string biddingBoard;  // board field of the bidding window
+    std::string biddingBoard;                   // board field of the bidding window
 };
 
 }  // namespace tavolario

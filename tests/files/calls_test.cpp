@@ -8,13 +8,15 @@ namespace {
 
 TEST(DecodeCall, TakesTerminalTextsAndRefusesTheRest) {
     const std::pair<const char*, int> cases[] = {
-        {"1♣", 0},   {"1♧", 0},  {"1NT", 4}, {"2♣", 5},  {"4♠", 18}, {"4♤", 18}, {"3♦", 11}, {"3♢", 11},
-        {"6♥", 27},  {"6♡", 27}, {"7NT", 34}, {"Pass", 35}, {"X", 36}, {"XX", 37},
-        {"pass", -1}, {"PASS", -1}, {"1♣X", -1}, {"8♠", -1}, {"0NT", -1}, {"NT", -1}, {"", -1}, {"1", -1},
-        {"1S", -1},  {"XXX", -1},
+        {"1♣", 0},   {"1♧", 0},  {"1NT", 4},   {"2♣", 5},    {"4♠", 18},  {"4♤", 18},
+        {"3♦", 11},  {"3♢", 11}, {"6♥", 27},   {"6♡", 27},   {"7NT", 34}, {"Pass", 35},
+        {"X", 36},   {"XX", 37}, {"pass", -1}, {"PASS", -1}, {"1♣X", -1}, {"8♠", -1},
+        {"0NT", -1}, {"NT", -1}, {"", -1},     {"1", -1},    {"1S", -1},  {"XXX", -1},
     };
-    for (const auto& [text, code] : cases) EXPECT_EQ(decodeCall(text), code) << text;
-    for (int code = 0; code <= 37; ++code) EXPECT_EQ(decodeCall(encodeCall(code)), code);
+    for (const auto& [text, code] : cases)
+        EXPECT_EQ(decodeCall(text), code) << text;
+    for (int code = 0; code <= 37; ++code)
+        EXPECT_EQ(decodeCall(encodeCall(code)), code);
 }
 
 TEST(CallTexts, UseTheItalianLetters) {
@@ -33,8 +35,9 @@ TEST(ContractForDisplay, ShowsLevelLetterAndDoubling) {
         int result;
     };
     const Case cases[] = {
-        {"4♠X", "4PX", 1},    {"2♥", "2C", 1},  {"6♣XX", "6FXX", 1}, {"4♤", "4P", 1},  {"3NTX", "3NTX", 1},
-        {"3♦NT", "3♦NT", 1},  {"Tutti Pass", "PASS", -1}, {"", "---", -1}, {"*", "NA", -1}, {"?", "?", -1},
+        {"4♠X", "4PX", 1},   {"2♥", "2C", 1},     {"6♣XX", "6FXX", 1},        {"4♤", "4P", 1},
+        {"3NTX", "3NTX", 1}, {"3♦NT", "3♦NT", 1}, {"Tutti Pass", "PASS", -1}, {"", "---", -1},
+        {"*", "NA", -1},     {"?", "?", -1},
     };
     for (const Case& c : cases) {
         const DisplayedContract shown = contractForDisplay(c.contract);

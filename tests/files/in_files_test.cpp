@@ -44,10 +44,12 @@ TEST(SaveTournamentFiles, PerPairModeWritesBothLayoutsWithCrLf) {
     ASSERT_TRUE(generateMitchell(*t, ui));
     t->setup.tournamentFolder = folder.text();
     ASSERT_TRUE(saveTournamentFiles(*t, ui));
-    EXPECT_EQ(slurp(folder.path() / "IN_T1.txt"), "1,1,1,101,N,false,false\r\n1,2,1,103,E,true,false\r\n"
-                                                  "1,3,1,102,S,false,true\r\n");
-    EXPECT_EQ(slurp(folder.path() / "IN_2.txt"), "2,2,2,102,E,true,false\r\n2,3,2,101,S,false,true\r\n"
-                                                 "2,1,2,103,N,false,false\r\n");
+    EXPECT_EQ(slurp(folder.path() / "IN_T1.txt"),
+              "1,1,1,101,N,false,false\r\n1,2,1,103,E,true,false\r\n"
+              "1,3,1,102,S,false,true\r\n");
+    EXPECT_EQ(slurp(folder.path() / "IN_2.txt"),
+              "2,2,2,102,E,true,false\r\n2,3,2,101,S,false,true\r\n"
+              "2,1,2,103,N,false,false\r\n");
     for (const char* empty : {"IN_4.txt", "IN_5.txt", "IN_6.txt"}) {
         EXPECT_TRUE(std::filesystem::exists(folder.path() / empty));
         EXPECT_EQ(slurp(folder.path() / empty), "");

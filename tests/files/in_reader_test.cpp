@@ -21,7 +21,8 @@ using testing::spit;
 void writeTables(const ScratchFolder& folder, const std::vector<std::vector<std::string>>& tables) {
     for (size_t t = 0; t < tables.size(); ++t) {
         std::string bytes;
-        for (const std::string& line : tables[t]) bytes += std::to_string(t + 1) + "," + line + ",N,false,false\r\n";
+        for (const std::string& line : tables[t])
+            bytes += std::to_string(t + 1) + "," + line + ",N,false,false\r\n";
         spit(folder.path() / ("IN_T" + std::to_string(t + 1) + ".txt"), bytes);
     }
 }
@@ -29,8 +30,10 @@ void writeTables(const ScratchFolder& folder, const std::vector<std::vector<std:
 TEST(ReadInFiles, DetectsBoardsPerRoundRoundsAndKind) {
     ScratchFolder folder;
     std::vector<std::vector<std::string>> tables(3);
-    for (int b = 1; b <= 4; ++b) tables[0].push_back(std::to_string(b) + ",1,4");
-    for (int b = 5; b <= 24; ++b) tables[0].push_back(std::to_string(b) + ",2,5");
+    for (int b = 1; b <= 4; ++b)
+        tables[0].push_back(std::to_string(b) + ",1,4");
+    for (int b = 5; b <= 24; ++b)
+        tables[0].push_back(std::to_string(b) + ",2,5");
     tables[1] = {"5,3,6"};
     tables[2] = {"9,5,2"};
     writeTables(folder, tables);
@@ -89,7 +92,8 @@ TEST(ReadInFiles, RefusesLinesBeyondTheStores) {
     };
     const std::vector<std::string> good = {"1,1,2", "2,1,2", "3,3,4"};
     std::vector<std::string> fiftyLines;
-    for (int i = 0; i < 50; ++i) fiftyLines.push_back("1,1,2");
+    for (int i = 0; i < 50; ++i)
+        fiftyLines.push_back("1,1,2");
     const Case cases[] = {
         {{good, {"50,3,4"}}, "Riga non valida: IN_T2.txt, riga 1"},
         {{good, {"0,3,4"}}, "Riga non valida: IN_T2.txt, riga 1"},

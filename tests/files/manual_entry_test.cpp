@@ -37,7 +37,7 @@ GridRow& gridRowOf(Tournament& t, int board, int table) {
 }
 
 class ManualEntry : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { t = loadFixture(folder, ui); }
     GridRow& row(int board, int table) { return gridRowOf(*t, board, table); }
     ScratchFolder folder;
@@ -64,9 +64,10 @@ TEST_F(ManualEntry, EachTypedCellStoresItsResult) {
         char declarer;
     };
     const Case cases[] = {
-        {1, 1, "p", "100", "Tutti Pass", 0, 'X'}, {1, 1, "R", "", "", 0, 'X'},  {1, 1, "450", "", "4♠", 450, 'S'},
-        {1, 1, "", "50", "4♠", -50, 'S'},        {1, 1, "60", "40", "", 16040, 'S'}, {1, 1, "", "", "4♠", 0, 'S'},
-        {2, 2, "420", "", "*", 420, 'X'},        {2, 2, "", "", "", 0, 'X'},
+        {1, 1, "p", "100", "Tutti Pass", 0, 'X'}, {1, 1, "R", "", "", 0, 'X'},
+        {1, 1, "450", "", "4♠", 450, 'S'},        {1, 1, "", "50", "4♠", -50, 'S'},
+        {1, 1, "60", "40", "", 16040, 'S'},       {1, 1, "", "", "4♠", 0, 'S'},
+        {2, 2, "420", "", "*", 420, 'X'},         {2, 2, "", "", "", 0, 'X'},
     };
     for (const Case& c : cases) {
         ScratchFolder caseFolder;
@@ -98,7 +99,7 @@ TEST_F(ManualEntry, ARefusedRowStoresNothingAndWritesNoFile) {
         const char* hands;
     };
     const Case cases[] = {{"-50", "", "   3", "3"}, {"40000", "", "   3", "3"}, {"60", "140", "   3", "3"},
-                          {"x", "", "   3", "3"},   {"p", "", "   26", "3"},   {"p", "", "   3", "50"}};
+                          {"x", "", "   3", "3"},   {"p", "", "   26", "3"},    {"p", "", "   3", "50"}};
     for (const Case& c : cases) {
         ui.messages.clear();
         row(1, 1)[4] = "p";  // a sound change before the refused row
@@ -111,7 +112,8 @@ TEST_F(ManualEntry, ARefusedRowStoresNothingAndWritesNoFile) {
         const GridSaveResult result = saveGrid(*t, ui);
         EXPECT_FALSE(result.stored) << c.ns;
         EXPECT_EQ(ui.messages, (std::vector<Message>{{"Dati non corretti", "ERRORE"}})) << c.ns;
-        EXPECT_EQ(result.failedRow, std::string(c.hands) == "50" ? 0 : static_cast<int>(t->gridRows.size()) - 1);
+        EXPECT_EQ(result.failedRow,
+                  std::string(c.hands) == "50" ? 0 : static_cast<int>(t->gridRows.size()) - 1);
         EXPECT_EQ(t->boardResults[0][0].contract, "4♠");
         EXPECT_EQ(testing::slurp(folder.path() / "OUT_T1.txt"), before);
         refused = keep;
@@ -165,7 +167,8 @@ TEST_F(ManualEntry, CardsWalkEachBoardInLineThenTableOrder) {
 
 TEST_F(ManualEntry, TheLastCardStaysAfterItIsStored) {
     openCardEntry(*t, ui);
-    for (int i = 0; i < 8; ++i) ASSERT_TRUE(saveCardAndAdvance(*t, ui));
+    for (int i = 0; i < 8; ++i)
+        ASSERT_TRUE(saveCardAndAdvance(*t, ui));
     EXPECT_EQ(t->card.board, "3");
     EXPECT_EQ(t->card.nsPair, "1");
     t->card.points = "00";
@@ -175,7 +178,9 @@ TEST_F(ManualEntry, TheLastCardStaysAfterItIsStored) {
     EXPECT_EQ(t->boardResults[0][2].score, 0);
 }
 
-TEST(EncodeAssignedScore, IsTenThousandPlusTheTwoPercentages) { EXPECT_EQ(encodeAssignedScore(60, 40), 16040); }
+TEST(EncodeAssignedScore, IsTenThousandPlusTheTwoPercentages) {
+    EXPECT_EQ(encodeAssignedScore(60, 40), 16040);
+}
 
 }  // namespace
 }  // namespace tavolario

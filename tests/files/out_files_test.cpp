@@ -28,7 +28,9 @@ std::unique_ptr<Tournament> loadFixture(const ScratchFolder& folder, bool perTab
     return t;
 }
 
-std::vector<int> calls(const Tournament& t, int ns, int board) { return t.auctions.at(ns, board).calls; }
+std::vector<int> calls(const Tournament& t, int ns, int board) {
+    return t.auctions.at(ns, board).calls;
+}
 
 TEST(ReadOutFilesByTable, LoadsEveryFieldOfTheFixture) {
     ScratchFolder folder;
@@ -72,16 +74,26 @@ TEST(ReadOutFilesByTable, MissingFilesAndBadContent) {
     const std::string header = "prefisso\r\n";
     const Case cases[] = {
         {"OUT_T3.txt", "", {{"MANCANO ALCUNI FILES OUT_T*", "ATTENZIONE"}}, true},
-        {"OUT_T2.txt", header + "2,2,2,102,E,true,false,4♠,0,S,K♥,420,1♠,1200,4♣♣,300\r\n",
-         {{"Errore nella lettura della licita", "ERRORE"}}, false},
-        {"OUT_T2.txt", header + "2,2,2,102,Q,true,false,4♠,0,S,K♥,420\r\n",
-         {{"Riga non valida: OUT_T2.txt, riga 2", "ERRORE"}}, false},
-        {"OUT_T2.txt", header + "2,2,2,102,E,true,false,4♠,0,S,K♥\r\n",
-         {{"Riga non valida: OUT_T2.txt, riga 2", "ERRORE"}}, false},
-        {"OUT_T2.txt", header + "2,50,2,102,E,true,false,4♠,0,S,K♥,420\r\n",
-         {{"Riga non valida: OUT_T2.txt, riga 2", "ERRORE"}}, false},
-        {"OUT_T2.txt", header + "2,2,2,102,E,true,false,4♠,0,S,K♥,40000\r\n",
-         {{"Riga non valida: OUT_T2.txt, riga 2", "ERRORE"}}, false},
+        {"OUT_T2.txt",
+         header + "2,2,2,102,E,true,false,4♠,0,S,K♥,420,1♠,1200,4♣♣,300\r\n",
+         {{"Errore nella lettura della licita", "ERRORE"}},
+         false},
+        {"OUT_T2.txt",
+         header + "2,2,2,102,Q,true,false,4♠,0,S,K♥,420\r\n",
+         {{"Riga non valida: OUT_T2.txt, riga 2", "ERRORE"}},
+         false},
+        {"OUT_T2.txt",
+         header + "2,2,2,102,E,true,false,4♠,0,S,K♥\r\n",
+         {{"Riga non valida: OUT_T2.txt, riga 2", "ERRORE"}},
+         false},
+        {"OUT_T2.txt",
+         header + "2,50,2,102,E,true,false,4♠,0,S,K♥,420\r\n",
+         {{"Riga non valida: OUT_T2.txt, riga 2", "ERRORE"}},
+         false},
+        {"OUT_T2.txt",
+         header + "2,2,2,102,E,true,false,4♠,0,S,K♥,40000\r\n",
+         {{"Riga non valida: OUT_T2.txt, riga 2", "ERRORE"}},
+         false},
     };
     for (const Case& c : cases) {
         ScratchFolder folder;
@@ -106,12 +118,14 @@ TEST(ReadOutFilesByTable, TooLongFileAndNoFiles) {
     RecordingDialogs ui;
     auto t = loadFixture(folder, true, ui);
     std::string bytes = "prefisso\r\n";
-    for (int i = 0; i < 50; ++i) bytes += "1,1,1,101,N,false,false,4♠,0,S,K♥,420\r\n";
+    for (int i = 0; i < 50; ++i)
+        bytes += "1,1,1,101,N,false,false,4♠,0,S,K♥,420\r\n";
     spit(folder.path() / "OUT_T1.txt", bytes);
     EXPECT_FALSE(readOutFilesByTable(*t, ui));
     EXPECT_EQ(ui.messages.back().text, "Riga non valida: OUT_T1.txt, riga 51");
 
-    for (const char* name : {"OUT_T1.txt", "OUT_T2.txt", "OUT_T3.txt"}) std::filesystem::remove(folder.path() / name);
+    for (const char* name : {"OUT_T1.txt", "OUT_T2.txt", "OUT_T3.txt"})
+        std::filesystem::remove(folder.path() / name);
     ui.messages.clear();
     EXPECT_FALSE(readOutFilesByTable(*t, ui));
     EXPECT_EQ(ui.messages, (std::vector<Message>{{"NON ESISTONO FILES OUT_T*", "ATTENZIONE"}}));
@@ -141,10 +155,11 @@ TEST(OutFiles, WritingAndReadingBackGivesTheSameResultsInBothModes) {
             for (int line = 0; line < 3; ++line) {
                 const BoardResult& a = before[table][line];
                 const BoardResult& b = back->boardResults[table][line];
-                EXPECT_EQ(std::tie(a.table, a.board, a.nsPair, a.ewPair, a.dealer, a.nsVulnerable, a.ewVulnerable,
-                                   a.contract, a.result, a.declarer, a.lead, a.score, a.bidding),
-                          std::tie(b.table, b.board, b.nsPair, b.ewPair, b.dealer, b.nsVulnerable, b.ewVulnerable,
-                                   b.contract, b.result, b.declarer, b.lead, b.score, b.bidding));
+                EXPECT_EQ(
+                    std::tie(a.table, a.board, a.nsPair, a.ewPair, a.dealer, a.nsVulnerable, a.ewVulnerable,
+                             a.contract, a.result, a.declarer, a.lead, a.score, a.bidding),
+                    std::tie(b.table, b.board, b.nsPair, b.ewPair, b.dealer, b.nsVulnerable, b.ewVulnerable,
+                             b.contract, b.result, b.declarer, b.lead, b.score, b.bidding));
                 const Auction& x = auctionsBefore.at(a.nsPair, a.board);
                 const Auction& y = back->auctions.at(b.nsPair, b.board);
                 EXPECT_EQ(x.calls, y.calls);
@@ -173,7 +188,8 @@ TEST(OutFiles, WriterFormatHeadersAndEmptyFields) {
     t->setup.tournamentFolder = "/nonexistent-tavolario/";
     EXPECT_FALSE(writeOutFilesByTable(*t, ui));
     EXPECT_FALSE(writeOutFilesByPair(*t, ui));
-    EXPECT_EQ(ui.messages, (std::vector<Message>{{"Di scrittura del file OUT", "ERRORE"}, {"Apertura file", "ERRORE"}}));
+    EXPECT_EQ(ui.messages,
+              (std::vector<Message>{{"Di scrittura del file OUT", "ERRORE"}, {"Apertura file", "ERRORE"}}));
 }
 
 TEST(ReadOutFilesByPair, LoadsTheHowellFixtureWhateverFileALineIsIn) {
@@ -206,7 +222,8 @@ TEST(ReadOutFilesByPair, LineThatNoInFileAnnouncesIsRefused) {
     auto t = loadFixture(folder, false, ui);
     spit(folder.path() / "OUT_1.txt", "h\r\n1,2,1,101,N,false,false,4♠,0,S,K♥,420,Pass,100\r\n");
     EXPECT_FALSE(readOutFilesByPair(*t, ui));
-    EXPECT_EQ(ui.messages, (std::vector<Message>{{"Risultato non previsto dai files IN: OUT_1.txt, riga 2", "ERRORE"}}));
+    EXPECT_EQ(ui.messages,
+              (std::vector<Message>{{"Risultato non previsto dai files IN: OUT_1.txt, riga 2", "ERRORE"}}));
     spit(folder.path() / "OUT_1.txt", "h\r\n26,2,1,101,N,false,false,4♠,0,S,K♥,420\r\n");
     EXPECT_FALSE(readOutFilesByPair(*t, ui));
     EXPECT_EQ(ui.messages.back().text, "Riga non valida: OUT_1.txt, riga 2");

@@ -66,7 +66,8 @@ TEST(PairEditor, NumbersMitchellPairsAndSavesAndLoadsNames) {
     ASSERT_EQ(t->pairEditorRows.size(), 9u);
     EXPECT_EQ(t->pairEditorRows[0], (PairEditorRow{"   #", "      Nomi della coppia"}));
     std::vector<std::string> numbers;
-    for (size_t r = 1; r < 9; ++r) numbers.push_back(t->pairEditorRows[r][0]);
+    for (size_t r = 1; r < 9; ++r)
+        numbers.push_back(t->pairEditorRows[r][0]);
     EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "3", "4", "101", "102", "103", "104"}));
 
     t->pairEditorRows[1][1] = "Rossi - Bianchi";

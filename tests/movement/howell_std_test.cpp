@@ -18,7 +18,8 @@ using testing::Message;
 using testing::RecordingDialogs;
 using testing::setUp;
 
-std::unique_ptr<Tournament> howell(const std::string& tables, const std::string& rounds, const std::string& boards) {
+std::unique_ptr<Tournament> howell(const std::string& tables, const std::string& rounds,
+                                   const std::string& boards) {
     auto t = freshTournament();
     setUp(*t, "Howell std", tables, boards, rounds);
     return t;
@@ -54,14 +55,10 @@ TEST(HowellStd, FourTablesSevenRoundsIsTheWorkedExample) {
         EXPECT_EQ(s.offsets[i], offsets[i]);
     }
     const std::vector<std::vector<std::string>> expected = {
-        {"", "1", "2", "3", "4", "5", "6", "7"},
-        {"1", "1-8", "", "", "6-2", "", "5-7", "3-4"},
-        {"2", "4-5", "2-8", "", "", "7-3", "", "6-1"},
-        {"3", "7-2", "5-6", "3-8", "", "", "1-4", ""},
-        {"4", "", "1-3", "6-7", "4-8", "", "", "2-5"},
-        {"5", "3-6", "", "2-4", "7-1", "5-8", "", ""},
-        {"6", "", "4-7", "", "3-5", "1-2", "6-8", ""},
-        {"7", "", "", "5-1", "", "4-6", "2-3", "7-8"},
+        {"", "1", "2", "3", "4", "5", "6", "7"},       {"1", "1-8", "", "", "6-2", "", "5-7", "3-4"},
+        {"2", "4-5", "2-8", "", "", "7-3", "", "6-1"}, {"3", "7-2", "5-6", "3-8", "", "", "1-4", ""},
+        {"4", "", "1-3", "6-7", "4-8", "", "", "2-5"}, {"5", "3-6", "", "2-4", "7-1", "5-8", "", ""},
+        {"6", "", "4-7", "", "3-5", "1-2", "6-8", ""}, {"7", "", "", "5-1", "", "4-6", "2-3", "7-8"},
     };
     EXPECT_EQ(t->summaryTable, expected);
     expectRound(*t, 0, {{2, 4, 5}, {3, 7, 2}, {5, 3, 6}, {1, 1, 8}});
@@ -132,9 +129,9 @@ TEST(HowellStd, SizesThatFailGiveTheSearchMessages) {
         const std::vector<Message>* messages;
     };
     const Case cases[] = {
-        {3, 5, &horizontalEnd}, {4, 4, &noSolution},     {6, 6, &noSolution},     {8, 8, &noSolution},
-        {10, 10, &noSolution},  {12, 12, &noSolution},   {4, 5, &horizontalEnd},  {4, 6, &horizontalEnd},
-        {6, 7, &horizontalEnd}, {8, 9, &horizontalEnd},  {10, 11, &horizontalEnd}, {5, 8, &horizontalOnly},
+        {3, 5, &horizontalEnd}, {4, 4, &noSolution},    {6, 6, &noSolution},      {8, 8, &noSolution},
+        {10, 10, &noSolution},  {12, 12, &noSolution},  {4, 5, &horizontalEnd},   {4, 6, &horizontalEnd},
+        {6, 7, &horizontalEnd}, {8, 9, &horizontalEnd}, {10, 11, &horizontalEnd}, {5, 8, &horizontalOnly},
     };
     for (const Case& c : cases) {
         auto t = howell(std::to_string(c.tables), std::to_string(c.rounds), "1");
@@ -172,7 +169,8 @@ TEST(HowellStd, SizesThatSucceedGiveSoundMovements) {
         }
     }
     for (int T = 6; T <= 12; T += 2) {
-        for (int R = T + 2; R <= 2 * T - 1; ++R) sizes.push_back({T, R});
+        for (int R = T + 2; R <= 2 * T - 1; ++R)
+            sizes.push_back({T, R});
     }
     for (const auto& [tables, rounds] : sizes) {
         auto t = howell(std::to_string(tables), std::to_string(rounds), "1");

@@ -48,7 +48,8 @@ TEST(Mitchell, EvenTablesSkipOnceHalfWay) {
     EXPECT_EQ(t->MovementSize, (MovementSizeRecord{6, 12, 5, 1, 6}));
     EXPECT_TRUE(ui.messages.empty());
     const int opponents[] = {101, 106, 105, 103, 102};
-    for (int r = 0; r < 5; ++r) expectEntry(*t, 0, r, {r + 1, 1, opponents[r]});
+    for (int r = 0; r < 5; ++r)
+        expectEntry(*t, 0, r, {r + 1, 1, opponents[r]});
     const int tablesOf101[] = {0, 1, 2, 4, 5};
     for (int r = 0; r < 5; ++r) {
         const auto seat = findPairInRound(*t, 101, r);

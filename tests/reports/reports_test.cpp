@@ -18,11 +18,12 @@ using testing::setUp;
 using testing::slurp;
 using testing::spit;
 
-const std::filesystem::path kExpected = std::filesystem::path(TAVOLARIO_SOURCE_DIR) / "tests/fixtures/reports";
+const std::filesystem::path kExpected =
+    std::filesystem::path(TAVOLARIO_SOURCE_DIR) / "tests/fixtures/reports";
 
 // Records every drawing call; a text is as high as the font in force.
 class RecordingCanvas : public PageCanvas {
-public:
+  public:
     struct Text {
         int page, x, y, fontHeight;
         std::string font, text;
@@ -96,7 +97,8 @@ std::unique_ptr<Tournament> fourTableHowell(const ScratchFolder& folder) {
     t->setup.tournamentFolder = folder.text();
     EXPECT_EQ(generateTournament(*t, ui), GenerationOutcome::Saved);
     std::string names;
-    for (int p = 1; p <= 7; ++p) names += " Coppia numero " + std::to_string(p) + "\r\n";
+    for (int p = 1; p <= 7; ++p)
+        names += " Coppia numero " + std::to_string(p) + "\r\n";
     spit(folder.path() / "Coppie.txt", names + " Ultima senza fine riga");
     return t;
 }
@@ -114,8 +116,8 @@ TEST(TableCards, FourTableHowellByteForByte) {
                             {5, 7, 3, 2, 1, 3}, {6, 5, 7, 1, 3, 4}, {7, 3, 4, 1, 0, 0}};
     for (const auto& r : rows) {
         char line[80];
-        std::snprintf(line, sizeof line, "  %3d      %3d       %3d%15d      %3d     %3d\r\n", r[0], r[1], r[2], r[3],
-                      r[4], r[5]);
+        std::snprintf(line, sizeof line, "  %3d      %3d       %3d%15d      %3d     %3d\r\n", r[0], r[1],
+                      r[2], r[3], r[4], r[5]);
         EXPECT_NE(text.find(line), std::string::npos) << line;
     }
 }
@@ -159,7 +161,8 @@ TEST(Scorecards, MitchellNumbersAndTheLastNameWithoutLineEnd) {
     const std::string path = (folder.path() / "cartellini.txt").string();
     saveScorecards(*t, path, ui);
     const std::string text = slurp(path);
-    EXPECT_NE(text.find("  Coppia N. 8  -   Ultima senza fine riga                  \r\n"), std::string::npos);
+    EXPECT_NE(text.find("  Coppia N. 8  -   Ultima senza fine riga                  \r\n"),
+              std::string::npos);
     EXPECT_NE(text.find("    1     1   NS                 2           5 \r\n"), std::string::npos);
 
     auto m = freshTournament();
@@ -185,7 +188,8 @@ TEST(DrawRanking, HeaderOnceAndAPageBreakPastTheBottom) {
     EXPECT_EQ(canvas.texts[2].font, "Courier");
     const auto& first = canvas.texts[3];
     EXPECT_EQ(first.y, 85 * 5);
-    EXPECT_EQ(first.text, "            1      44 " + std::string(50 - t->pairNames[43].size(), ' ') + t->pairNames[43]);
+    EXPECT_EQ(first.text,
+              "            1      44 " + std::string(50 - t->pairNames[43].size(), ' ') + t->pairNames[43]);
     EXPECT_EQ(canvas.texts[4].x, 1500);
     EXPECT_EQ(canvas.texts[4].text, "451.50     93.00");
     // Rows at lines 5 .. 46; the row after the one at y 3910 goes to a new page at line 2.
@@ -202,8 +206,8 @@ TEST(PrintReport, CopiesStartOnANewPage) {
     auto t = rankedPairs(0);
     RecordingCanvas canvas;
     printReport(canvas, 2, [&](PageCanvas& c) { drawRanking(*t, c); });
-    EXPECT_EQ(canvas.calls, (std::vector<std::string>{"begin Stampa di ZEMO Tavolario V20", "text", "text", "text",
-                                                      "page", "text", "text", "text", "end"}));
+    EXPECT_EQ(canvas.calls, (std::vector<std::string>{"begin Stampa di ZEMO Tavolario V20", "text", "text",
+                                                      "text", "page", "text", "text", "text", "end"}));
     RecordingDialogs ui;
     t->outFilesRead = false;
     EXPECT_FALSE(canPrintResults(*t, ui));
@@ -245,7 +249,8 @@ TEST(DrawScorecards, TwoCardsAGroupAndGroupsMoveToANewPage) {
     EXPECT_EQ(texts[13].x, 1420);
     // Seven rounds take the first group to line 22, so 51 x 22 units must remain for the next one.
     int pages = 0;
-    for (const auto& c : canvas.calls) pages += c == "page";
+    for (const auto& c : canvas.calls)
+        pages += c == "page";
     EXPECT_GE(pages, 1);
     for (size_t i = 1; i < texts.size(); ++i) {
         if (texts[i].page != texts[i - 1].page) {

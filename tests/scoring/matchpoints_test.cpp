@@ -42,7 +42,8 @@ struct Boards {
 TEST(Matchpoints, TwoForEveryScoreBeatenOneForEveryTie) {
     Boards b(4, 1);
     const int scores[] = {420, 420, 170, 50};
-    for (int table = 0; table < 4; ++table) b.play(table, 1, scores[table]);
+    for (int table = 0; table < 4; ++table)
+        b.play(table, 1, scores[table]);
     b.score(false);
     const float mp[] = {5, 5, 2, 0, 1, 1, 4, 6};
     const float percent[] = {83.33f, 83.33f, 33.33f, 0, 16.67f, 16.67f, 66.67f, 100};
@@ -65,10 +66,13 @@ TEST(Matchpoints, NeubergScalesABoardPlayedFewerTimes) {
     };
     for (const Case& c : cases) {
         Boards b(7, 2);
-        for (int table = 0; table < 7; ++table) b.play(table, 1, 100 * table);
+        for (int table = 0; table < 7; ++table)
+            b.play(table, 1, 100 * table);
         for (int table = 0; table < 7; ++table) {
-            if (table < c.tablesOnBoard2) b.play(table, 2, 600 - 10 * table);
-            else b.play(table, 2, 0, "");
+            if (table < c.tablesOnBoard2)
+                b.play(table, 2, 600 - 10 * table);
+            else
+                b.play(table, 2, 0, "");
         }
         b.score(c.neuberg);
         EXPECT_NEAR(b.mp(2, 0), c.bestMp, 0.001) << c.tablesOnBoard2 << " " << c.neuberg;
@@ -97,16 +101,20 @@ TEST(Voti, BringsBothLinesToOneLevelAndAveragesFifty) {
     EXPECT_FLOAT_EQ(one.voti(1, 1), 50);
 
     Boards same(3, 1);
-    for (int table = 0; table < 3; ++table) same.play(table, 1, 420);
+    for (int table = 0; table < 3; ++table)
+        same.play(table, 1, 420);
     same.score(false);
-    for (int p = 0; p < 6; ++p) EXPECT_FLOAT_EQ(same.voti(1, p), 50);
+    for (int p = 0; p < 6; ++p)
+        EXPECT_FLOAT_EQ(same.voti(1, p), 50);
 
     Boards mixed(4, 1);
     const int scores[] = {420, 420, 170, -50};
-    for (int table = 0; table < 4; ++table) mixed.play(table, 1, scores[table]);
+    for (int table = 0; table < 4; ++table)
+        mixed.play(table, 1, scores[table]);
     mixed.score(false);
     float sum = 0;
-    for (int p = 0; p < 8; ++p) sum += mixed.voti(1, p);
+    for (int p = 0; p < 8; ++p)
+        sum += mixed.voti(1, p);
     EXPECT_NEAR(sum / 8, 50, 1e-4);
     // NS average 240 and EW average -240: EW rise by 480 to 60, 60, 310, 530; lo is -50.
     EXPECT_NEAR(mixed.voti(1, 3), 0, 1e-4);
@@ -142,7 +150,8 @@ TEST(Rankings, ExchangeSortKeepsItsOwnOrderOfTies) {
         std::vector<float> keys;
         std::vector<int32_t> order;
     };
-    const Case cases[] = {{{5, 6, 6, 7}, {3, 2, 1, 0}}, {{5, 7, 7}, {1, 2, 0}}, {{}, {}}, {{0, 0, 3}, {2, 1, 0}}};
+    const Case cases[] = {
+        {{5, 6, 6, 7}, {3, 2, 1, 0}}, {{5, 7, 7}, {1, 2, 0}}, {{}, {}}, {{0, 0, 3}, {2, 1, 0}}};
     for (const Case& c : cases) {
         std::vector<int32_t> order(c.keys.size());
         sortDescending(static_cast<int>(c.keys.size()), c.keys.data(), order.data());

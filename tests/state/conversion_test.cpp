@@ -7,10 +7,17 @@ namespace {
 
 TEST(Conversion, AcceptsDecimalIntegersWithSignAndLeadingBlanks) {
     const std::pair<const char*, int32_t> cases[] = {
-        {"0", 0}, {"42", 42}, {"-7", -7}, {"+5", 5}, {"   12", 12}, {"2147483647", 2147483647},
-        {"-2147483648", INT32_MIN}, {"007", 7},
+        {"0", 0},
+        {"42", 42},
+        {"-7", -7},
+        {"+5", 5},
+        {"   12", 12},
+        {"2147483647", 2147483647},
+        {"-2147483648", INT32_MIN},
+        {"007", 7},
     };
-    for (const auto& [input, expected] : cases) EXPECT_EQ(toInt(input), expected) << input;
+    for (const auto& [input, expected] : cases)
+        EXPECT_EQ(toInt(input), expected) << input;
 }
 
 TEST(Conversion, RefusesAnythingElseWithTheRuntimeMessage) {

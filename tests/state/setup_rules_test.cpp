@@ -142,8 +142,9 @@ TEST(Options, ToggleTheirCaptionsAndTellOnlyWhenSwitchedOn) {
     EXPECT_EQ(ui.messages[0].caption, "NOTIFICA");
     EstendiTurni1Click(*t, ui);
     EXPECT_EQ(extendRoundsCaption(*t), "Togli Estensione");
-    EXPECT_EQ(ui.messages.back().text,
-              "Al torneo Howell con 3 tavoli, 4 turni e 2 boards per turno viene aggiunto un turno con 3 boards");
+    EXPECT_EQ(
+        ui.messages.back().text,
+        "Al torneo Howell con 3 tavoli, 4 turni e 2 boards per turno viene aggiunto un turno con 3 boards");
 }
 
 }  // namespace
