@@ -6,6 +6,7 @@
 
 #include "core/files/in_files.h"
 #include "core/files/out_files.h"
+#include "core/movement/generation.h"
 #include "core/state/conversion.h"
 #include "tests/test_support.h"
 
@@ -176,6 +177,21 @@ TEST_F(ManualEntry, TheLastCardStaysAfterItIsStored) {
     EXPECT_EQ(t->card.points, "00");
     EXPECT_EQ(t->boardResults[0][2].contract, "3NTX");
     EXPECT_EQ(t->boardResults[0][2].score, 0);
+}
+
+TEST_F(ManualEntry, SavingRefillsTablesBoardsAndPairsFromTheGeneratedMovement) {
+    RecordingDialogs quiet;
+    t->setup.tables = "3";
+    t->setup.boardsPerRound = "1";
+    t->setup.movementKind = "Mitchell";
+    ASSERT_TRUE(generateMitchell(*t, quiet));  // the movement the fixture was written from
+    t->boardResults[1][2].nsPair = 9;
+    t->boardResults[1][2].table = 7;
+    ASSERT_TRUE(saveGrid(*t, ui).stored);
+    EXPECT_EQ(t->boardResults[1][2].nsPair, 2);
+    EXPECT_EQ(t->boardResults[1][2].table, 2);
+    EXPECT_EQ(t->boardResults[1][2].score, -50);  // the row matches the record again
+    EXPECT_EQ(t->ResultSize.boardsPerTable, 3);
 }
 
 TEST(EncodeAssignedScore, IsTenThousandPlusTheTwoPercentages) {
