@@ -11,7 +11,6 @@
 
 #include "cli/console_dialogs.h"
 #include "core/files/in_files.h"
-#include "core/files/out_files.h"
 #include "core/files/text_lines.h"
 #include "core/movement/generation.h"
 #include "core/reports/movement_reports.h"
@@ -65,21 +64,6 @@ void printRanking(const Tournament& t, bool byVoti) {
     }
 }
 
-void applyGenerateOptions(Tournament& t, const GenerateOptions& o);
-
-// Generates with the question answered Yes; true when the IN files were saved.
-bool generateAndSave(Tournament& t, const GenerateOptions& options, ConsoleDialogs& ui) {
-    applyGenerateOptions(t, options);
-    return generateTournament(t, ui) == GenerationOutcome::Saved;
-}
-
-std::string freshDemoFolder(const Tournament& t) {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
-    return t.tournamentsFolder + "Serata-" + stamp;
-}
-
 void applyGenerateOptions(Tournament& t, const GenerateOptions& o) {
     t.setup.movementKind = o.kind;
     ComboTorneoChange(t);
@@ -94,6 +78,19 @@ void applyGenerateOptions(Tournament& t, const GenerateOptions& o) {
     if (o.folder) t.setup.tournamentFolder = createdFolder(*o.folder);
 }
 
+// Generates with the question answered Yes; true when the IN files were saved.
+bool generateAndSave(Tournament& t, const GenerateOptions& options, ConsoleDialogs& ui) {
+    applyGenerateOptions(t, options);
+    return generateTournament(t, ui) == GenerationOutcome::Saved;
+}
+
+std::string freshDemoFolder(const Tournament& t) {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+    return t.tournamentsFolder + "Serata-" + stamp;
+}
+
 void printSummaryTable(const Tournament& t) {
     for (const auto& row : t.summaryTable) {
         for (const std::string& cell : row)
@@ -104,20 +101,6 @@ void printSummaryTable(const Tournament& t) {
 
 std::string charField(char c) {
     return c == '\0' ? std::string() : std::string(1, c);
-}
-
-// Reads the IN files, then the OUT files of the file mode, with the messages
-// of the ranking commands; true when both were read.
-bool readTournamentFiles(Tournament& t, Dialogs& ui) {
-    if (!readInFiles(t, ui)) {
-        ui.message("FILES IN del Torneo NON TROVATI", "ERRORE");
-        return false;
-    }
-    if (!readOutFiles(t, ui)) {
-        ui.message("Non letti i files *.OUT", "ATTENZIONE");
-        return false;
-    }
-    return true;
 }
 
 void printResults(const Tournament& t) {
@@ -144,7 +127,7 @@ int runCheck(const std::string& folder, bool perTable) {
         ConsoleDialogs ui(false);
         t->setup.tournamentFolder = tournamentFolder(folder);
         t->setup.perTable = perTable;
-        if (!readTournamentFiles(*t, ui)) return 1;
+        if (!readTournamentResults(*t, ui)) return 1;
         printResults(*t);
         return 0;
     });

@@ -40,12 +40,15 @@ void readScoresCommand(Tournament& t, Dialogs& ui) {
     scoreLoadedResults(t, ui);
 }
 
-bool rankingByMatchpoints(Tournament& t, Dialogs& ui) {
+bool readTournamentResults(Tournament& t, Dialogs& ui) {
     if (!inFilesRead(t, ui)) return false;
-    if (!readOutFiles(t, ui)) {
-        ui.message("Non letti i files *.OUT", "ATTENZIONE");
-        return false;
-    }
+    if (readOutFiles(t, ui)) return true;
+    ui.message("Non letti i files *.OUT", "ATTENZIONE");
+    return false;
+}
+
+bool rankingByMatchpoints(Tournament& t, Dialogs& ui) {
+    if (!readTournamentResults(t, ui)) return false;
     t.outFilesRead = true;
     scoreLoadedResults(t, ui);
     return true;

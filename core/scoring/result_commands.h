@@ -16,6 +16,10 @@ bool scoreOutFiles(Tournament& t, Dialogs& ui);
 // last IN reading.
 void readScoresCommand(Tournament& t, Dialogs& ui);
 
+// The reading half of "Classifica per MP": the IN files, then the OUT files
+// of the file mode, each failure with its message. True when both were read.
+bool readTournamentResults(Tournament& t, Dialogs& ui);
+
 // "Classifica per MP": IN files, OUT files, names, scoring. True when the
 // matchpoint ranking is ready to show.
 bool rankingByMatchpoints(Tournament& t, Dialogs& ui);
