@@ -61,6 +61,9 @@ TEST(ReadInFiles, DetectsBoardsPerRoundRoundsAndKind) {
     EXPECT_EQ(t->gridRows[5], (GridRow{"   5", "   2", "  3", "  6", "", ""}));
     EXPECT_EQ(t->gridRows[6], (GridRow{"   5", "   1", "  2", "  5", "", ""}));
     EXPECT_TRUE(ui.messages.empty());
+    // Reading sets no movement: the IN files cannot be written back until one is generated.
+    EXPECT_FALSE(saveTournamentFiles(*t, ui));
+    EXPECT_EQ(ui.messages, (std::vector<Message>{{"Torneo non generato", "ERRORE"}}));
 }
 
 TEST(ReadInFiles, EvenMitchellTakesTheLinesTheFilesHold) {
