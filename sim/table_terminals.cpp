@@ -183,10 +183,7 @@ bool readInLines(const std::string& folder, std::vector<std::vector<InLine>>& ta
 
 bool writeFile(const std::string& path, const std::string& header, const std::vector<std::string>& lines,
                Dialogs& ui) {
-    std::string bytes = header + "\r\n";
-    for (const std::string& line : lines)
-        bytes += line + "\r\n";
-    if (replaceFileSafely(path, bytes)) return true;
+    if (replaceFileSafely(path, joinCrLfLines({header}) + joinCrLfLines(lines))) return true;
     ui.message("Apertura file", "ERRORE");
     return false;
 }
@@ -258,10 +255,7 @@ bool writeSampleNames(const std::string& folder, int pairs, Dialogs& ui) {
         lines.push_back(std::string(" ") + kSurnames[(2 * p) % kCount] + " - " +
                         kSurnames[(2 * p + 1) % kCount]);
     }
-    std::string bytes;
-    for (const std::string& line : lines)
-        bytes += line + "\r\n";
-    if (replaceFileSafely(folder + "Coppie.txt", bytes)) return true;
+    if (replaceFileSafely(folder + "Coppie.txt", joinCrLfLines(lines))) return true;
     ui.message("Apertura file", "ERRORE");
     return false;
 }

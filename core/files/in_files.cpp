@@ -27,13 +27,6 @@ int positiveModulo(int value, int modulus) {
     return ((value % modulus) + modulus) % modulus;
 }
 
-std::string joinLines(const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const std::string& line : lines)
-        bytes += line + "\r\n";
-    return bytes;
-}
-
 // How the first table's file shows the boards per round: the lines that its
 // first pairs play before the pairs change.
 struct RoundDetector {
@@ -133,7 +126,7 @@ bool writeInFilesByTable(const Tournament& t, const std::string& folder, Dialogs
     if (!movementGenerated(t, ui)) return false;
     for (int table = 0; table < t.MovementSize.tables && table < kTableRows; ++table) {
         const std::string path = folder + "IN_T" + text(table + 1) + ".txt";
-        if (!replaceFileSafely(path, joinLines(inFileLines(t, table)))) {
+        if (!replaceFileSafely(path, joinCrLfLines(inFileLines(t, table)))) {
             ui.message("Apertura file", "ERRORE");
             return false;
         }
@@ -152,7 +145,7 @@ bool writeInFilesByPair(const Tournament& t, const std::string& folder, Dialogs&
                 if (t.movement[table][j].nsPair == pair) lines.push_back(inLine(table, t.movement[table][j]));
             }
         }
-        if (!replaceFileSafely(folder + "IN_" + text(pair) + ".txt", joinLines(lines))) {
+        if (!replaceFileSafely(folder + "IN_" + text(pair) + ".txt", joinCrLfLines(lines))) {
             ui.message("Apertura file", "ERRORE");
             return false;
         }

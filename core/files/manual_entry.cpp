@@ -98,13 +98,6 @@ bool emptyRow(const GridRow& cells) {
     return std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c.empty(); });
 }
 
-int loadedTables(const Tournament& t) {
-    return std::clamp(t.ResultSize.tables, 0, kTableRows);
-}
-int loadedLines(const Tournament& t) {
-    return std::clamp(t.ResultSize.boardsPerTable, 0, kSlotsPerTable);
-}
-
 void showCard(Tournament& t, const BoardResult& r) {
     t.card.board = text(r.board);
     t.card.nsPair = text(r.nsPair);

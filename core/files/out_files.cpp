@@ -120,22 +120,8 @@ bool readResultLines(const std::string& bytes, const std::string& file, Dialogs&
     return true;
 }
 
-std::string joinLines(const std::string& header, const std::vector<std::string>& lines) {
-    std::string bytes = header + "\r\n";
-    for (const std::string& line : lines)
-        bytes += line + "\r\n";
-    return bytes;
-}
-
 std::string optionalChar(char c) {
     return c == '\0' ? std::string() : std::string(1, c);
-}
-
-int loadedTables(const Tournament& t) {
-    return std::clamp(t.ResultSize.tables, 0, kTableRows);
-}
-int loadedLines(const Tournament& t) {
-    return std::clamp(t.ResultSize.boardsPerTable, 0, kSlotsPerTable);
 }
 
 }  // namespace
@@ -204,7 +190,7 @@ bool readOutFilesByTable(Tournament& t, Dialogs& ui) {
 bool readOutFilesByPair(Tournament& t, Dialogs& ui) {
     resetOutcomes(t);
     int found = 0;
-    const int pairs = std::clamp(t.ResultSize.pairs, 0, kMaxPairIndexes);
+    const int pairs = loadedPairs(t);
     for (int pair = 1; pair <= pairs; ++pair) {
         const std::string file = "OUT_" + text(pair) + ".txt";
         std::string bytes;
@@ -252,7 +238,7 @@ bool writeOutFilesByTable(const Tournament& t, Dialogs& ui) {
             if (r.board != 0) lines.push_back(outLine(table, r));
         }
         const std::string path = t.setup.tournamentFolder + "OUT_T" + text(table + 1) + ".txt";
-        if (!replaceFileSafely(path, joinLines("prefisso da sistemare", lines))) {
+        if (!replaceFileSafely(path, joinCrLfLines({"prefisso da sistemare"}) + joinCrLfLines(lines))) {
             ui.message("Di scrittura del file OUT", "ERRORE");
             return false;
         }
@@ -261,7 +247,7 @@ bool writeOutFilesByTable(const Tournament& t, Dialogs& ui) {
 }
 
 bool writeOutFilesByPair(const Tournament& t, Dialogs& ui) {
-    const int pairs = std::clamp(t.ResultSize.pairs, 0, kMaxPairIndexes);
+    const int pairs = loadedPairs(t);
     for (int pair = 1; pair <= pairs; ++pair) {
         std::vector<std::string> lines;
         for (int l = 0; l < loadedLines(t); ++l) {
@@ -271,7 +257,7 @@ bool writeOutFilesByPair(const Tournament& t, Dialogs& ui) {
             }
         }
         const std::string path = t.setup.tournamentFolder + "OUT_" + text(pair) + ".txt";
-        if (!replaceFileSafely(path, joinLines("prefisso dei files OUT_*", lines))) {
+        if (!replaceFileSafely(path, joinCrLfLines({"prefisso dei files OUT_*"}) + joinCrLfLines(lines))) {
             ui.message("Apertura file", "ERRORE");
             return false;
         }

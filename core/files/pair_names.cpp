@@ -3,6 +3,7 @@
 #include "core/files/pair_names.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/files/safe_file.h"
 #include "core/files/text_lines.h"
@@ -48,10 +49,10 @@ void showPairNumbers(Tournament& t) {
 
 void savePairEditor(const Tournament& t, const std::string& path, Dialogs& ui) {
     if (path.empty()) return;
-    std::string bytes;
+    std::vector<std::string> lines;
     for (size_t row = 1; row < t.pairEditorRows.size(); ++row)
-        bytes += " " + t.pairEditorRows[row][1] + "\r\n";
-    if (!replaceFileSafely(path, bytes)) ui.message("Apertura file", "ERRORE");
+        lines.push_back(" " + t.pairEditorRows[row][1]);
+    if (!replaceFileSafely(path, joinCrLfLines(lines))) ui.message("Apertura file", "ERRORE");
 }
 
 void loadPairEditor(Tournament& t, const std::string& path, Dialogs& ui) {

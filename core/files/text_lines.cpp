@@ -44,6 +44,13 @@ SplitText splitLines(const std::string& bytes) {
     return split;
 }
 
+std::string joinCrLfLines(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
 bool isValidUtf8(const std::string& bytes) {
     size_t i = 0;
     while (i < bytes.size()) {

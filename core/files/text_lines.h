@@ -16,6 +16,9 @@ struct SplitText {
 // Splits bytes at LF, dropping a CR just before it.
 SplitText splitLines(const std::string& bytes);
 
+// Joins lines into file bytes, each ended by CR LF on every platform.
+std::string joinCrLfLines(const std::vector<std::string>& lines);
+
 // Returns true when bytes are valid UTF-8.
 bool isValidUtf8(const std::string& bytes);
 

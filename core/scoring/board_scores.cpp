@@ -15,10 +15,8 @@ int pairIndexOf(int pairNumber, int tables) {
 
 void loadBoardScores(Tournament& t) {
     ScoreTables& s = t.scores;
-    const int tables = std::clamp(t.ResultSize.tables, 0, kTableRows);
-    const int lines = std::clamp(t.ResultSize.boardsPerTable, 0, kSlotsPerTable);
-    const int boards = std::clamp(t.ResultSize.boards, 0, kMaxBoards);
-    const int pairs = std::clamp(t.ResultSize.pairs, 0, kMaxPairIndexes);
+    const int tables = loadedTables(t), lines = loadedLines(t);
+    const int boards = loadedBoards(t), pairs = loadedPairs(t);
     for (int b = 0; b < boards; ++b) {
         for (int p = 0; p < pairs; ++p) {
             s.boardScore[b][p] = -1;

@@ -14,15 +14,6 @@
 namespace tavolario {
 namespace {
 
-struct Sizes {
-    int boards, pairs;
-};
-
-Sizes loadedSizes(const Tournament& t) {
-    return {std::clamp(t.ResultSize.boards, 0, kMaxBoards),
-            std::clamp(t.ResultSize.pairs, 0, kMaxPairIndexes)};
-}
-
 // The pairs with a comparable score on a board and line, by pair index.
 std::vector<int> fieldOf(const ScoreTables& s, int board, int line, int pairs) {
     std::vector<int> field;
@@ -92,27 +83,31 @@ void votiOfBoard(ScoreTables& s, int b, int pairs) {
 void computeMatchpoints(Tournament& t) {
     loadBoardScores(t);
     ScoreTables& s = t.scores;
-    const Sizes z = loadedSizes(t);
+    const int boards = loadedBoards(t), pairs = loadedPairs(t);
+    // fields[line][board]: the pairs compared with each other.
+    std::vector<std::vector<int>> fields[2];
     int expected = 0;
     for (int line = 0; line < 2; ++line) {
-        for (int b = 0; b < z.boards; ++b)
-            expected = std::max(expected, static_cast<int>(fieldOf(s, b, line, z.pairs).size()));
+        for (int b = 0; b < boards; ++b) {
+            fields[line].push_back(fieldOf(s, b, line, pairs));
+            expected = std::max(expected, static_cast<int>(fields[line].back().size()));
+        }
     }
     for (int line = 0; line < 2; ++line) {
-        for (int b = 0; b < z.boards; ++b)
-            scoreBoardLine(s, fieldOf(s, b, line, z.pairs), b, expected, t.setup.neuberg);
+        for (int b = 0; b < boards; ++b)
+            scoreBoardLine(s, fields[line][b], b, expected, t.setup.neuberg);
     }
     totalMatchpoints(t);
 }
 
 void computeVoti(Tournament& t) {
     ScoreTables& s = t.scores;
-    const Sizes z = loadedSizes(t);
-    for (int b = 0; b < z.boards; ++b) {
-        for (int p = 0; p < z.pairs; ++p)
+    const int boards = loadedBoards(t), pairs = loadedPairs(t);
+    for (int b = 0; b < boards; ++b) {
+        for (int p = 0; p < pairs; ++p)
             s.boardVoti[b][p] = -1;
-        votiOfBoard(s, b, z.pairs);
-        for (int p = 0; p < z.pairs; ++p) {
+        votiOfBoard(s, b, pairs);
+        for (int p = 0; p < pairs; ++p) {
             if (s.boardScore[b][p] == -1 && s.boardPercent[b][p] != 0)
                 s.boardVoti[b][p] = s.boardPercent[b][p];
         }

@@ -22,13 +22,6 @@ float sumOver(const BoardPairTable<float>& table, int pair, int boards, int& cou
     return sum;
 }
 
-int loadedPairs(const Tournament& t) {
-    return std::clamp(t.ResultSize.pairs, 0, kMaxPairIndexes);
-}
-int loadedBoards(const Tournament& t) {
-    return std::clamp(t.ResultSize.boards, 0, kMaxBoards);
-}
-
 }  // namespace
 
 void totalMatchpoints(Tournament& t) {

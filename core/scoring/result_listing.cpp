@@ -27,9 +27,7 @@ void pointsCells(const BoardResult& r, GridRow& row) {
 }
 
 void buildListing(Tournament& t, bool withPoints) {
-    const int tables = std::clamp(t.ResultSize.tables, 0, kTableRows);
-    const int lines = std::clamp(t.ResultSize.boardsPerTable, 0, kSlotsPerTable);
-    const int boards = std::clamp(t.ResultSize.boards, 0, kMaxBoards);
+    const int tables = loadedTables(t), lines = loadedLines(t), boards = loadedBoards(t);
     t.gridRows.assign(static_cast<size_t>(lines) * tables + 1, GridRow{});
     t.gridRows[0] = gridHeader();
     size_t next = 1;

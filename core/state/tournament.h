@@ -3,6 +3,7 @@
 // auction stores, pair names, score tables and the models the windows show.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -91,5 +92,20 @@ struct Tournament {
     std::vector<PairEditorRow> pairEditorRows;  // row 0 is the header
     std::string biddingBoard;                   // board field of the bidding window
 };
+
+// The loaded part of the result store, bounded by the store's capacity
+// whatever the sizes hold.
+inline int loadedTables(const Tournament& t) {
+    return std::clamp(t.ResultSize.tables, 0, kTableRows);
+}
+inline int loadedLines(const Tournament& t) {
+    return std::clamp(t.ResultSize.boardsPerTable, 0, kSlotsPerTable);
+}
+inline int loadedBoards(const Tournament& t) {
+    return std::clamp(t.ResultSize.boards, 0, kMaxBoards);
+}
+inline int loadedPairs(const Tournament& t) {
+    return std::clamp(t.ResultSize.pairs, 0, kMaxPairIndexes);
+}
 
 }  // namespace tavolario
