@@ -2,7 +2,7 @@
 // tournament on the same core as the windows.
 #include <CLI/CLI.hpp>
 
-#include "cli/commands.h"
+#include "commands.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <map>
 #include <vector>
 
-#include "core/files/board_result.h"
 #include "core/files/calls.h"
 #include "core/files/safe_file.h"
 #include "core/files/text_lines.h"
+#include "core/records/board_result.h"
 #include "sim/duplicate_score.h"
 
 namespace tavolario::sim {

@@ -1,5 +1,5 @@
 // Shared helpers of the tests.
-#include "tests/test_support.h"
+#include "test_support.h"
 
 #include <fstream>
 #include <iterator>

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/records/tournament.h"
 #include "core/state/dialogs.h"
-#include "core/state/tournament.h"
 
 namespace tavolario::testing {
 

@@ -5,10 +5,11 @@
 #include <algorithm>
 
 #include "core/files/line_checks.h"
+#include "core/files/result_listing.h"
 #include "core/files/safe_file.h"
 #include "core/files/text_lines.h"
 #include "core/movement/movement_queries.h"
-#include "core/scoring/result_listing.h"
+#include "core/records/pair_numbers.h"
 #include "core/state/conversion.h"
 #include "core/state/setup_rules.h"
 
@@ -79,20 +80,21 @@ bool readInLine(const std::string& line, BoardResult& r, const std::string& file
     return true;
 }
 
-void showLoadedTournament(Tournament& t, const std::string& kind, int tables, int boardsPerRound,
-                          int rounds) {
-    t.setup.movementKind = kind;
+// Shows the loaded tournament in the setup fields, as if the director had
+// chosen its tables and boards per round.
+void showLoadedTournament(Tournament& t, MovementKind kind, int tables, int boardsPerRound, int rounds) {
+    t.setup.movementKind = movementKindText(kind);
     t.setup.tables = text(tables);
     ComboTavChange(t);
     t.setup.boardsPerRound = text(boardsPerRound);
     ComboBxTChange(t);
     writeRoundsField(t, text(rounds));
-    t.setup.handsPlayed = text(t.ResultSize.boardsPerTable);
-    t.setup.boardsUsed = text(t.ResultSize.boards);
+    t.setup.handsPlayed = text(t.results.size.boardsPerTable);
+    t.setup.boardsUsed = text(t.results.size.boards);
 }
 
-bool movementGenerated(const Tournament& t, Dialogs& ui) {
-    if (t.MovementSize.tables != 0) return true;
+bool movementGenerated(const GeneratedMovement& m, Dialogs& ui) {
+    if (m.generated()) return true;
     ui.message("Torneo non generato", "ERRORE");
     return false;
 }
@@ -114,19 +116,19 @@ std::string inLine(int table, const MovementEntry& e) {
            dealerOf(e.board) + "," + nsVulnerableOf(e.board) + "," + ewVulnerableOf(e.board);
 }
 
-std::vector<std::string> inFileLines(const Tournament& t, int table) {
+std::vector<std::string> inFileLines(const GeneratedMovement& m, int table) {
     std::vector<std::string> lines;
-    const int slots = slotsPerTable(t);
+    const int slots = slotsPerTable(m);
     for (int j = 0; j < slots; ++j)
-        lines.push_back(inLine(table, t.movement[table][j]));
+        lines.push_back(inLine(table, m.table[table][j]));
     return lines;
 }
 
-bool writeInFilesByTable(const Tournament& t, const std::string& folder, Dialogs& ui) {
-    if (!movementGenerated(t, ui)) return false;
-    for (int table = 0; table < t.MovementSize.tables && table < kTableRows; ++table) {
+bool writeInFilesByTable(const GeneratedMovement& m, const std::string& folder, Dialogs& ui) {
+    if (!movementGenerated(m, ui)) return false;
+    for (int table = 0; table < movementTables(m); ++table) {
         const std::string path = folder + "IN_T" + text(table + 1) + ".txt";
-        if (!replaceFileSafely(path, joinCrLfLines(inFileLines(t, table)))) {
+        if (!replaceFileSafely(path, joinCrLfLines(inFileLines(m, table)))) {
             ui.message("Apertura file", "ERRORE");
             return false;
         }
@@ -134,15 +136,14 @@ bool writeInFilesByTable(const Tournament& t, const std::string& folder, Dialogs
     return true;
 }
 
-bool writeInFilesByPair(const Tournament& t, const std::string& folder, Dialogs& ui) {
-    if (!movementGenerated(t, ui)) return false;
-    const int slots = slotsPerTable(t);
-    const int tables = std::min(t.MovementSize.tables, kTableRows);
-    for (int pair = 1; pair <= t.MovementSize.pairs; ++pair) {
+bool writeInFilesByPair(const GeneratedMovement& m, const std::string& folder, Dialogs& ui) {
+    if (!movementGenerated(m, ui)) return false;
+    const int slots = slotsPerTable(m);
+    for (int pair = 1; pair <= m.size.pairs; ++pair) {
         std::vector<std::string> lines;
         for (int j = 0; j < slots; ++j) {
-            for (int table = 0; table < tables; ++table) {
-                if (t.movement[table][j].nsPair == pair) lines.push_back(inLine(table, t.movement[table][j]));
+            for (int table = 0; table < movementTables(m); ++table) {
+                if (m.table[table][j].nsPair == pair) lines.push_back(inLine(table, m.table[table][j]));
             }
         }
         if (!replaceFileSafely(folder + "IN_" + text(pair) + ".txt", joinCrLfLines(lines))) {
@@ -150,15 +151,6 @@ bool writeInFilesByPair(const Tournament& t, const std::string& folder, Dialogs&
             return false;
         }
     }
-    return true;
-}
-
-bool saveTournamentFiles(Tournament& t, Dialogs& ui) {
-    const std::string folder = t.setup.tournamentFolder;
-    if (!writeInFilesByTable(t, folder, ui)) return false;
-    if (!t.setup.perTable && !writeInFilesByPair(t, folder, ui)) return false;
-    t.inFilesSaved = true;
-    ui.message("I Files del Torneo sono stati salvati", "AVVISO");
     return true;
 }
 
@@ -172,8 +164,11 @@ size_t nextField(const std::string& line, size_t cursor, std::string& out) {
 
 bool readInFiles(Tournament& t, Dialogs& ui) {
     const std::string folder = t.setup.tournamentFolder;
+    // The records are read into a copy: a failure of any kind, the
+    // conversion error included, leaves the loaded tournament as it was.
+    BoardResults records = t.results.boardResults;
     RoundDetector detector;
-    std::string kind;
+    MovementKind kind = MovementKind::HowellStd;
     int tables = 0;
     int highestBoard = 0;
     int longestTable = 0;
@@ -191,29 +186,32 @@ bool readInFiles(Tournament& t, Dialogs& ui) {
         for (const std::string& content : splitLines(bytes).lines) {
             if (content.empty()) break;
             if (line >= kSlotsPerTable) return invalidLine(ui, file, line + 1);
-            BoardResult& r = t.boardResults[tables][line];
+            BoardResult& r = records[tables][line];
             r.declarer = '?';
             if (!readInLine(content, r, file, line + 1, ui)) return false;
             highestBoard = std::max(highestBoard, int{r.board});
             if (tables == 0) {
-                kind = r.ewPair <= 100 ? "Howell std" : "Mitchell";
+                kind = isMitchellEastWest(r.ewPair) ? MovementKind::Mitchell : MovementKind::HowellStd;
                 detector.see(r.nsPair, r.ewPair);
             }
             ++line;
         }
         for (int rest = line; rest < kSlotsPerTable; ++rest)
-            t.boardResults[tables][rest] = BoardResult{};
+            records[tables][rest] = BoardResult{};
         if (tables == 0) firstTableLines = line;
         longestTable = std::max(longestTable, line);
     }
     if (firstTableLines < 2 || detector.boardsPerRound == 0) return invalidLine(ui, "IN_T1.txt", 1);
     const int K = detector.boardsPerRound;
-    t.ResultSize.tables = tables;
-    t.MovementSize.pairs = t.ResultSize.pairs = 2 * tables;
-    t.MovementSize.boardsPerRound = K;
-    t.ResultSize.boards = highestBoard;
-    t.MovementSize.rounds = t.ResultSize.rounds = longestTable / K;
-    t.ResultSize.boardsPerTable = longestTable;
+    LoadedResults& loaded = t.results;
+    loaded.boardResults = std::move(records);
+    loaded.kind = kind;
+    loaded.size.tables = tables;
+    loaded.size.pairs = 2 * tables;
+    loaded.size.boardsPerRound = K;
+    loaded.size.boards = highestBoard;
+    loaded.size.rounds = longestTable / K;
+    loaded.size.boardsPerTable = longestTable;
     showLoadedTournament(t, kind, tables, K, longestTable / K);
     listBoardsAndPairs(t);
     return true;

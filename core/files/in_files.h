@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/records/tournament.h"
 #include "core/state/dialogs.h"
-#include "core/state/tournament.h"
 
 namespace tavolario {
 
@@ -21,21 +21,21 @@ std::string ewVulnerableOf(int board);
 std::string inLine(int table, const MovementEntry& entry);
 
 // Returns the lines of table index t's IN_T file, in slot order.
-std::vector<std::string> inFileLines(const Tournament& t, int table);
+std::vector<std::string> inFileLines(const GeneratedMovement& m, int table);
 
-// Writes IN_T1.txt .. IN_T<tables>.txt; returns true when every file was written.
-bool writeInFilesByTable(const Tournament& t, const std::string& folder, Dialogs& ui);
+// Writes IN_T1.txt .. IN_T<tables>.txt; returns true when every file was
+// written. Refused with "Torneo non generato" while no movement was generated.
+bool writeInFilesByTable(const GeneratedMovement& m, const std::string& folder, Dialogs& ui);
 // Writes IN_1.txt .. IN_<pairs>.txt; returns true when every file was written.
-bool writeInFilesByPair(const Tournament& t, const std::string& folder, Dialogs& ui);
-
-// The command "Salva i files del Torneo"; returns true when every file was written.
-bool saveTournamentFiles(Tournament& t, Dialogs& ui);
+bool writeInFilesByPair(const GeneratedMovement& m, const std::string& folder, Dialogs& ui);
 
 // Copies the next field of a line (up to a comma, a line feed or the end)
 // into out and returns the position after the character that ended it.
 size_t nextField(const std::string& line, size_t cursor, std::string& out);
 
-// Reads the per-table IN files of the tournament folder; true when they were read.
+// Reads the per-table IN files of the tournament folder into the loaded
+// results, shows their sizes in the setup fields and lists their boards;
+// true when they were read. A failure changes nothing.
 bool readInFiles(Tournament& t, Dialogs& ui);
 
 }  // namespace tavolario

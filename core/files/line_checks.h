@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/files/board_result.h"
+#include "core/records/board_result.h"
 #include "core/state/dialogs.h"
 
 namespace tavolario {

@@ -9,8 +9,9 @@
 
 #include "core/files/line_checks.h"
 #include "core/files/out_files.h"
+#include "core/files/result_listing.h"
 #include "core/movement/movement_queries.h"
-#include "core/scoring/result_listing.h"
+#include "core/records/score_codes.h"
 #include "core/state/conversion.h"
 
 namespace tavolario {
@@ -72,7 +73,7 @@ void applyRow(const RowInput& in, BoardResult& r) {
     switch (in.typed) {
         case Typed::AllPass:
         case Typed::Rest:
-            r.contract = in.typed == Typed::AllPass ? "Tutti Pass" : "";
+            r.contract = in.typed == Typed::AllPass ? kPassedOutContract : "";
             r.score = 0;
             r.declarer = 'X';
             r.bidding.clear();
@@ -103,8 +104,9 @@ void showCard(Tournament& t, const BoardResult& r) {
     t.card.nsPair = text(r.nsPair);
     t.card.ewPair = text(r.ewPair);
     t.card.points = text(r.score);
-    t.card.allPass = r.contract == "Tutti Pass";
-    t.card.directorFlag = !t.card.allPass && r.contract.empty() && r.score != 0;
+    const ScoreCode code = scoreCodeOf(r.contract, r.score);
+    t.card.allPass = code == ScoreCode::PassedOut;
+    t.card.directorFlag = code == ScoreCode::Assigned;
 }
 
 // Moves the cursor to the next result of its board, then of the next boards;
@@ -118,27 +120,23 @@ bool advanceCard(Tournament& t) {
             c.table = 0;
             if (++c.line >= lines) {
                 c.line = 0;
-                if (++c.board > t.ResultSize.boards) return false;
+                if (++c.board > t.results.size.boards) return false;
             }
         }
-    } while (t.boardResults[c.table][c.line].board != c.board);
+    } while (t.results.boardResults[c.table][c.line].board != c.board);
     return true;
 }
 
 }  // namespace
 
-int encodeAssignedScore(int nsPercent, int ewPercent) {
-    return 10000 + 100 * nsPercent + ewPercent;
-}
-
 void resultsFromMovement(Tournament& t) {
-    if (t.MovementSize.tables == 0) return;
-    const int lines = slotsPerTable(t);
-    t.ResultSize.boardsPerTable = lines;
-    for (int table = 0; table < std::min(t.MovementSize.tables, kTableRows); ++table) {
+    const GeneratedMovement& m = t.movement;
+    if (!m.generated()) return;
+    const int lines = std::min(slotsPerTable(m), loadedLines(t));
+    for (int table = 0; table < std::min(movementTables(m), loadedTables(t)); ++table) {
         for (int l = 0; l < lines; ++l) {
-            const MovementEntry& e = t.movement[table][l];
-            BoardResult& r = t.boardResults[table][l];
+            const MovementEntry& e = m.table[table][l];
+            BoardResult& r = t.results.boardResults[table][l];
             r.table = static_cast<int16_t>(table + 1);
             r.board = e.board;
             r.nsPair = e.nsPair;
@@ -148,26 +146,20 @@ void resultsFromMovement(Tournament& t) {
 }
 
 GridSaveResult saveGridEntry(Tournament& t, Dialogs& ui) {
-    const int32_t hands = toInt(t.setup.handsPlayed);
-    const int32_t tables = toInt(t.setup.tables);
-    auto refuse = [&ui](int row) {
-        ui.message("Dati non corretti", "ERRORE");
-        return GridSaveResult{false, row};
-    };
-    if (hands > kSlotsPerTable || tables > kTableRows) return refuse(0);
     std::vector<RowInput> inputs;
     for (size_t row = 1; row < t.gridRows.size(); ++row) {
         if (emptyRow(t.gridRows[row])) continue;
         RowInput in;
-        if (!readRow(t.gridRows[row], in)) return refuse(static_cast<int>(row));
+        if (!readRow(t.gridRows[row], in)) {
+            ui.message("Dati non corretti", "ERRORE");
+            return {false, static_cast<int>(row)};
+        }
         inputs.push_back(in);
     }
     resultsFromMovement(t);
-    t.ResultSize.boardsPerTable = hands;
-    t.ResultSize.tables = tables;
     for (const RowInput& in : inputs) {
-        for (int l = 0; l < hands; ++l) {
-            BoardResult& r = t.boardResults[in.table][l];
+        for (int l = 0; l < loadedLines(t); ++l) {
+            BoardResult& r = t.results.boardResults[in.table][l];
             if (r.board != 0 && r.board == in.board && r.nsPair == in.ns && r.ewPair == in.ew)
                 applyRow(in, r);
         }
@@ -176,9 +168,9 @@ GridSaveResult saveGridEntry(Tournament& t, Dialogs& ui) {
 }
 
 GridSaveResult saveGrid(Tournament& t, Dialogs& ui) {
-    const GridSaveResult result = saveGridEntry(t, ui);
+    GridSaveResult result = saveGridEntry(t, ui);
     if (!result.stored) return result;
-    writeOutFiles(t, ui);
+    result.written = writeOutFiles(t, ui);
     t.outFilesRead = false;
     return result;
 }
@@ -189,19 +181,20 @@ bool reloadGridFromTables(Tournament& t, Dialogs& ui) {
     return false;
 }
 
-void openCardEntry(Tournament& t, Dialogs& ui) {
-    readOutFilesByTable(t, ui);
+bool openCardEntry(Tournament& t, Dialogs& ui) {
+    const bool read = readOutFilesByTable(t, ui);
     for (int l = 0; l < loadedLines(t); ++l) {
         for (int table = 0; table < loadedTables(t); ++table) {
-            const BoardResult& r = t.boardResults[table][l];
+            const BoardResult& r = t.results.boardResults[table][l];
             if (r.board != 1) continue;
             showCard(t, r);
             t.card.board = "1";
             t.CardCursor.table = table;
             t.CardCursor.line = l;
-            return;
+            return read;
         }
     }
+    return read;
 }
 
 bool saveCardAndAdvance(Tournament& t, Dialogs& ui) {
@@ -213,7 +206,7 @@ bool saveCardAndAdvance(Tournament& t, Dialogs& ui) {
     BoardResult* record = nullptr;
     for (int l = 0; l < loadedLines(t) && record == nullptr; ++l) {
         for (int table = 0; table < loadedTables(t) && record == nullptr; ++table) {
-            BoardResult& r = t.boardResults[table][l];
+            BoardResult& r = t.results.boardResults[table][l];
             if (r.board != 0 && r.board == board && r.nsPair == ns) record = &r;
         }
     }
@@ -221,23 +214,25 @@ bool saveCardAndAdvance(Tournament& t, Dialogs& ui) {
         ui.message("Scheda corrente non trovata", "ERRORE");
         return false;
     }
-    if (!fitsScore(points)) {
+    // Points above 9999 are the code of an assigned result (10000 + 100 x NS
+    // + EW); any other value there could not be read back from the OUT files.
+    if (!fitsScore(points) || (points > 9999 && !isAssignedScore(points))) {
         ui.message("Dati non corretti", "ERRORE");
         return false;
     }
     record->score = static_cast<int16_t>(points);
     if (t.card.points == "0" && t.card.allPass) {
-        record->contract = "Tutti Pass";
+        record->contract = kPassedOutContract;
     } else if (points > 9999 || t.card.points == "0") {
         record->contract.clear();
     } else if (record->contract.empty()) {
         record->contract = "?";
     }
-    writeOutFiles(t, ui);
+    const bool written = writeOutFiles(t, ui);
     t.outFilesRead = false;
     listResultsByBoard(t);
-    if (advanceCard(t)) showCard(t, t.boardResults[t.CardCursor.table][t.CardCursor.line]);
-    return true;
+    if (advanceCard(t)) showCard(t, t.results.boardResults[t.CardCursor.table][t.CardCursor.line]);
+    return written;
 }
 
 }  // namespace tavolario

@@ -3,25 +3,17 @@
 // the result store and save it back as OUT files.
 #pragma once
 
+#include "core/records/tournament.h"
 #include "core/state/dialogs.h"
-#include "core/state/tournament.h"
 
 namespace tavolario {
 
-// Returns the score code of an assigned result: 10000 + 100 x NS + EW.
-int encodeAssignedScore(int nsPercent, int ewPercent);
-
-// Refills table, board and pairs of the records from the movement table; no
-// change when no movement was generated in this run.
+// Refills table, board and pairs of the loaded records from the movement
+// table, where both reach; no change when no movement was generated in this run.
 void resultsFromMovement(Tournament& t);
 
-struct GridSaveResult {
-    bool stored = false;
-    int failedRow = 0;  // the grid row refused with "Dati non corretti" (0: a setup field)
-};
-
 // Checks every grid row and, when all are sound, stores them into the
-// result store. A refused row stores nothing at all.
+// loaded results, whose sizes they keep. A refused row stores nothing at all.
 GridSaveResult saveGridEntry(Tournament& t, Dialogs& ui);
 
 // "Salva" of the grid: stores the rows, writes the OUT files of the file
@@ -31,11 +23,13 @@ GridSaveResult saveGrid(Tournament& t, Dialogs& ui);
 // "Leggi" of the grid: reloads the OUT files per table.
 bool reloadGridFromTables(Tournament& t, Dialogs& ui);
 
-// "Inizio": reads the OUT files per table and shows the first result of board 1.
-void openCardEntry(Tournament& t, Dialogs& ui);
+// "Inizio": reads the OUT files per table and shows the first result of
+// board 1; false when the OUT files were not read.
+bool openCardEntry(Tournament& t, Dialogs& ui);
 
 // "Prossima": stores the card, saves the OUT files and shows the next result;
-// false when the card matches no result or its points do not fit.
+// false when the card matches no result, its points do not fit, or the OUT
+// files could not be written.
 bool saveCardAndAdvance(Tournament& t, Dialogs& ui);
 
 }  // namespace tavolario

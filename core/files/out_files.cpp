@@ -10,9 +10,10 @@
 #include "core/files/calls.h"
 #include "core/files/in_files.h"
 #include "core/files/line_checks.h"
+#include "core/files/result_listing.h"
 #include "core/files/safe_file.h"
 #include "core/files/text_lines.h"
-#include "core/scoring/result_listing.h"
+#include "core/records/score_codes.h"
 #include "core/state/conversion.h"
 
 namespace tavolario {
@@ -66,7 +67,7 @@ int dealerSeat(char dealer) {
 bool storeOutcome(const OutLine& line, BoardResult& r, const std::string& file, int lineNumber, Dialogs& ui) {
     const std::string& contract = line.fields[7];
     int32_t result = 0;
-    if (!contract.empty() && contract != "Tutti Pass") result = toInt(line.fields[8]);
+    if (!contract.empty() && contract != kPassedOutContract) result = toInt(line.fields[8]);
     const std::string& scoreField = line.fields[11];
     int32_t score = 0;
     if (!scoreField.empty() &&
@@ -74,6 +75,9 @@ bool storeOutcome(const OutLine& line, BoardResult& r, const std::string& file, 
         score = toInt(scoreField);
     }
     if (!fitsScore(result) || !fitsScore(score)) return invalidLine(ui, file, lineNumber);
+    // An empty contract is a board not played (score 0) or an assigned
+    // result; any other score there would be scored as nonsense.
+    if (contract.empty() && score != 0 && !isAssignedScore(score)) return invalidLine(ui, file, lineNumber);
     r.contract = contract;
     r.result = static_cast<int16_t>(result);
     const std::string& declarer = line.fields[9];
@@ -85,8 +89,8 @@ bool storeOutcome(const OutLine& line, BoardResult& r, const std::string& file, 
     return true;
 }
 
-void resetOutcomes(Tournament& t) {
-    for (auto& table : t.boardResults) {
+void resetOutcomes(LoadedResults& loaded) {
+    for (auto& table : loaded.boardResults) {
         for (BoardResult& r : table) {
             r.score = 0;
             r.contract.clear();
@@ -94,15 +98,26 @@ void resetOutcomes(Tournament& t) {
     }
 }
 
-bool finishReading(Tournament& t, Dialogs& ui, int found, int expected, const std::string& pattern) {
+// Replaces the loaded results with the ones just read, when any file was found.
+bool finishReading(Tournament& t, LoadedResults& read, Dialogs& ui, int found, int expected,
+                   const std::string& pattern) {
     if (found == 0) {
         ui.message("NON ESISTONO FILES " + pattern, "ATTENZIONE");
         return false;
     }
     if (found < expected) ui.message("MANCANO ALCUNI FILES " + pattern, "ATTENZIONE");
+    t.results = std::move(read);
     t.biddingBoard = "1";
     listResultsByBoard(t);
     return true;
+}
+
+// A copy of the loaded results with the outcomes cleared, for a reader to
+// fill; the tournament keeps its results until the reading has succeeded.
+LoadedResults freshReading(const Tournament& t) {
+    LoadedResults read = t.results;
+    resetOutcomes(read);
+    return read;
 }
 
 // Reads the result lines of one OUT file, after its header; calls store for
@@ -158,19 +173,19 @@ bool decodeAuction(const std::string& auctionPart, bool lineEndedAtScore, char d
 }
 
 bool readOutFilesByTable(Tournament& t, Dialogs& ui) {
-    resetOutcomes(t);
+    LoadedResults read = freshReading(t);
     int found = 0;
-    for (int table = 0; table < loadedTables(t); ++table) {
+    for (int table = 0; table < loadedTables(read); ++table) {
         const std::string file = "OUT_T" + text(table + 1) + ".txt";
         std::string bytes;
         if (!readWholeFile(t.setup.tournamentFolder + file, bytes)) continue;
         ++found;
-        const bool read =
+        const bool stored =
             readResultLines(bytes, file, ui, [&](const OutLine& line, int index, int lineNumber) {
                 const char dealer = line.fields[4].empty() ? '\0' : line.fields[4][0];
                 if (index >= kSlotsPerTable || dealerSeat(dealer) < 0)
                     return invalidLine(ui, file, lineNumber);
-                BoardResult& r = t.boardResults[table][index];
+                BoardResult& r = read.boardResults[table][index];
                 if (!storeOutcome(line, r, file, lineNumber, ui)) return false;
                 r.table = static_cast<int16_t>(line.table);
                 r.board = static_cast<int16_t>(line.board);
@@ -180,28 +195,28 @@ bool readOutFilesByTable(Tournament& t, Dialogs& ui) {
                 r.nsVulnerable = line.fields[5];
                 r.ewVulnerable = line.fields[6];
                 return decodeAuction(line.auctionPart, line.endedAtScore, dealer,
-                                     t.auctions.at(line.ns, line.board), ui);
+                                     read.auctions.at(line.ns, line.board), ui);
             });
-        if (!read) return false;
+        if (!stored) return false;
     }
-    return finishReading(t, ui, found, loadedTables(t), "OUT_T*");
+    return finishReading(t, read, ui, found, loadedTables(read), "OUT_T*");
 }
 
 bool readOutFilesByPair(Tournament& t, Dialogs& ui) {
-    resetOutcomes(t);
+    LoadedResults read = freshReading(t);
     int found = 0;
-    const int pairs = loadedPairs(t);
+    const int pairs = loadedPairs(read);
     for (int pair = 1; pair <= pairs; ++pair) {
         const std::string file = "OUT_" + text(pair) + ".txt";
         std::string bytes;
         if (!readWholeFile(t.setup.tournamentFolder + file, bytes)) continue;
         ++found;
-        const bool read = readResultLines(bytes, file, ui, [&](const OutLine& line, int, int lineNumber) {
+        const bool stored = readResultLines(bytes, file, ui, [&](const OutLine& line, int, int lineNumber) {
             if (line.table < 1 || line.table > kTableRows) return invalidLine(ui, file, lineNumber);
             const int table = line.table - 1;
             BoardResult* match = nullptr;
-            for (int l = 0; table < loadedTables(t) && l < loadedLines(t) && match == nullptr; ++l) {
-                BoardResult& r = t.boardResults[table][l];
+            for (int l = 0; table < loadedTables(read) && l < loadedLines(read) && match == nullptr; ++l) {
+                BoardResult& r = read.boardResults[table][l];
                 if (r.nsPair == line.ns && r.ewPair == line.ew && r.board == line.board) match = &r;
             }
             if (match == nullptr) {
@@ -212,11 +227,11 @@ bool readOutFilesByPair(Tournament& t, Dialogs& ui) {
             if (dealerSeat(match->dealer) < 0) return invalidLine(ui, file, lineNumber);
             if (!storeOutcome(line, *match, file, lineNumber, ui)) return false;
             return decodeAuction(line.auctionPart, line.endedAtScore, match->dealer,
-                                 t.auctions.at(line.ns, line.board), ui);
+                                 read.auctions.at(line.ns, line.board), ui);
         });
-        if (!read) return false;
+        if (!stored) return false;
     }
-    return finishReading(t, ui, found, pairs, "OUT_*");
+    return finishReading(t, read, ui, found, pairs, "OUT_*");
 }
 
 bool readOutFiles(Tournament& t, Dialogs& ui) {
@@ -234,7 +249,7 @@ bool writeOutFilesByTable(const Tournament& t, Dialogs& ui) {
     for (int table = 0; table < loadedTables(t); ++table) {
         std::vector<std::string> lines;
         for (int l = 0; l < loadedLines(t); ++l) {
-            const BoardResult& r = t.boardResults[table][l];
+            const BoardResult& r = t.results.boardResults[table][l];
             if (r.board != 0) lines.push_back(outLine(table, r));
         }
         const std::string path = t.setup.tournamentFolder + "OUT_T" + text(table + 1) + ".txt";
@@ -252,7 +267,7 @@ bool writeOutFilesByPair(const Tournament& t, Dialogs& ui) {
         std::vector<std::string> lines;
         for (int l = 0; l < loadedLines(t); ++l) {
             for (int table = 0; table < loadedTables(t); ++table) {
-                const BoardResult& r = t.boardResults[table][l];
+                const BoardResult& r = t.results.boardResults[table][l];
                 if (r.board != 0 && r.nsPair == pair) lines.push_back(outLine(table, r));
             }
         }

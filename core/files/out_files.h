@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "core/records/tournament.h"
 #include "core/state/dialogs.h"
-#include "core/state/tournament.h"
 
 namespace tavolario {
 

@@ -3,11 +3,14 @@
 #include "core/files/pair_names.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "core/files/safe_file.h"
 #include "core/files/text_lines.h"
+#include "core/records/pair_numbers.h"
 #include "core/state/conversion.h"
+#include "core/state/display_text.h"
 
 namespace tavolario {
 namespace {
@@ -20,53 +23,72 @@ bool readNames(Tournament& t, Dialogs& ui, int pairs, bool takeUnterminatedLast)
     }
     SplitText split = splitLines(bytes);
     if (takeUnterminatedLast && split.unterminatedTail) split.lines.push_back(split.tail);
+    // Names the file does not reach keep what they held.
+    std::array<std::string, kMaxPairIndexes> names = t.pairNames;
     const int count = std::min({pairs, kMaxPairIndexes, static_cast<int>(split.lines.size())});
     for (int i = 0; i < count; ++i)
-        t.pairNames[i] = fitToWidth(split.lines[i] + " ", kNameWidth);
+        names[i] = fitToWidth(split.lines[i] + " ", kNameWidth);
+    t.pairNames = std::move(names);
     return true;
+}
+
+// The pairs the editor numbers: those of the generated movement, or of the
+// loaded results when no movement was generated in this run.
+struct EditorPairs {
+    int pairs = 0;
+    bool mitchell = false;
+};
+
+EditorPairs editorPairs(const Tournament& t) {
+    if (t.movement.generated()) return {movementPairs(t.movement), t.movement.kind == MovementKind::Mitchell};
+    return {loadedPairs(t), t.results.kind == MovementKind::Mitchell};
 }
 
 }  // namespace
 
 bool readPairNames(Tournament& t, Dialogs& ui) {
-    return readNames(t, ui, t.ResultSize.pairs, false);
+    return readNames(t, ui, t.results.size.pairs, false);
 }
 
 bool reloadPairNamesForMovement(Tournament& t, Dialogs& ui) {
-    return readNames(t, ui, t.MovementSize.pairs, true);
+    return readNames(t, ui, t.movement.size.pairs, true);
 }
 
 void showPairNumbers(Tournament& t) {
-    const int pairs = std::clamp(t.MovementSize.pairs, 0, kMaxPairIndexes);
-    t.pairEditorRows.resize(pairs + 1);
+    const EditorPairs editor = editorPairs(t);
+    t.pairEditorRows.resize(editor.pairs + 1);
     t.pairEditorRows[0] = {"   #", "      Nomi della coppia"};
-    const bool mitchell = t.setup.movementKind == "Mitchell";
-    const int half = pairs / 2;
-    for (int row = 1; row <= pairs; ++row) {
-        t.pairEditorRows[row][0] = text(mitchell && row > half ? row - half + 100 : row);
-    }
+    for (int row = 1; row <= editor.pairs; ++row)
+        t.pairEditorRows[row][0] = text(pairNumberOfIndex(row - 1, editor.pairs, editor.mitchell));
 }
 
-void savePairEditor(const Tournament& t, const std::string& path, Dialogs& ui) {
-    if (path.empty()) return;
+bool savePairEditor(const Tournament& t, const std::string& path, Dialogs& ui) {
+    if (path.empty()) return false;
     std::vector<std::string> lines;
     for (size_t row = 1; row < t.pairEditorRows.size(); ++row)
         lines.push_back(" " + t.pairEditorRows[row][1]);
-    if (!replaceFileSafely(path, joinCrLfLines(lines))) ui.message("Apertura file", "ERRORE");
+    if (replaceFileSafely(path, joinCrLfLines(lines))) return true;
+    ui.message("Apertura file", "ERRORE");
+    return false;
 }
 
-void loadPairEditor(Tournament& t, const std::string& path, Dialogs& ui) {
-    if (path.empty()) return;
+bool loadPairEditor(Tournament& t, const std::string& path, Dialogs& ui) {
+    if (path.empty()) return false;
     std::string bytes;
     if (!readWholeFile(path, bytes)) {
         ui.message("Apertura file", "ERRORE");
-        return;
+        return false;
     }
     SplitText split = splitLines(bytes);
     if (split.unterminatedTail) split.lines.push_back(split.tail);
     for (size_t row = 1; row < t.pairEditorRows.size(); ++row) {
-        t.pairEditorRows[row][1] = row - 1 < split.lines.size() ? split.lines[row - 1] : "";
+        std::string name = row - 1 < split.lines.size() ? split.lines[row - 1] : "";
+        // Saving writes one space before every name; loading takes it off
+        // again, so that a name survives any number of saves and loads.
+        if (!name.empty() && name.front() == ' ') name.erase(0, 1);
+        t.pairEditorRows[row][1] = name;
     }
+    return true;
 }
 
 }  // namespace tavolario

@@ -4,12 +4,10 @@
 
 #include <string>
 
+#include "core/records/tournament.h"
 #include "core/state/dialogs.h"
-#include "core/state/tournament.h"
 
 namespace tavolario {
-
-inline constexpr size_t kNameWidth = 40;
 
 // Reads "Coppie.txt" into the names of the loaded pairs; names the file does
 // not reach keep what they held. False (after the message) when it is missing.
@@ -19,16 +17,20 @@ bool readPairNames(Tournament& t, Dialogs& ui);
 // last line without a line end is taken and padded like the others.
 bool reloadPairNamesForMovement(Tournament& t, Dialogs& ui);
 
-// "Input Coppie": numbers the editor rows for the pairs of the movement,
+// "Input Coppie": numbers the editor rows for the pairs of the generated
+// movement (of the loaded results when none was generated in this run),
 // keeping the names typed or loaded before.
 void showPairNumbers(Tournament& t);
 
-// "Salva" of the editor: writes the names column to path; nothing when the
-// dialog was cancelled (empty path).
-void savePairEditor(const Tournament& t, const std::string& path, Dialogs& ui);
+// "Salva" of the editor: writes the names column to path, each name after
+// one space; nothing when the dialog was cancelled (empty path). False when
+// the file could not be written.
+bool savePairEditor(const Tournament& t, const std::string& path, Dialogs& ui);
 
-// "Carica" of the editor: loads the names column from path; rows after the
-// end of the file are emptied. Nothing when the dialog was cancelled.
-void loadPairEditor(Tournament& t, const std::string& path, Dialogs& ui);
+// "Carica" of the editor: loads the names column from path, without the
+// space that saving put before each name; rows after the end of the file are
+// emptied. Nothing when the dialog was cancelled. False when the file could
+// not be read.
+bool loadPairEditor(Tournament& t, const std::string& path, Dialogs& ui);
 
 }  // namespace tavolario

@@ -3,8 +3,8 @@
 // "Howell 234" round robin in which all tables share one board set a round.
 #include "core/movement/generation.h"
 
-#include "core/files/in_files.h"
 #include "core/movement/howell_std.h"
+#include "core/records/pair_numbers.h"
 #include "core/state/conversion.h"
 #include "core/state/setup_rules.h"
 
@@ -12,8 +12,8 @@ namespace tavolario {
 namespace {
 
 void writeEntry(Tournament& t, int table, int slot, int64_t board, int ns, int ew) {
-    t.movement[table][slot] = {static_cast<int16_t>(board), static_cast<int16_t>(ns),
-                               static_cast<int16_t>(ew)};
+    t.movement.table[table][slot] = {static_cast<int16_t>(board), static_cast<int16_t>(ns),
+                                     static_cast<int16_t>(ew)};
 }
 
 int64_t mitchellRounds(int64_t tables) {
@@ -23,17 +23,21 @@ int64_t mitchellRounds(int64_t tables) {
 void generateMitchellChecked(Tournament& t, Dialogs& ui, int32_t T, int32_t B) {
     const bool even = T % 2 == 0;
     const int32_t R = static_cast<int32_t>(mitchellRounds(T));
-    t.MovementSize = {T, 2 * T, R, B, (even ? T : R) * B};
+    t.movement.kind = MovementKind::Mitchell;
+    t.movement.size = {T, 2 * T, R, B, (even ? T : R) * B};
+    t.movement.addedRound = false;
     writeRoundsField(t, text(R));
     std::array<int, kTableRows> ew{};
     for (int table = 0; table < T; ++table)
-        ew[table] = 101 + table;
+        ew[table] = mitchellEastWestPair(table);
     for (int r = 0; r < R; ++r) {
         for (int table = 0; table < T; ++table) {
             const int set = (table + r) % T;
             for (int k = 0; k < B; ++k)
                 writeEntry(t, table, r * B + k, set * B + k + 1, table + 1, ew[table]);
         }
+        // With an even number of tables the East-West pairs skip one table
+        // halfway, so that they never meet the boards they have played.
         const int moves = even && r == T / 2 - 1 ? 2 : 1;
         for (int m = 0; m < moves; ++m) {
             const int last = ew[T - 1];
@@ -42,6 +46,9 @@ void generateMitchellChecked(Tournament& t, Dialogs& ui, int32_t T, int32_t B) {
             ew[0] = last;
         }
     }
+    // The even form shows no message of its own: the question about saving
+    // the files follows at once. The order of the messages is what the
+    // director sees, so it is kept.
     if (!even) ui.message("Il Torneo è stato generato", "NOTIFICA");
 }
 
@@ -50,7 +57,9 @@ void generateHowell234Checked(Tournament& t, Dialogs& ui, int32_t T, int32_t B) 
     const int32_t R = P - 1;
     t.setup.pairs = text(P);
     writeRoundsField(t, text(R));
-    t.MovementSize = {T, P, R, B, R * B};
+    t.movement.kind = MovementKind::Howell234;
+    t.movement.size = {T, P, R, B, R * B};
+    t.movement.addedRound = false;
     std::array<int, kTableRows> ns{}, ew{};
     ns[0] = P;
     for (int table = 1; table < T; ++table)
@@ -80,18 +89,18 @@ void generateHowell234Checked(Tournament& t, Dialogs& ui, int32_t T, int32_t B) 
 }  // namespace
 
 bool movementFits(int64_t tables, int64_t boardsPerRound, int64_t rounds, Dialogs& ui) {
-    const char* refusal = nullptr;
+    std::string refusal;
     if (tables > kMaxTables) {
-        refusal = "Massimo 24 tavoli";
+        refusal = tooManyTablesMessage();
     } else if (tables < 1) {
         refusal = "Numero di tavoli non valido";
     } else if (boardsPerRound < 1) {
         refusal = "Numero di boards per turno non valido";
     } else if (rounds * boardsPerRound > kSlotsPerTable) {
-        refusal = "Massimo 49 boards per tavolo";
+        refusal = tooManyBoardsMessage();
     }
-    if (refusal != nullptr) ui.message(refusal, "NOTIFICA");
-    return refusal == nullptr;
+    if (!refusal.empty()) ui.message(refusal, "NOTIFICA");
+    return refusal.empty();
 }
 
 bool generateMitchell(Tournament& t, Dialogs& ui) {
@@ -111,42 +120,37 @@ bool generateHowell234(Tournament& t, Dialogs& ui) {
 }
 
 bool runHowellStd(Tournament& t, Dialogs& ui) {
-    const MovementSizeRecord before = t.MovementSize;
     prepareHowellStd(t);
     const HowellSearch& s = t.howell;
-    bool built = false;
     if (int64_t{s.R} > 2LL * s.T - 1) {
         ui.message("Troppi turni", "NOTIFICA");
-    } else if (s.R < s.T) {
-        ui.message("Troppo pochi turni", "NOTIFICA");
-    } else if (movementFits(s.T, s.B, s.R, ui)) {
-        built = generateHowellStd(t, ui) == 0;
+        return false;
     }
-    if (!built) t.MovementSize = before;
-    return built;
+    if (s.R < s.T) {
+        ui.message("Troppo pochi turni", "NOTIFICA");
+        return false;
+    }
+    return movementFits(s.T, s.B, s.R, ui) && generateHowellStd(t, ui) == 0;
 }
 
-GenerationOutcome generateTournament(Tournament& t, Dialogs& ui) {
-    const std::string& kind = t.setup.movementKind;
-    bool generated = true;
-    if (kind == "Howell 234") {
-        generated = generateHowell234(t, ui);
-    } else if (kind == "Mitchell") {
-        generated = generateMitchell(t, ui);
-    } else if (kind == "Howell std") {
-        generated = runHowellStd(t, ui);
-        t.progressPosition = 0;
-        ui.progress(0);
-    } else {
+bool generateMovement(Tournament& t, Dialogs& ui) {
+    const std::optional<MovementKind> kind = movementKindOf(t.setup.movementKind);
+    if (!kind) {
         ui.message("TORNEO NON PREVISTO", "ERRORE");
-        generated = false;
+        return false;
     }
-    if (!generated) {
-        ui.message("Torneo NON generato", "NOTIFICA");
-        return GenerationOutcome::NotGenerated;
+    switch (*kind) {
+        case MovementKind::Howell234:
+            return generateHowell234(t, ui);
+        case MovementKind::Mitchell:
+            return generateMitchell(t, ui);
+        case MovementKind::HowellStd:
+            break;
     }
-    if (!ui.ask("Torneo generato. Vuoi salvare i files?", "NOTA")) return GenerationOutcome::Generated;
-    return saveTournamentFiles(t, ui) ? GenerationOutcome::Saved : GenerationOutcome::SaveFailed;
+    const bool built = runHowellStd(t, ui);
+    t.progressPosition = 0;
+    ui.progress(0);
+    return built;
 }
 
 }  // namespace tavolario

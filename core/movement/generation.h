@@ -1,21 +1,16 @@
-// "Genera Torneo": choosing the generator by movement kind, the size checks,
-// the Mitchell and "Howell 234" generators, and the offer to save the IN files.
+// Generating the movement: choosing the generator by movement kind, the
+// size checks, and the Mitchell and "Howell 234" generators.
 #pragma once
 
+#include "core/records/tournament.h"
 #include "core/state/dialogs.h"
-#include "core/state/tournament.h"
 
 namespace tavolario {
 
-enum class GenerationOutcome {
-    NotGenerated,  // refused, failed or interrupted; the movement is as it was
-    Generated,     // generated, files not saved (the director answered No)
-    Saved,         // generated and every IN file written
-    SaveFailed,    // generated, but writing the IN files failed
-};
-
-// The command "Genera Torneo".
-GenerationOutcome generateTournament(Tournament& t, Dialogs& ui);
+// Generates the movement of the kind in the setup field; false (after the
+// messages) when it was refused, failed or interrupted, leaving the movement
+// as it was.
+bool generateMovement(Tournament& t, Dialogs& ui);
 
 // Builds a "Howell std" movement; returns true when it was built.
 bool runHowellStd(Tournament& t, Dialogs& ui);

@@ -6,9 +6,9 @@
 
 #include <cmath>
 
+#include "core/records/tournament.h"
 #include "core/state/conversion.h"
 #include "core/state/dialogs.h"
-#include "core/state/tournament.h"
 
 namespace tavolario {
 namespace {
@@ -122,6 +122,10 @@ StepOutcome verticalStep(Tournament& t, Dialogs& ui) {
     if (i == s.L) return StepOutcome::Found;
     if (!advanceCounters(s.verticalCounters, s.verticalCounts, 0, i, s.L)) return StepOutcome::Exhausted;
     s.searchAttempts += 1;
+    // The bar measures failed vertical attempts against searchScale =
+    // (R / 4) ^ L, a rough guess of the attempts a search of this size needs:
+    // it fills after 16 x searchScale attempts and then stays full while the
+    // search goes on.
     const long double position = static_cast<long double>(s.searchAttempts) / s.searchScale * 0.0625L * 100;
     const int32_t bar = position >= 100 ? 100 : static_cast<int32_t>(position);
     if (bar != t.progressPosition) {
@@ -151,7 +155,6 @@ void addExtensionRound(Tournament& t) {
     HowellSearch& s = t.howell;
     s.gridRows = 7;
     s.R = 7;
-    t.MovementSize.rounds = 7;
     const GridCell c56{5, 6}, c24{2, 4}, c13{1, 3};
     const GridCell added[3][3] = {{c56, c24, c13}, {c13, c56, c24}, {c24, c13, c56}};
     for (int row = 0; row < 3; ++row) {
@@ -169,8 +172,8 @@ void addExtensionRound(Tournament& t) {
 }
 
 void writeEntry(Tournament& t, int table, int slot, int board, int ns, int ew) {
-    t.movement[table][slot] = {static_cast<int16_t>(board), static_cast<int16_t>(ns),
-                               static_cast<int16_t>(ew)};
+    t.movement.table[table][slot] = {static_cast<int16_t>(board), static_cast<int16_t>(ns),
+                                     static_cast<int16_t>(ew)};
 }
 
 void fillRound(Tournament& t, int c, int rows) {
@@ -227,10 +230,6 @@ void prepareHowellStd(Tournament& t) {
     const int32_t P = wrap32(2LL * T);
     t.setup.pairs = text(P);
     const int32_t R = toInt(t.setup.rounds);
-    t.MovementSize.tables = T;
-    t.MovementSize.boardsPerRound = B;
-    t.MovementSize.pairs = P;
-    t.MovementSize.rounds = R;
     s.T = T;
     s.B = B;
     s.P = P;
@@ -289,7 +288,9 @@ int generateHowellStd(Tournament& t, Dialogs& ui) {
     t.summaryTable.clear();
     if (t.showSummaryTable) t.summaryTable = summaryGridTexts(s);
     fillMovementTable(t, extended);
-    t.MovementSize.boards = wrap32(int64_t{s.gridRows} * s.B);
+    t.movement.kind = MovementKind::HowellStd;
+    t.movement.size = {s.T, s.P, s.R, s.B, wrap32(int64_t{s.gridRows} * s.B)};
+    t.movement.addedRound = extended;
     return 0;
 }
 

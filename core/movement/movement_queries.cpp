@@ -5,27 +5,27 @@
 
 namespace tavolario {
 
-bool hasExtensionRound(const Tournament& t) {
-    return t.MovementSize.tables == 3 && t.MovementSize.rounds == 7 && t.extendRounds;
+int firstSlotOfRound(const GeneratedMovement& m, int round) {
+    // After the four rounds of two boards, each round of the added part is one slot.
+    if (m.addedRound && round >= kRoundsBeforeAddedRound) return round + kRoundsBeforeAddedRound;
+    return round * m.size.boardsPerRound;
 }
 
-int firstSlotOfRound(const Tournament& t, int round) {
-    if (hasExtensionRound(t) && round >= 4) return round + 4;
-    return round * t.MovementSize.boardsPerRound;
-}
-
-int slotsPerTable(const Tournament& t) {
-    if (hasExtensionRound(t)) return 11;
-    const long long slots = static_cast<long long>(t.MovementSize.rounds) * t.MovementSize.boardsPerRound;
+int slotsPerTable(const GeneratedMovement& m) {
+    if (m.addedRound) return kAddedRoundFirstSlot + kAddedRoundBoards;
+    const long long slots = static_cast<long long>(m.size.rounds) * m.size.boardsPerRound;
     return static_cast<int>(std::clamp<long long>(slots, 0, kSlotsPerTable));
 }
 
-std::optional<Seat> findPairInRound(const Tournament& t, int pair, int round) {
-    const int slot = firstSlotOfRound(t, round);
+int regularRounds(const GeneratedMovement& m) {
+    return m.addedRound ? kRoundsBeforeAddedRound : m.size.rounds;
+}
+
+std::optional<Seat> findPairInRound(const GeneratedMovement& m, int pair, int round) {
+    const int slot = firstSlotOfRound(m, round);
     if (slot < 0 || slot >= kSlotsPerTable) return std::nullopt;
-    const int tables = std::clamp(t.MovementSize.tables, 0, kTableRows);
-    for (int table = 0; table < tables; ++table) {
-        const MovementEntry& e = t.movement[table][slot];
+    for (int table = 0; table < movementTables(m); ++table) {
+        const MovementEntry& e = m.table[table][slot];
         if (e.nsPair == pair) return Seat{table, "NS"};
         if (e.ewPair == pair) return Seat{table, "EW"};
     }

@@ -1,6 +1,7 @@
-// String formatting for the reports.
+// String formatting for the reports and the ranking.
 #include "core/reports/formatting.h"
 
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 
@@ -28,6 +29,16 @@ std::string withCrLf(const std::string& text) {
         out += c;
     }
     return out;
+}
+
+std::string shortestDecimal(float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string twoDecimals(float value) {
+    return format("%5.2f", static_cast<double>(value));
 }
 
 }  // namespace tavolario

@@ -5,11 +5,9 @@
 
 #include <algorithm>
 #include <optional>
-#include <vector>
 
-#include "core/files/pair_names.h"
-#include "core/files/safe_file.h"
 #include "core/movement/movement_queries.h"
+#include "core/records/pair_numbers.h"
 #include "core/reports/formatting.h"
 #include "core/state/conversion.h"
 
@@ -20,108 +18,62 @@ const std::string kUnderscores50(50, '_');
 const std::string kUnderscores49(49, '_');
 const std::string kUnderscores56(56, '_');
 
-int movementTables(const Tournament& t) {
-    return std::clamp(t.MovementSize.tables, 0, kTableRows);
-}
-int movementPairs(const Tournament& t) {
-    return std::clamp(t.MovementSize.pairs, 0, kMaxPairIndexes);
-}
-
-int pairNumberOfIndex(const Tournament& t, int k) {
-    const int half = t.MovementSize.pairs / 2;
-    if (t.setup.movementKind == "Mitchell" && k + 1 > half) return k + 1 - half + 100;
-    return k + 1;
-}
-
-// One line of a scorecard: where the pair sits and what it plays.
-struct CardLine {
-    int table = 0;
-    std::string side;
+std::string boardsOfRound(const GeneratedMovement& m, int table, int round) {
     std::string boards;
-    int opponent = 0;
-};
-
-std::string boardsOfRound(const Tournament& t, int table, int round) {
-    std::string boards;
-    const int B = t.MovementSize.boardsPerRound;
+    const int B = m.size.boardsPerRound;
     for (int slot = round * B; slot < round * B + B && slot < kSlotsPerTable; ++slot) {
         if (!boards.empty()) boards += "-";
-        boards += text(t.movement[table][slot].board);
+        boards += text(m.table[table][slot].board);
     }
     return boards;
 }
 
 // Every table where the pair is seated in a regular round.
-std::vector<CardLine> regularLines(const Tournament& t, int pair, int round) {
-    std::vector<CardLine> lines;
-    const int slot = round * t.MovementSize.boardsPerRound;
+std::vector<ScorecardLine> regularLines(const GeneratedMovement& m, int pair, int round) {
+    std::vector<ScorecardLine> lines;
+    const int slot = round * m.size.boardsPerRound;
     if (slot < 0 || slot >= kSlotsPerTable) return lines;
-    for (int table = 0; table < movementTables(t); ++table) {
-        const MovementEntry& e = t.movement[table][slot];
+    for (int table = 0; table < movementTables(m); ++table) {
+        const MovementEntry& e = m.table[table][slot];
         if (e.nsPair == pair)
-            lines.push_back({table, "NS", boardsOfRound(t, table, round), e.ewPair});
+            lines.push_back({round + 1, table + 1, "NS", boardsOfRound(m, table, round), e.ewPair, false});
         else if (e.ewPair == pair)
-            lines.push_back({table, "EW", boardsOfRound(t, table, round), e.nsPair});
+            lines.push_back({round + 1, table + 1, "EW", boardsOfRound(m, table, round), e.nsPair, false});
     }
     return lines;
 }
 
 // The added round of the three-table Howell: the three boards in parentheses.
-std::optional<CardLine> addedRoundLine(const Tournament& t, int pair) {
-    std::optional<CardLine> line;
+std::optional<ScorecardLine> addedRoundLine(const GeneratedMovement& m, int pair) {
+    std::optional<ScorecardLine> line;
+    int tableIndex = 0;
     std::string boards = "(";
-    for (int k = 0; k < 3; ++k) {
-        const int slot = 8 + k;
-        for (int table = 0; table < movementTables(t); ++table) {
-            const MovementEntry& e = t.movement[table][slot];
+    for (int k = 0; k < kAddedRoundBoards; ++k) {
+        const int slot = kAddedRoundFirstSlot + k;
+        for (int table = 0; table < movementTables(m); ++table) {
+            const MovementEntry& e = m.table[table][slot];
             if (e.nsPair != pair && e.ewPair != pair) continue;
-            if (!line) line = CardLine{};
-            line->table = table;
+            if (!line) line = ScorecardLine{};
+            tableIndex = table;
             line->side = e.nsPair == pair ? "NS" : "EW";
             boards += text(e.board);
             break;
         }
-        boards += k < 2 ? "-" : ")";
+        boards += k < kAddedRoundBoards - 1 ? "-" : ")";
     }
     if (!line) return line;
+    line->round = kRoundsBeforeAddedRound + 1;
+    line->table = tableIndex + 1;
     line->boards = boards;
-    const MovementEntry& last = t.movement[line->table][10];
+    line->addedRound = true;
+    // The opponent is the one of the added round's last board.
+    const MovementEntry& last = m.table[tableIndex][kAddedRoundFirstSlot + kAddedRoundBoards - 1];
     line->opponent = line->side == "NS" ? last.ewPair : last.nsPair;
     return line;
 }
 
-int regularRounds(const Tournament& t) {
-    return hasExtensionRound(t) ? 4 : t.MovementSize.rounds;
-}
-
-std::string scorecardsText(const Tournament& t) {
-    std::string out;
-    out += format("  %s \n", "           ZE.MO Tavolario V 2.0\n\n");
-    out += format("  %s \n", "           Movimento delle coppie\n\n");
-    for (int k = 0; k < movementPairs(t); ++k) {
-        const int pair = pairNumberOfIndex(t, k);
-        out += "\n\n" + kUnderscores50 + "\n\n";
-        out += format("  %s \n\n", ("Coppia N. " + text(pair) + "  -  " + t.pairNames[k]).c_str());
-        out += "  TURNO  TAV  POS           BOARDS          VS      RISULTATO\n" + kUnderscores50 + "\n";
-        for (int r = 0; r < regularRounds(t); ++r) {
-            for (const CardLine& l : regularLines(t, pair, r)) {
-                out += "  " +
-                       format("%3d   %3d%5.5s%18.18s", r + 1, l.table + 1, l.side.c_str(), l.boards.c_str()) +
-                       " ";
-                out += format("  %s \n", format("    %5d", l.opponent).c_str());
-                out += kUnderscores50 + "\n";
-            }
-        }
-        if (!hasExtensionRound(t)) continue;
-        if (const auto l = addedRoundLine(t, pair)) {
-            out += "  " +
-                   format("%3d   %3d%5.5s%21.21s    %5d\n", 5, l->table + 1, l->side.c_str(),
-                          l->boards.c_str(), l->opponent) +
-                   " ";
-            out += kUnderscores50 + "\n";
-        }
-    }
-    return out;
+std::string scorecardTitle(const Scorecard& card) {
+    return "Coppia N. " + text(card.pairNumber) + "  -  " + card.name;
 }
 
 // Draws one heading text at the left card and, when there is one, at the right card.
@@ -130,7 +82,8 @@ void drawPair(PageCanvas& canvas, int x, int y, const std::string& left, const s
     if (right != nullptr) canvas.textOut(x + 1400, y, *right);
 }
 
-void drawHeading(const Tournament& t, PageCanvas& canvas, int k, bool hasRight, int& line) {
+void drawHeading(PageCanvas& canvas, const Scorecard& left, const Scorecard* right, int& line) {
+    const bool hasRight = right != nullptr;
     drawPair(canvas, 150, 50 * line, kUnderscores49, hasRight ? &kUnderscores49 : nullptr);
     line += 2;
     canvas.setFontHeight(45);
@@ -138,10 +91,8 @@ void drawHeading(const Tournament& t, PageCanvas& canvas, int k, bool hasRight, 
     drawPair(canvas, 500, 50 * line, version, hasRight ? &version : nullptr);
     line += 1;
     canvas.setFontHeight(70);
-    const std::string left = "Coppia N. " + text(pairNumberOfIndex(t, k)) + "  -  " + t.pairNames[k];
-    const std::string right =
-        hasRight ? "Coppia N. " + text(pairNumberOfIndex(t, k + 1)) + "  -  " + t.pairNames[k + 1] : "";
-    drawPair(canvas, 300, 50 * line, left, hasRight ? &right : nullptr);
+    const std::string rightTitle = hasRight ? scorecardTitle(*right) : "";
+    drawPair(canvas, 300, 50 * line, scorecardTitle(left), hasRight ? &rightTitle : nullptr);
     line += 2;
     canvas.setFontHeight(55);
     canvas.setFontName("Courier");
@@ -153,88 +104,106 @@ void drawHeading(const Tournament& t, PageCanvas& canvas, int k, bool hasRight, 
     line += 1;
 }
 
-void drawCardLines(PageCanvas& canvas, int offset, int line, const std::vector<CardLine>& lines, int round) {
-    for (const CardLine& l : lines) {
+void drawCardLines(PageCanvas& canvas, int offset, int line, const std::vector<ScorecardLine>& lines) {
+    for (const ScorecardLine& l : lines) {
         canvas.textOut(20 + offset, 50 * line + 5,
-                       format("                %3d      %3d  %5.5s  %18.18s", round + 1, l.table + 1,
+                       format("                %3d      %3d  %5.5s  %18.18s", l.round, l.table,
                               l.side.c_str(), l.boards.c_str()));
         canvas.textOut(1000 + offset, 50 * line + 5, format("%5d", l.opponent));
         canvas.textOut(150 + offset, 50 * (line + 1), kUnderscores49);
     }
 }
 
-void drawAddedRound(const Tournament& t, PageCanvas& canvas, int offset, int line, int pair) {
-    if (const auto l = addedRoundLine(t, pair)) {
+void drawAddedRound(PageCanvas& canvas, int offset, int line, const Scorecard& card) {
+    if (const auto& l = card.addedRound) {
         canvas.textOut(20 + offset, 50 * line + 5,
-                       format("                %3d      %3d  %5.5s  %21.21s      %5d\n", 5, l->table + 1,
+                       format("                %3d      %3d  %5.5s  %21.21s      %5d\n", l->round, l->table,
                               l->side.c_str(), l->boards.c_str(), l->opponent));
         canvas.textOut(150 + offset, 50 * (line + 1), kUnderscores49);
     }
 }
 
-std::string tableCardsText(const Tournament& t) {
-    std::string out;
-    out += format("  %s \n", "           ZE.MO Tavolario V 2.0\n\n");
-    out += format("  %s \n", "           Movimento delle coppie\n\n");
-    const int rounds = std::clamp(t.MovementSize.rounds, 0, kSlotsPerTable);
-    for (int table = 0; table < movementTables(t); ++table) {
-        out += "\n\n" + kUnderscores56 + "\n\n";
-        out += format("  %s \n\n", ("TAVOLO N. " + text(table + 1)).c_str());
-        out += "  TURNO COPPIA-NS COPPIA-EW      BOARDS   TAVOLI SUCCESSIVI\n" + kUnderscores56 + "\n\n";
-        for (int r = 0; r < rounds; ++r) {
-            const int j = firstSlotOfRound(t, r);
-            if (j < 0 || j >= kSlotsPerTable) break;
-            const MovementEntry& e = t.movement[table][j];
-            const std::string boards =
-                hasExtensionRound(t) && r >= 4 ? text(e.board) : boardsOfRound(t, table, r);
-            int nextNs = -1, nextEw = -1;
-            const int next = r + 1 < rounds ? firstSlotOfRound(t, r + 1) : -1;
-            for (int u = 0; next >= 0 && next < kSlotsPerTable && u < movementTables(t); ++u) {
-                const MovementEntry& n = t.movement[u][next];
-                if (n.nsPair == e.nsPair || n.ewPair == e.nsPair) nextNs = u;
-                if (n.nsPair == e.ewPair || n.ewPair == e.ewPair) nextEw = u;
-            }
-            out += format("  %3d      %3d       %3d%15.15s      %3d     %3d\n", r + 1, int{e.nsPair},
-                          int{e.ewPair}, boards.c_str(), nextNs + 1, nextEw + 1);
-            out += kUnderscores56 + "\n";
-        }
-    }
-    return out;
+const char* const kMovementHeading[2] = {"           ZE.MO Tavolario V 2.0\n\n",
+                                         "           Movimento delle coppie\n\n"};
+
+std::string movementHeading() {
+    return format("  %s \n", kMovementHeading[0]) + format("  %s \n", kMovementHeading[1]);
 }
 
 }  // namespace
 
-void saveScorecards(Tournament& t, const std::string& path, Dialogs& ui) {
-    if (path.empty()) return;
-    if (!reloadPairNamesForMovement(t, ui)) return;
-    if (!replaceFileSafely(path, withCrLf(scorecardsText(t)))) ui.message("Apertura file", "ERRORE");
+std::vector<Scorecard> scorecards(const Tournament& t) {
+    const GeneratedMovement& m = t.movement;
+    std::vector<Scorecard> cards;
+    const int pairs = movementPairs(m);
+    for (int k = 0; k < pairs; ++k) {
+        Scorecard card;
+        card.pairIndex = k;
+        card.pairNumber = pairNumberOfIndex(k, m.size.pairs, m.kind == MovementKind::Mitchell);
+        card.name = t.pairNames[k];
+        for (int r = 0; r < regularRounds(m); ++r)
+            card.rounds.push_back(regularLines(m, card.pairNumber, r));
+        card.hasAddedRound = m.addedRound;
+        if (m.addedRound) card.addedRound = addedRoundLine(m, card.pairNumber);
+        cards.push_back(std::move(card));
+    }
+    return cards;
 }
 
-void drawScorecards(const Tournament& t, PageCanvas& canvas) {
+std::string scorecardsText(const std::vector<Scorecard>& cards) {
+    std::string out = movementHeading();
+    for (const Scorecard& card : cards) {
+        out += "\n\n" + kUnderscores50 + "\n\n";
+        out += format("  %s \n\n", scorecardTitle(card).c_str());
+        out += "  TURNO  TAV  POS           BOARDS          VS      RISULTATO\n" + kUnderscores50 + "\n";
+        for (const auto& round : card.rounds) {
+            for (const ScorecardLine& l : round) {
+                out += "  " +
+                       format("%3d   %3d%5.5s%18.18s", l.round, l.table, l.side.c_str(), l.boards.c_str()) +
+                       " ";
+                out += format("  %s \n", format("    %5d", l.opponent).c_str());
+                out += kUnderscores50 + "\n";
+            }
+        }
+        if (const auto& l = card.addedRound) {
+            out += "  " +
+                   format("%3d   %3d%5.5s%21.21s    %5d\n", l->round, l->table, l->side.c_str(),
+                          l->boards.c_str(), l->opponent) +
+                   " ";
+            out += kUnderscores50 + "\n";
+        }
+    }
+    return withCrLf(out);
+}
+
+void drawScorecards(const std::vector<Scorecard>& cards, PageCanvas& canvas) {
     int line = 1;
     int firstGroupLines = 0;
-    const int pairs = movementPairs(t);
-    for (int k = 0; k < pairs; k += 2) {
+    const size_t count = cards.size();
+    for (size_t k = 0; k < count; k += 2) {
+        // A new page when the group of two cards would not fit below the pen,
+        // judged by the lines the first group took.
         if (k > 0 && 3900 - canvas.penY() < 51 * firstGroupLines) {
             canvas.newPage();
             line = 1;
         }
-        const bool hasRight = k + 1 < pairs;
-        drawHeading(t, canvas, k, hasRight, line);
+        const Scorecard& left = cards[k];
+        const Scorecard* right = k + 1 < count ? &cards[k + 1] : nullptr;
+        drawHeading(canvas, left, right, line);
         canvas.setFontHeight(55);
-        for (int r = 0; r < regularRounds(t); ++r) {
+        for (size_t r = 0; r < left.rounds.size(); ++r) {
             if (canvas.penY() > 3900) {
                 canvas.newPage();
                 line = 1;
             }
-            drawCardLines(canvas, 0, line, regularLines(t, pairNumberOfIndex(t, k), r), r);
-            if (hasRight)
-                drawCardLines(canvas, 1400, line, regularLines(t, pairNumberOfIndex(t, k + 1), r), r);
+            drawCardLines(canvas, 0, line, left.rounds[r]);
+            if (right != nullptr && r < right->rounds.size())
+                drawCardLines(canvas, 1400, line, right->rounds[r]);
             line += 2;
         }
-        if (hasExtensionRound(t)) {
-            drawAddedRound(t, canvas, 0, line, pairNumberOfIndex(t, k));
-            if (hasRight) drawAddedRound(t, canvas, 1400, line, pairNumberOfIndex(t, k + 1));
+        if (left.hasAddedRound) {
+            drawAddedRound(canvas, 0, line, left);
+            if (right != nullptr) drawAddedRound(canvas, 1400, line, *right);
             line += 2;
         }
         if (k == 0) firstGroupLines = line;
@@ -242,17 +211,45 @@ void drawScorecards(const Tournament& t, PageCanvas& canvas) {
     }
 }
 
-bool prepareScorecardPrinting(Tournament& t, Dialogs& ui) {
-    if (!t.inFilesSaved) {
-        ui.message("Prima salvare i files *.IN", "ATTENZIONE");
-        return false;
+std::vector<CentreCard> centreCards(const GeneratedMovement& m) {
+    std::vector<CentreCard> cards;
+    const int rounds = std::clamp(m.size.rounds, 0, kSlotsPerTable);
+    for (int table = 0; table < movementTables(m); ++table) {
+        CentreCard card{table + 1, {}};
+        for (int r = 0; r < rounds; ++r) {
+            const int j = firstSlotOfRound(m, r);
+            if (j < 0 || j >= kSlotsPerTable) break;
+            const MovementEntry& e = m.table[table][j];
+            const std::string boards =
+                m.addedRound && r >= kRoundsBeforeAddedRound ? text(e.board) : boardsOfRound(m, table, r);
+            // Where the two pairs sit in the next round; 0 when they do not play it.
+            int nextNs = 0, nextEw = 0;
+            const int next = r + 1 < rounds ? firstSlotOfRound(m, r + 1) : -1;
+            for (int u = 0; next >= 0 && next < kSlotsPerTable && u < movementTables(m); ++u) {
+                const MovementEntry& n = m.table[u][next];
+                if (n.nsPair == e.nsPair || n.ewPair == e.nsPair) nextNs = u + 1;
+                if (n.nsPair == e.ewPair || n.ewPair == e.ewPair) nextEw = u + 1;
+            }
+            card.lines.push_back({r + 1, e.nsPair, e.ewPair, boards, nextNs, nextEw});
+        }
+        cards.push_back(std::move(card));
     }
-    return reloadPairNamesForMovement(t, ui);
+    return cards;
 }
 
-void saveTableCards(const Tournament& t, const std::string& path, Dialogs& ui) {
-    if (path.empty()) return;
-    if (!replaceFileSafely(path, withCrLf(tableCardsText(t)))) ui.message("Apertura file", "ERRORE");
+std::string centreCardsText(const std::vector<CentreCard>& cards) {
+    std::string out = movementHeading();
+    for (const CentreCard& card : cards) {
+        out += "\n\n" + kUnderscores56 + "\n\n";
+        out += format("  %s \n\n", ("TAVOLO N. " + text(card.table)).c_str());
+        out += "  TURNO COPPIA-NS COPPIA-EW      BOARDS   TAVOLI SUCCESSIVI\n" + kUnderscores56 + "\n\n";
+        for (const CentreCardLine& l : card.lines) {
+            out += format("  %3d      %3d       %3d%15.15s      %3d     %3d\n", l.round, l.nsPair, l.ewPair,
+                          l.boards.c_str(), l.nextTableNs, l.nextTableEw);
+            out += kUnderscores56 + "\n";
+        }
+    }
+    return withCrLf(out);
 }
 
 }  // namespace tavolario

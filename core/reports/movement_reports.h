@@ -1,28 +1,29 @@
 // Reports of the movement: each pair's scorecard (saved as text or printed
-// two side by side) and each table's centre card.
+// two side by side) and each table's centre card with the tables its pairs
+// go to next. Both are built once from the generated movement and rendered.
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "core/reports/page_canvas.h"
-#include "core/state/dialogs.h"
-#include "core/state/tournament.h"
+#include "core/records/tournament.h"
+#include "core/state/page_canvas.h"
 
 namespace tavolario {
 
-// "Salva Cartellini": reloads the pair names and writes every pair's
-// scorecard to path; an empty path (cancelled dialog) writes nothing.
-void saveScorecards(Tournament& t, const std::string& path, Dialogs& ui);
+// Every pair's scorecard, in pair-index order, with the names as loaded.
+std::vector<Scorecard> scorecards(const Tournament& t);
 
-// Draws the scorecards, two pairs side by side; the pair names must be loaded.
-void drawScorecards(const Tournament& t, PageCanvas& canvas);
+// The bytes of the scorecards text file, lines ended by CR LF.
+std::string scorecardsText(const std::vector<Scorecard>& cards);
 
-// "Stampa Cartellini": needs the IN files saved in this run, then reloads
-// the pair names. True when the scorecards may be printed.
-bool prepareScorecardPrinting(Tournament& t, Dialogs& ui);
+// Draws the scorecards, two pairs side by side.
+void drawScorecards(const std::vector<Scorecard>& cards, PageCanvas& canvas);
 
-// "Salva Centri Tavolo": writes every table's centre card to path; an empty
-// path (cancelled dialog) writes nothing.
-void saveTableCards(const Tournament& t, const std::string& path, Dialogs& ui);
+// Every table's centre card.
+std::vector<CentreCard> centreCards(const GeneratedMovement& m);
+
+// The bytes of the centre cards text file, lines ended by CR LF.
+std::string centreCardsText(const std::vector<CentreCard>& cards);
 
 }  // namespace tavolario

@@ -1,18 +1,15 @@
-// Ranking reports: the text file with its fixed header and columns, and the
-// printed ranking whose line spacing follows the height of the font in force.
+// Ranking reports: the window's rows, the text file with its fixed header
+// and columns, and the printed ranking whose line spacing follows the height
+// of the font in force.
 #include "core/reports/ranking_reports.h"
 
 #include <algorithm>
 
-#include "core/files/safe_file.h"
 #include "core/reports/formatting.h"
+#include "core/state/conversion.h"
 
 namespace tavolario {
 namespace {
-
-int rankedPairs(const Tournament& t) {
-    return std::clamp(t.ResultSize.pairs, 0, kMaxPairIndexes);
-}
 
 int sampleHeight(PageCanvas& canvas) {
     return canvas.textHeight("Hi there!");
@@ -20,34 +17,33 @@ int sampleHeight(PageCanvas& canvas) {
 
 }  // namespace
 
-void writeResultsFile(const Tournament& t, const std::string& path, Dialogs& ui) {
+std::vector<RankingRow> rankingRows(const std::vector<RankedPair>& ranked, bool byVoti) {
+    std::vector<RankingRow> rows;
+    rows.push_back({"Posiz.", "Id Coppia", "        Nomi coppia", byVoti ? "   ---" : "Pti MP",
+                    byVoti ? " Voti" : " Perc"});
+    for (const RankedPair& p : ranked) {
+        rows.push_back({text(p.position), shortestDecimal(p.pairNumber), p.name,
+                        byVoti ? "   ---" : twoDecimals(p.mpTotal),
+                        twoDecimals(byVoti ? p.votiAverage : p.percent)});
+    }
+    return rows;
+}
+
+std::string resultsFileText(const std::vector<RankedPair>& ranked) {
     std::string text;
     for (const char* heading :
          {"           ZE.MO Tavolario V 1.0\n\n\n", "             Classifica Finale\n\n",
           " POS.   ID         NOME COPPIA           MP      %\n"}) {
         text += format("  %s \n", heading);
     }
-    const ScoreTables& s = t.scores;
-    for (int k = 0; k < rankedPairs(t); ++k) {
-        const int q = s.orderByMP[k];
-        const Standing& standing = s.standings[q];
-        text += format("%5d  %5d   %25.25s %5.2f   %5.2f\n", k + 1, static_cast<int>(standing.pairNumber),
-                       t.pairNames[q].c_str(), static_cast<double>(standing.mpTotal),
-                       static_cast<double>(standing.percent));
+    for (const RankedPair& p : ranked) {
+        text += format("%5d  %5d   %25.25s %5.2f   %5.2f\n", p.position, static_cast<int>(p.pairNumber),
+                       p.name.c_str(), static_cast<double>(p.mpTotal), static_cast<double>(p.percent));
     }
-    if (!replaceFileSafely(path, withCrLf(text))) ui.message("Apertura file", "ERRORE");
+    return withCrLf(text);
 }
 
-void saveResults(const Tournament& t, const std::string& path, Dialogs& ui) {
-    if (!t.outFilesRead) {
-        ui.message("Prima fare la classifica", "ATTENZIONE");
-        return;
-    }
-    if (path.empty()) return;
-    writeResultsFile(t, path, ui);
-}
-
-void drawRanking(const Tournament& t, PageCanvas& canvas) {
+void drawRanking(const std::vector<RankedPair>& ranked, PageCanvas& canvas) {
     canvas.setFontHeight(75);
     canvas.textOut(600, (sampleHeight(canvas) + 10) * 1, "ZE.MO Tavolario V 1.0\n\n\n");
     canvas.setFontHeight(70);
@@ -58,20 +54,17 @@ void drawRanking(const Tournament& t, PageCanvas& canvas) {
                    "      POS.  ID                  NOME COPPIA                               MP       %");
     canvas.setFontHeight(55);
     int line = 5;
-    const ScoreTables& s = t.scores;
-    for (int k = 0; k < rankedPairs(t); ++k) {
-        const int q = s.orderByMP[k];
-        const Standing& standing = s.standings[q];
+    for (const RankedPair& p : ranked) {
         if (canvas.penY() > 3900) {
             canvas.newPage();
             line = 2;
         }
-        canvas.textOut(20, (sampleHeight(canvas) + 30) * line,
-                       format("        %5d   %5d %50s", k + 1, static_cast<int>(standing.pairNumber),
-                              t.pairNames[q].c_str()));
-        canvas.textOut(1500, (sampleHeight(canvas) + 30) * line,
-                       format("%5.2f     %5.2f", static_cast<double>(standing.mpTotal),
-                              static_cast<double>(standing.percent)));
+        canvas.textOut(
+            20, (sampleHeight(canvas) + 30) * line,
+            format("        %5d   %5d %50s", p.position, static_cast<int>(p.pairNumber), p.name.c_str()));
+        canvas.textOut(
+            1500, (sampleHeight(canvas) + 30) * line,
+            format("%5.2f     %5.2f", static_cast<double>(p.mpTotal), static_cast<double>(p.percent)));
         ++line;
     }
 }
@@ -83,12 +76,6 @@ void printReport(PageCanvas& canvas, int copies, const std::function<void(PageCa
         draw(canvas);
     }
     canvas.endJob();
-}
-
-bool canPrintResults(const Tournament& t, Dialogs& ui) {
-    if (t.outFilesRead) return true;
-    ui.message("Prima leggere i files *.OUT", "ATTENZIONE");
-    return false;
 }
 
 }  // namespace tavolario

@@ -1,31 +1,30 @@
-// The final ranking by matchpoints as a text file ("Salva Risultati") and as
-// a printed page ("Stampa Risultati"), and the print frame both printed
+// The final ranking as the ranking window shows it, as the results text
+// file ("Salva Risultati") and as a printed page ("Stampa Risultati"), all
+// rendered from the same ranked pairs; and the print frame both printed
 // reports share.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <vector>
 
-#include "core/reports/page_canvas.h"
-#include "core/state/dialogs.h"
-#include "core/state/tournament.h"
+#include "core/records/row_models.h"
+#include "core/state/page_canvas.h"
 
 namespace tavolario {
 
-// Writes the ranking text file at path.
-void writeResultsFile(const Tournament& t, const std::string& path, Dialogs& ui);
+// The rows of the ranking window, header first: by matchpoints, or by Voti
+// with "   ---" in place of the matchpoints.
+std::vector<RankingRow> rankingRows(const std::vector<RankedPair>& ranked, bool byVoti);
 
-// "Salva Risultati": needs a ranking; an empty path (cancelled dialog) writes nothing.
-void saveResults(const Tournament& t, const std::string& path, Dialogs& ui);
+// The bytes of the results text file, lines ended by CR LF.
+std::string resultsFileText(const std::vector<RankedPair>& ranked);
 
 // Draws the whole ranking from the current page on.
-void drawRanking(const Tournament& t, PageCanvas& canvas);
+void drawRanking(const std::vector<RankedPair>& ranked, PageCanvas& canvas);
 
 // The print frame: one job titled "Stampa di ZEMO Tavolario V20", the report
 // drawn copies times, each copy after the first on a new page.
 void printReport(PageCanvas& canvas, int copies, const std::function<void(PageCanvas&)>& draw);
-
-// "Stampa Risultati": true when the ranking may be printed; otherwise shows why.
-bool canPrintResults(const Tournament& t, Dialogs& ui);
 
 }  // namespace tavolario

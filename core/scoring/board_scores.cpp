@@ -5,13 +5,10 @@
 
 #include <algorithm>
 
-#include "core/scoring/result_listing.h"
+#include "core/records/pair_numbers.h"
+#include "core/records/score_codes.h"
 
 namespace tavolario {
-
-int pairIndexOf(int pairNumber, int tables) {
-    return pairNumber < 101 ? pairNumber - 1 : pairNumber - 101 + tables;
-}
 
 void loadBoardScores(Tournament& t) {
     ScoreTables& s = t.scores;
@@ -26,9 +23,9 @@ void loadBoardScores(Tournament& t) {
     }
     for (int table = 0; table < tables; ++table) {
         for (int line = 0; line < lines; ++line) {
-            const BoardResult& r = t.boardResults[table][line];
-            const int ns = pairIndexOf(r.nsPair, t.ResultSize.tables);
-            const int ew = pairIndexOf(r.ewPair, t.ResultSize.tables);
+            const BoardResult& r = t.results.boardResults[table][line];
+            const int ns = pairIndexOf(r.nsPair, t.results.size.tables);
+            const int ew = pairIndexOf(r.ewPair, t.results.size.tables);
             const int b = r.board - 1;
             if (b < 0 || b >= kMaxBoards || ns < 0 || ns >= kMaxPairIndexes || ew < 0 ||
                 ew >= kMaxPairIndexes)
@@ -37,12 +34,13 @@ void loadBoardScores(Tournament& t) {
             s.pairNumberOf[ew] = r.ewPair;
             s.boardScore[b][ns] = r.score;
             s.boardScore[b][ew] = -r.score;
-            if (r.contract.empty() && r.score != 0) {
+            const ScoreCode code = scoreCodeOf(r.contract, r.score);
+            if (code == ScoreCode::Assigned) {
                 s.boardScore[b][ns] = s.boardScore[b][ew] = -1;
                 s.boardMP[b][ns] = s.boardMP[b][ew] = 0;
                 s.boardPercent[b][ns] = static_cast<float>(assignedNsPercent(r.score));
                 s.boardPercent[b][ew] = static_cast<float>(assignedEwPercent(r.score));
-            } else if (r.contract.empty()) {
+            } else if (code == ScoreCode::NotPlayed) {
                 s.boardScore[b][ns] = s.boardScore[b][ew] = -1;
                 s.boardMP[b][ns] = s.boardMP[b][ew] = -1;
                 s.boardPercent[b][ns] = s.boardPercent[b][ew] = -1;

@@ -2,13 +2,9 @@
 // its own side, its line, and the codes of assigned and unplayed boards.
 #pragma once
 
-#include "core/state/tournament.h"
+#include "core/records/tournament.h"
 
 namespace tavolario {
-
-// Returns the pair index (0 .. 49) of a pair number: NS and Howell pairs n
-// give n - 1, Mitchell East-West pairs (from 101) follow the North-South ones.
-int pairIndexOf(int pairNumber, int tables);
 
 // Fills boardScore, boardLine, pairNumberOf, boardMP and boardPercent from
 // the loaded results.

@@ -3,7 +3,7 @@
 // the "Voti" marks that bring both lines of a board to a common level.
 #pragma once
 
-#include "core/state/tournament.h"
+#include "core/records/tournament.h"
 
 namespace tavolario {
 

@@ -2,10 +2,6 @@
 #include "core/scoring/rankings.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdio>
-
-#include "core/state/conversion.h"
 
 namespace tavolario {
 namespace {
@@ -63,31 +59,16 @@ void sortDescending(int n, const float* keys, int32_t* order) {
     }
 }
 
-std::string shortestDecimal(float value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
-std::string twoDecimals(float value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%5.2f", static_cast<double>(value));
-    return buffer;
-}
-
-std::vector<RankingRow> rankingRows(const Tournament& t, bool byVoti) {
+std::vector<RankedPair> rankedPairs(const Tournament& t, bool byVoti) {
     const ScoreTables& s = t.scores;
-    std::vector<RankingRow> rows;
-    rows.push_back({"Posiz.", "Id Coppia", "        Nomi coppia", byVoti ? "   ---" : "Pti MP",
-                    byVoti ? " Voti" : " Perc"});
+    std::vector<RankedPair> ranked;
     for (int k = 0; k < loadedPairs(t); ++k) {
         const int q = byVoti ? s.orderByVoti[k] : s.orderByMP[k];
         const Standing& standing = s.standings[q];
-        rows.push_back({text(k + 1), shortestDecimal(standing.pairNumber), t.pairNames[q],
-                        byVoti ? "   ---" : twoDecimals(standing.mpTotal),
-                        twoDecimals(byVoti ? standing.votiAverage : standing.percent)});
+        ranked.push_back({k + 1, q, standing.pairNumber, t.pairNames[q], standing.mpTotal, standing.percent,
+                          standing.votiAverage});
     }
-    return rows;
+    return ranked;
 }
 
 }  // namespace tavolario

@@ -2,11 +2,9 @@
 // percentage ("Classifica per MP") and by average Voti ("Classifica per Voti").
 #pragma once
 
-#include <array>
-#include <string>
 #include <vector>
 
-#include "core/state/tournament.h"
+#include "core/records/tournament.h"
 
 namespace tavolario {
 
@@ -20,16 +18,9 @@ void totalVoti(Tournament& t);
 // of the ranking.
 void sortDescending(int n, const float* keys, int32_t* order);
 
-// One row of the ranking window: position, pair, name, matchpoints, percentage or Voti.
-using RankingRow = std::array<std::string, 5>;
-
-// The rows of the ranking window, header first, as the window shows them.
-std::vector<RankingRow> rankingRows(const Tournament& t, bool byVoti);
-
-// The shortest decimal text of a float: 7 and 101 without decimals.
-std::string shortestDecimal(float value);
-
-// A float with two decimals, right-aligned in at least five characters.
-std::string twoDecimals(float value);
+// The pairs of the loaded results in the order of the ranking by matchpoints
+// or by Voti, with their totals and names: the rows that the ranking window,
+// the results file and the printed ranking all show.
+std::vector<RankedPair> rankedPairs(const Tournament& t, bool byVoti);
 
 }  // namespace tavolario

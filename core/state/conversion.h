@@ -28,11 +28,17 @@ bool tryToInt(const std::string& text, int32_t& value);
 // Returns the decimal text of n.
 std::string text(int64_t n);
 
-// Reduces a wider result to 32 bits the way 32-bit arithmetic wraps.
+// Reduces a wider result to 32 bits the way 32-bit arithmetic wraps. The
+// setup fields are 32-bit numbers, and a huge typed value (two billion
+// tables) shows its doubled pairs wrapped, as it always has; computing in
+// 64 bits and wrapping here gives that result without signed overflow.
 int32_t wrap32(int64_t n);
 
 // The text of an error box: a full stop is added when the last character
-// sorts after ".".
+// sorts after ".". Error boxes close a sentence that ends in a letter or a
+// digit, but leave one that already ends in a full stop, a quote or other
+// punctuation as it is; the conversion message ends in a letter, so it is
+// shown as "'x' is not a valid integer value.".
 std::string errorBoxText(const std::string& message);
 
 }  // namespace tavolario

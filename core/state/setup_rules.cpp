@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "core/records/movement_kind.h"
 #include "core/state/conversion.h"
 #include "core/state/dialogs.h"
 
@@ -18,10 +19,6 @@ std::string numberList(int from, int to) {
     }
     return list;
 }
-
-const char* const kMitchell = "Mitchell";
-const char* const kHowellStd = "Howell std";
-const char* const kHowell234 = "Howell 234";
 
 int32_t num(const std::string& field) {
     return toInt(field);
@@ -58,7 +55,7 @@ void startUp(Tournament& t, const std::string& currentDirectory) {
     t.outFilesRead = false;
     t.inFilesSaved = false;
     SetupFields& f = t.setup;
-    f.movementKind = kHowellStd;
+    f.movementKind = movementKindText(MovementKind::HowellStd);
     f.tables = "5";
     f.boardsPerRound = "2";
     f.tablesChoices = numberList(3, 21);
@@ -80,19 +77,20 @@ void writeRoundsField(Tournament& t, const std::string& rounds) {
 
 void ComboTorneoChange(Tournament& t) {
     SetupFields& f = t.setup;
-    if (f.movementKind == kHowell234) {
+    const std::optional<MovementKind> kind = movementKindOf(f.movementKind);
+    if (kind == MovementKind::Howell234) {
         f.tablesChoices = numberList(2, 4);
         f.tables = "2";
         f.boardsPerRoundChoices = numberList(4, 9);
         f.boardsPerRound = "6";
         writeHowellRounds(t);
-    } else if (f.movementKind == kMitchell) {
+    } else if (kind == MovementKind::Mitchell) {
         f.tablesChoices = numberList(5, 24);
         f.tables = "5";
         f.boardsPerRoundChoices = numberList(1, 6);
         f.boardsPerRound = "4";
         writeMitchellRounds(t);
-    } else if (f.movementKind == kHowellStd) {
+    } else if (kind == MovementKind::HowellStd) {
         f.tablesChoices = numberList(3, 21);
         f.tables = "5";
         f.boardsPerRoundChoices = numberList(1, 6);
@@ -106,7 +104,8 @@ void ComboTavChange(Tournament& t) {
     SetupFields& f = t.setup;
     const int32_t tables = num(f.tables);
     f.pairs = text(wrap32(2LL * num(f.tables)));
-    if (f.movementKind == kHowell234) {
+    const std::optional<MovementKind> kind = movementKindOf(f.movementKind);
+    if (kind == MovementKind::Howell234) {
         if (tables == 2) {
             f.boardsPerRoundChoices = numberList(4, 9);
             f.boardsPerRound = "6";
@@ -118,11 +117,11 @@ void ComboTavChange(Tournament& t) {
             f.boardsPerRound = "4";
         }
         writeHowellRounds(t);
-    } else if (f.movementKind == kMitchell) {
+    } else if (kind == MovementKind::Mitchell) {
         f.boardsPerRoundChoices = numberList(1, 6);
         f.boardsPerRound = "4";
         writeMitchellRounds(t);
-    } else if (f.movementKind == kHowellStd) {
+    } else if (kind == MovementKind::HowellStd) {
         f.boardsPerRoundChoices = numberList(1, 6);
         f.boardsPerRound = "2";
         writeHowellRounds(t);

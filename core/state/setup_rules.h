@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "core/state/tournament.h"
+#include "core/records/tournament.h"
+#include "core/state/dialogs.h"
 
 namespace tavolario {
 

@@ -56,11 +56,17 @@ expect "demo" 0 "" -- "$cli" demo --folder "$scratch/serata"
 for f in IN_T5.txt IN_1.txt OUT_1.txt Coppie.txt Classifica.txt Cartellini.txt CentriTavolo.txt; do
   [ -s "$scratch/serata/$f" ] || { echo "FAIL demo: $f missing"; failures=$((failures + 1)); }
 done
-grep -q "^10 | " "$scratch/out" || { echo "FAIL demo: ranking not printed"; failures=$((failures + 1)); }
+grep -q "^    10 |  *2 | " "$scratch/out" || { echo "FAIL demo: ranking not printed"; failures=$((failures + 1)); }
 
 expect "rank by Voti" 0 "" -- "$cli" rank --folder "$scratch/serata" --voti
-[ "$(head -1 "$scratch/out")" = "Posiz. | Id Coppia |         Nomi coppia |    --- |  Voti" ] ||
-  { echo "FAIL rank by Voti: header"; failures=$((failures + 1)); }
+case "$(head -1 "$scratch/out")" in
+  "Posiz. | Id Coppia |         Nomi coppia "*" |    --- |  Voti") ;;
+  *) echo "FAIL rank by Voti: header"; failures=$((failures + 1)) ;;
+esac
+# Every row has its column separators where the header has them.
+separators() { sed 's/[^|]/ /g' | sort -u; }
+[ "$(separators <"$scratch/out" | wc -l)" -eq 1 ] ||
+  { echo "FAIL rank by Voti: columns not lined up"; failures=$((failures + 1)); }
 expect "results" 1 "ERRORE: Apertura file" -- \
   "$cli" results --folder "$scratch/serata" --output "$scratch/missing/dir/x.txt"
 

@@ -1,11 +1,12 @@
 // Writing the IN files: line format, dealer and vulnerability, per-table and
 // per-pair layouts, and what "Salva i files del Torneo" reports.
 #include "core/files/in_files.h"
+#include "core/commands/tournament_commands.h"
 
 #include <gtest/gtest.h>
 
 #include "core/movement/generation.h"
-#include "tests/test_support.h"
+#include "test_support.h"
 
 namespace tavolario {
 namespace {

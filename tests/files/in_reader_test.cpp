@@ -2,10 +2,11 @@
 // setup fields and grid rows it rebuilds, and the lines it refuses.
 #include <gtest/gtest.h>
 
+#include "core/commands/tournament_commands.h"
 #include "core/files/in_files.h"
 #include "core/movement/generation.h"
 #include "core/state/conversion.h"
-#include "tests/test_support.h"
+#include "test_support.h"
 
 namespace tavolario {
 namespace {
@@ -42,18 +43,18 @@ TEST(ReadInFiles, DetectsBoardsPerRoundRoundsAndKind) {
     RecordingDialogs ui;
     t->setup.tournamentFolder = folder.text();
     ASSERT_TRUE(readInFiles(*t, ui));
-    EXPECT_EQ(t->ResultSize.tables, 3);
-    EXPECT_EQ(t->ResultSize.pairs, 6);
-    EXPECT_EQ(t->MovementSize.boardsPerRound, 4);
-    EXPECT_EQ(t->ResultSize.boards, 24);
-    EXPECT_EQ(t->ResultSize.rounds, 6);
-    EXPECT_EQ(t->MovementSize.tables, 0);
+    EXPECT_EQ(t->results.size.tables, 3);
+    EXPECT_EQ(t->results.size.pairs, 6);
+    EXPECT_EQ(t->results.size.boardsPerRound, 4);
+    EXPECT_EQ(t->results.size.boards, 24);
+    EXPECT_EQ(t->results.size.rounds, 6);
+    EXPECT_EQ(t->movement.size.tables, 0);
     EXPECT_EQ(t->setup.movementKind, "Howell std");
     EXPECT_EQ(t->setup.tables, "3");
     EXPECT_EQ(t->setup.boardsPerRound, "4");
     EXPECT_EQ(t->setup.rounds, "6");
     EXPECT_EQ(t->setup.handsPlayed, "24");
-    EXPECT_EQ(t->boardResults[0][0].declarer, '?');
+    EXPECT_EQ(t->results.boardResults[0][0].declarer, '?');
     ASSERT_EQ(t->gridRows.size(), 24u * 3 + 1);
     EXPECT_EQ(t->gridRows[0][0], "Board");
     EXPECT_EQ(t->gridRows[1], (GridRow{"   1", "   1", "  1", "  4", "", ""}));
@@ -76,16 +77,16 @@ TEST(ReadInFiles, EvenMitchellTakesTheLinesTheFilesHold) {
     ASSERT_EQ(generateTournament(*t, ui), GenerationOutcome::Saved);
     auto loaded = freshTournament();
     loaded->setup.tournamentFolder = folder.text();
-    loaded->boardResults[0][11].board = 7;  // left from an earlier reading
+    loaded->results.boardResults[0][11].board = 7;  // left from an earlier reading
     ASSERT_TRUE(readInFiles(*loaded, ui));
     EXPECT_EQ(loaded->setup.movementKind, "Mitchell");
-    EXPECT_EQ(loaded->ResultSize.boards, 12);
-    EXPECT_EQ(loaded->ResultSize.boardsPerTable, 10);
-    EXPECT_EQ(loaded->ResultSize.rounds, 5);
+    EXPECT_EQ(loaded->results.size.boards, 12);
+    EXPECT_EQ(loaded->results.size.boardsPerTable, 10);
+    EXPECT_EQ(loaded->results.size.rounds, 5);
     EXPECT_EQ(loaded->setup.rounds, "5");
     EXPECT_EQ(loaded->setup.handsPlayed, "10");
     EXPECT_EQ(loaded->setup.boardsUsed, "12");
-    EXPECT_EQ(loaded->boardResults[0][11].board, 0);
+    EXPECT_EQ(loaded->results.boardResults[0][11].board, 0);
 }
 
 TEST(ReadInFiles, RefusesLinesBeyondTheStores) {

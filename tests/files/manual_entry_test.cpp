@@ -1,6 +1,7 @@
 // Grid and card entry on the fixture tournament: what each typed cell
 // stores, what is refused, and the walk of the cards.
 #include "core/files/manual_entry.h"
+#include "core/records/score_codes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@
 #include "core/files/out_files.h"
 #include "core/movement/generation.h"
 #include "core/state/conversion.h"
-#include "tests/test_support.h"
+#include "test_support.h"
 
 namespace tavolario {
 namespace {
@@ -77,7 +78,7 @@ TEST_F(ManualEntry, EachTypedCellStoresItsResult) {
         gridRowOf(*t, c.board, c.table)[5] = c.ew;
         ASSERT_TRUE(saveGrid(*t, ui).stored);
         const int line = 0;  // both boards are the first line of their table
-        const BoardResult& r = t->boardResults[c.table - 1][line];
+        const BoardResult& r = t->results.boardResults[c.table - 1][line];
         EXPECT_EQ(r.contract, c.contract) << c.ns << "/" << c.ew;
         EXPECT_EQ(r.score, c.score) << c.ns << "/" << c.ew;
         EXPECT_EQ(r.declarer, c.declarer) << c.ns << "/" << c.ew;
@@ -86,8 +87,8 @@ TEST_F(ManualEntry, EachTypedCellStoresItsResult) {
         back->setup.tournamentFolder = caseFolder.text();
         back->setup.perTable = true;
         ASSERT_TRUE(readInFiles(*back, ui) && readOutFilesByTable(*back, ui));
-        EXPECT_EQ(back->boardResults[c.table - 1][line].score, c.score);
-        EXPECT_EQ(back->boardResults[c.table - 1][line].contract, c.contract);
+        EXPECT_EQ(back->results.boardResults[c.table - 1][line].score, c.score);
+        EXPECT_EQ(back->results.boardResults[c.table - 1][line].contract, c.contract);
     }
 }
 
@@ -97,10 +98,12 @@ TEST_F(ManualEntry, ARefusedRowStoresNothingAndWritesNoFile) {
         const char* ns;
         const char* ew;
         const char* table;
-        const char* hands;
     };
-    const Case cases[] = {{"-50", "", "   3", "3"}, {"40000", "", "   3", "3"}, {"60", "140", "   3", "3"},
-                          {"x", "", "   3", "3"},   {"p", "", "   26", "3"},    {"p", "", "   3", "50"}};
+    const Case cases[] = {{"-50", "", "   3"},
+                          {"40000", "", "   3"},
+                          {"60", "140", "   3"},
+                          {"x", "", "   3"},
+                          {"p", "", "   26"}};
     for (const Case& c : cases) {
         ui.messages.clear();
         row(1, 1)[4] = "p";  // a sound change before the refused row
@@ -109,20 +112,17 @@ TEST_F(ManualEntry, ARefusedRowStoresNothingAndWritesNoFile) {
         refused[1] = c.table;
         refused[4] = c.ns;
         refused[5] = c.ew;
-        t->setup.handsPlayed = c.hands;
         const GridSaveResult result = saveGrid(*t, ui);
         EXPECT_FALSE(result.stored) << c.ns;
         EXPECT_EQ(ui.messages, (std::vector<Message>{{"Dati non corretti", "ERRORE"}})) << c.ns;
-        EXPECT_EQ(result.failedRow,
-                  std::string(c.hands) == "50" ? 0 : static_cast<int>(t->gridRows.size()) - 1);
-        EXPECT_EQ(t->boardResults[0][0].contract, "4♠");
+        EXPECT_EQ(result.failedRow, static_cast<int>(t->gridRows.size()) - 1);
+        EXPECT_EQ(t->results.boardResults[0][0].contract, "4♠");
         EXPECT_EQ(testing::slurp(folder.path() / "OUT_T1.txt"), before);
         refused = keep;
     }
     row(1, 1)[4] = "4x0";
-    t->setup.handsPlayed = "3";
     EXPECT_THROW(saveGrid(*t, ui), ConversionError);
-    EXPECT_EQ(t->boardResults[0][0].score, 420);
+    EXPECT_EQ(t->results.boardResults[0][0].score, 420);
 }
 
 TEST_F(ManualEntry, CardsWalkEachBoardInLineThenTableOrder) {
@@ -133,17 +133,17 @@ TEST_F(ManualEntry, CardsWalkEachBoardInLineThenTableOrder) {
     t->card.points = "0";
     t->card.allPass = true;
     ASSERT_TRUE(saveCardAndAdvance(*t, ui));
-    EXPECT_EQ(t->boardResults[0][0].contract, "Tutti Pass");
+    EXPECT_EQ(t->results.boardResults[0][0].contract, "Tutti Pass");
     EXPECT_EQ(t->card.nsPair, "3");  // board 1 at table 3 (line 2 of table 3 comes before table 2's line 3)
     EXPECT_EQ(t->card.points, "430");
     EXPECT_FALSE(t->card.allPass);
     t->card.points = "16040";
     ASSERT_TRUE(saveCardAndAdvance(*t, ui));
-    EXPECT_EQ(t->boardResults[2][1].contract, "");
+    EXPECT_EQ(t->results.boardResults[2][1].contract, "");
     EXPECT_EQ(t->card.nsPair, "2");
     t->card.points = "-620";
     ASSERT_TRUE(saveCardAndAdvance(*t, ui));
-    EXPECT_EQ(t->boardResults[1][2].score, -620);
+    EXPECT_EQ(t->results.boardResults[1][2].score, -620);
     EXPECT_FALSE(t->outFilesRead);
     // Board 2 at table 2 holds an assigned result: the director flag is set.
     EXPECT_EQ(t->card.board, "2");
@@ -175,8 +175,8 @@ TEST_F(ManualEntry, TheLastCardStaysAfterItIsStored) {
     t->card.points = "00";
     ASSERT_TRUE(saveCardAndAdvance(*t, ui));
     EXPECT_EQ(t->card.points, "00");
-    EXPECT_EQ(t->boardResults[0][2].contract, "3NTX");
-    EXPECT_EQ(t->boardResults[0][2].score, 0);
+    EXPECT_EQ(t->results.boardResults[0][2].contract, "3NTX");
+    EXPECT_EQ(t->results.boardResults[0][2].score, 0);
 }
 
 TEST_F(ManualEntry, SavingRefillsTablesBoardsAndPairsFromTheGeneratedMovement) {
@@ -185,13 +185,13 @@ TEST_F(ManualEntry, SavingRefillsTablesBoardsAndPairsFromTheGeneratedMovement) {
     t->setup.boardsPerRound = "1";
     t->setup.movementKind = "Mitchell";
     ASSERT_TRUE(generateMitchell(*t, quiet));  // the movement the fixture was written from
-    t->boardResults[1][2].nsPair = 9;
-    t->boardResults[1][2].table = 7;
+    t->results.boardResults[1][2].nsPair = 9;
+    t->results.boardResults[1][2].table = 7;
     ASSERT_TRUE(saveGrid(*t, ui).stored);
-    EXPECT_EQ(t->boardResults[1][2].nsPair, 2);
-    EXPECT_EQ(t->boardResults[1][2].table, 2);
-    EXPECT_EQ(t->boardResults[1][2].score, -50);  // the row matches the record again
-    EXPECT_EQ(t->ResultSize.boardsPerTable, 3);
+    EXPECT_EQ(t->results.boardResults[1][2].nsPair, 2);
+    EXPECT_EQ(t->results.boardResults[1][2].table, 2);
+    EXPECT_EQ(t->results.boardResults[1][2].score, -50);  // the row matches the record again
+    EXPECT_EQ(t->results.size.boardsPerTable, 3);
 }
 
 TEST(EncodeAssignedScore, IsTenThousandPlusTheTwoPercentages) {

@@ -6,7 +6,7 @@
 
 #include "core/files/in_files.h"
 #include "core/state/conversion.h"
-#include "tests/test_support.h"
+#include "test_support.h"
 
 namespace tavolario {
 namespace {
@@ -29,7 +29,7 @@ std::unique_ptr<Tournament> loadFixture(const ScratchFolder& folder, bool perTab
 }
 
 std::vector<int> calls(const Tournament& t, int ns, int board) {
-    return t.auctions.at(ns, board).calls;
+    return t.results.auctions.at(ns, board).calls;
 }
 
 TEST(ReadOutFilesByTable, LoadsEveryFieldOfTheFixture) {
@@ -38,29 +38,29 @@ TEST(ReadOutFilesByTable, LoadsEveryFieldOfTheFixture) {
     auto t = loadFixture(folder, true, ui);
     ASSERT_TRUE(readOutFilesByTable(*t, ui));
     EXPECT_TRUE(ui.messages.empty());
-    const BoardResult& first = t->boardResults[0][0];
+    const BoardResult& first = t->results.boardResults[0][0];
     EXPECT_EQ(first.contract, "4♠");
     EXPECT_EQ(first.declarer, 'S');
     EXPECT_EQ(first.lead, "K♥");
     EXPECT_EQ(first.score, 420);
     EXPECT_EQ(first.bidding, "1♠,1200,Pass,800,4♠,3000,Pass,400,Pass,700,Pass,300");
     EXPECT_EQ(calls(*t, 1, 1), (std::vector<int>{3, 35, 18, 35, 35, 35, -1}));
-    EXPECT_EQ(t->auctions.at(1, 1).seconds, (std::vector<int>{1, 0, 3, 0, 0, 0, -1}));
+    EXPECT_EQ(t->results.auctions.at(1, 1).seconds, (std::vector<int>{1, 0, 3, 0, 0, 0, -1}));
     // Dealer South: two fillers; a time of "-" or nothing is -1.
     EXPECT_EQ(calls(*t, 1, 3), (std::vector<int>{38, 38, 35, 4, 35, 14, 36, 35, 35, 35, -1}));
-    EXPECT_EQ(t->auctions.at(1, 3).seconds[4], -1);
-    EXPECT_EQ(t->auctions.at(1, 3).seconds[5], -1);
+    EXPECT_EQ(t->results.auctions.at(1, 3).seconds[4], -1);
+    EXPECT_EQ(t->results.auctions.at(1, 3).seconds[5], -1);
     // Passed out, assigned, hand-entered with an empty auction, a lead that starts with a space.
-    EXPECT_EQ(t->boardResults[0][1].contract, "Tutti Pass");
-    EXPECT_EQ(t->boardResults[1][0].contract, "");
-    EXPECT_EQ(t->boardResults[1][0].score, 16040);
+    EXPECT_EQ(t->results.boardResults[0][1].contract, "Tutti Pass");
+    EXPECT_EQ(t->results.boardResults[1][0].contract, "");
+    EXPECT_EQ(t->results.boardResults[1][0].score, 16040);
     EXPECT_EQ(calls(*t, 2, 2), (std::vector<int>{38, -1}));
-    EXPECT_EQ(t->boardResults[1][1].lead, "");
+    EXPECT_EQ(t->results.boardResults[1][1].lead, "");
     EXPECT_EQ(calls(*t, 2, 3), (std::vector<int>{38, 38, -1}));
     // A last call without its time keeps the call, with time -1.
     EXPECT_EQ(calls(*t, 2, 1), (std::vector<int>{3, 35, 18, 35, 35, 35, -1}));
-    EXPECT_EQ(t->auctions.at(2, 1).seconds[5], -1);
-    EXPECT_EQ(t->boardResults[2][0].declarer, 'O');
+    EXPECT_EQ(t->results.auctions.at(2, 1).seconds[5], -1);
+    EXPECT_EQ(t->results.boardResults[2][0].declarer, 'O');
     EXPECT_EQ(t->biddingBoard, "1");
     EXPECT_EQ(t->gridRows[1], (GridRow{"   1", "   1", "  1", "  101", "420", ""}));
 }
@@ -107,8 +107,8 @@ TEST(ReadOutFilesByTable, MissingFilesAndBadContent) {
         EXPECT_EQ(readOutFilesByTable(*t, ui), c.read) << c.content;
         EXPECT_EQ(ui.messages, c.messages) << c.content;
         if (c.content.empty()) {
-            EXPECT_EQ(t->boardResults[2][0].contract, "");
-            EXPECT_EQ(t->boardResults[2][0].score, 0);
+            EXPECT_EQ(t->results.boardResults[2][0].contract, "");
+            EXPECT_EQ(t->results.boardResults[2][0].score, 0);
         }
     }
 }
@@ -141,8 +141,8 @@ TEST(OutFiles, WritingAndReadingBackGivesTheSameResultsInBothModes) {
         RecordingDialogs ui;
         auto t = loadFixture(folder, true, ui);
         ASSERT_TRUE(readOutFilesByTable(*t, ui));
-        const BoardResults before = t->boardResults;
-        const AuctionStore auctionsBefore = t->auctions;
+        const BoardResults before = t->results.boardResults;
+        const AuctionStore auctionsBefore = t->results.auctions;
         t->setup.perTable = perTable;
         ASSERT_TRUE(writeOutFiles(*t, ui));
         auto back = freshTournament();
@@ -154,14 +154,14 @@ TEST(OutFiles, WritingAndReadingBackGivesTheSameResultsInBothModes) {
         for (int table = 0; table < 3; ++table) {
             for (int line = 0; line < 3; ++line) {
                 const BoardResult& a = before[table][line];
-                const BoardResult& b = back->boardResults[table][line];
+                const BoardResult& b = back->results.boardResults[table][line];
                 EXPECT_EQ(
                     std::tie(a.table, a.board, a.nsPair, a.ewPair, a.dealer, a.nsVulnerable, a.ewVulnerable,
                              a.contract, a.result, a.declarer, a.lead, a.score, a.bidding),
                     std::tie(b.table, b.board, b.nsPair, b.ewPair, b.dealer, b.nsVulnerable, b.ewVulnerable,
                              b.contract, b.result, b.declarer, b.lead, b.score, b.bidding));
                 const Auction& x = auctionsBefore.at(a.nsPair, a.board);
-                const Auction& y = back->auctions.at(b.nsPair, b.board);
+                const Auction& y = back->results.auctions.at(b.nsPair, b.board);
                 EXPECT_EQ(x.calls, y.calls);
                 EXPECT_EQ(x.seconds, y.seconds);
             }
@@ -173,11 +173,11 @@ TEST(OutFiles, WriterFormatHeadersAndEmptyFields) {
     ScratchFolder folder;
     RecordingDialogs ui;
     auto t = loadFixture(folder, false, ui);
-    t->boardResults[0][0].contract = "Tutti Pass";
-    t->boardResults[0][0].declarer = 'X';
-    t->boardResults[0][1].dealer = '\0';
-    t->boardResults[0][1].declarer = '\0';
-    t->boardResults[0][1].score = 16040;
+    t->results.boardResults[0][0].contract = "Tutti Pass";
+    t->results.boardResults[0][0].declarer = 'X';
+    t->results.boardResults[0][1].dealer = '\0';
+    t->results.boardResults[0][1].declarer = '\0';
+    t->results.boardResults[0][1].score = 16040;
     ASSERT_TRUE(writeOutFilesByPair(*t, ui));
     EXPECT_EQ(slurp(folder.path() / "OUT_1.txt"),
               "prefisso dei files OUT_*\r\n1,1,1,101,N,false,false,Tutti Pass,0,X,,0,\r\n"
@@ -202,16 +202,16 @@ TEST(ReadOutFilesByPair, LoadsTheHowellFixtureWhateverFileALineIsIn) {
     EXPECT_EQ(t->setup.movementKind, "Howell std");
     ASSERT_TRUE(readOutFilesByPair(*t, ui));
     EXPECT_TRUE(ui.messages.empty());
-    const BoardResult& doubled = t->boardResults[2][1];
+    const BoardResult& doubled = t->results.boardResults[2][1];
     EXPECT_EQ(doubled.contract, "4♥X");
     EXPECT_EQ(doubled.result, -2);
     EXPECT_EQ(doubled.score, -500);
     EXPECT_EQ(calls(*t, 2, 2), (std::vector<int>{38, 2, 8, 17, 36, 35, 35, 35, -1}));
-    EXPECT_EQ(t->boardResults[1][0].score, 15545);
-    EXPECT_EQ(t->boardResults[1][2].contract, "2♡");
-    EXPECT_EQ(t->boardResults[1][2].declarer, 'O');
+    EXPECT_EQ(t->results.boardResults[1][0].score, 15545);
+    EXPECT_EQ(t->results.boardResults[1][2].contract, "2♡");
+    EXPECT_EQ(t->results.boardResults[1][2].declarer, 'O');
     EXPECT_EQ(calls(*t, 5, 1), (std::vector<int>{-1}));
-    EXPECT_EQ(t->boardResults[2][2].contract, "Tutti Pass");
+    EXPECT_EQ(t->results.boardResults[2][2].contract, "Tutti Pass");
     EXPECT_EQ(t->gridRows[1], (GridRow{"   1", "   3", "  1", "  6", "430", ""}));
     EXPECT_EQ(t->gridRows[2], (GridRow{"   1", "   1", "  4", "  3", "400", ""}));
 }
@@ -232,8 +232,8 @@ TEST(ReadOutFilesByPair, LineThatNoInFileAnnouncesIsRefused) {
     EXPECT_TRUE(readOutFilesByPair(*t, ui));
     EXPECT_EQ(ui.messages.back(), (Message{"MANCANO ALCUNI FILES OUT_*", "ATTENZIONE"}));
     EXPECT_EQ(calls(*t, 1, 1), (std::vector<int>{3, -1}));
-    EXPECT_EQ(t->auctions.at(1, 1).seconds, (std::vector<int>{-1, -1}));
-    EXPECT_EQ(t->boardResults[0][0].nsVulnerable, "false");
+    EXPECT_EQ(t->results.auctions.at(1, 1).seconds, (std::vector<int>{-1, -1}));
+    EXPECT_EQ(t->results.boardResults[0][0].nsVulnerable, "false");
 }
 
 TEST(DecodeAuction, EndingsOfTheAuctionPart) {

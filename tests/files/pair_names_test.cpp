@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/test_support.h"
+#include "core/movement/generation.h"
+#include "test_support.h"
 
 namespace tavolario {
 namespace {
@@ -12,6 +13,7 @@ using testing::freshTournament;
 using testing::Message;
 using testing::RecordingDialogs;
 using testing::ScratchFolder;
+using testing::setUp;
 using testing::slurp;
 using testing::spit;
 
@@ -20,7 +22,7 @@ TEST(ReadPairNames, PadsToFortyCutsLongNamesAndKeepsUnreachedNames) {
     auto t = freshTournament();
     RecordingDialogs ui;
     t->setup.tournamentFolder = folder.text();
-    t->ResultSize.pairs = 4;
+    t->results.size.pairs = 4;
     t->pairNames[2] = "earlier";
     const std::string nine = " Rossi - Bianchi di Valdobbiadene e Cone";  // 40 bytes with the space
     spit(folder.path() / "Coppie.txt", " Rossi - Bianchi\r\n" + nine.substr(0, 39) + "\r\n" +
@@ -32,7 +34,7 @@ TEST(ReadPairNames, PadsToFortyCutsLongNamesAndKeepsUnreachedNames) {
     EXPECT_EQ(t->pairNames[2].substr(0, 11), " Perché è");
     EXPECT_EQ(t->pairNames[3], "");  // a last line without a line end is not taken
 
-    t->MovementSize.pairs = 4;
+    t->movement.size.pairs = 4;
     ASSERT_TRUE(reloadPairNamesForMovement(*t, ui));
     EXPECT_EQ(t->pairNames[3], "last" + std::string(36, ' '));
 }
@@ -42,7 +44,7 @@ TEST(ReadPairNames, NeverCutsInsideACharacter) {
     auto t = freshTournament();
     RecordingDialogs ui;
     t->setup.tournamentFolder = folder.text();
-    t->ResultSize.pairs = 1;
+    t->results.size.pairs = 1;
     spit(folder.path() / "Coppie.txt", std::string(39, 'a') + "è\r\n");
     ASSERT_TRUE(readPairNames(*t, ui));
     EXPECT_EQ(t->pairNames[0], std::string(39, 'a') + " ");
@@ -60,8 +62,9 @@ TEST(PairEditor, NumbersMitchellPairsAndSavesAndLoadsNames) {
     ScratchFolder folder;
     auto t = freshTournament();
     RecordingDialogs ui;
-    t->setup.movementKind = "Mitchell";
-    t->MovementSize.pairs = 8;
+    setUp(*t, "Mitchell", "4", "1");
+    ASSERT_TRUE(generateMitchell(*t, ui));
+    ui.messages.clear();
     showPairNumbers(*t);
     ASSERT_EQ(t->pairEditorRows.size(), 9u);
     EXPECT_EQ(t->pairEditorRows[0], (PairEditorRow{"   #", "      Nomi della coppia"}));
@@ -78,13 +81,37 @@ TEST(PairEditor, NumbersMitchellPairsAndSavesAndLoadsNames) {
     spit(path, " Verdi\r\n" + std::string(60, 'z') + "\r\n");
     t->pairEditorRows[5][1] = "stale";
     loadPairEditor(*t, path, ui);
-    EXPECT_EQ(t->pairEditorRows[1][1], " Verdi");
+    EXPECT_EQ(t->pairEditorRows[1][1], "Verdi");  // without the space saving put before it
     EXPECT_EQ(t->pairEditorRows[2][1], std::string(60, 'z'));
     EXPECT_EQ(t->pairEditorRows[5][1], "");
     loadPairEditor(*t, "", ui);
-    EXPECT_EQ(t->pairEditorRows[1][1], " Verdi");
+    EXPECT_EQ(t->pairEditorRows[1][1], "Verdi");
     loadPairEditor(*t, (folder.path() / "missing.txt").string(), ui);
     EXPECT_EQ(ui.messages, (std::vector<Message>{{"Apertura file", "ERRORE"}}));
+}
+
+TEST(PairEditor, SavingAndLoadingKeepsEveryNameByteForByte) {
+    ScratchFolder folder;
+    auto t = freshTournament();
+    RecordingDialogs ui;
+    setUp(*t, "Howell std", "4", "1", "7");
+    ASSERT_TRUE(runHowellStd(*t, ui));
+    showPairNumbers(*t);
+    const std::vector<std::string> names = {"Rossi - Bianchi",   " spazio davanti", "",
+                                            "Caff\xE8 - Pi\xF9", "  due spazi",     "Fine "};
+    for (size_t r = 0; r < names.size(); ++r)
+        t->pairEditorRows[r + 1][1] = names[r];
+    const std::string path = (folder.path() / "Coppie.txt").string();
+    ASSERT_TRUE(savePairEditor(*t, path, ui));
+    const std::string saved = slurp(path);
+    for (int trip = 0; trip < 3; ++trip) {
+        ASSERT_TRUE(loadPairEditor(*t, path, ui));
+        ASSERT_TRUE(savePairEditor(*t, path, ui));
+    }
+    for (size_t r = 0; r < names.size(); ++r)
+        EXPECT_EQ(t->pairEditorRows[r + 1][1], names[r]);
+    EXPECT_EQ(slurp(path), saved);
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // "Genera Torneo": the choice of generator, its refusals, and the question
 // about saving the files.
 #include "core/movement/generation.h"
+#include "core/commands/tournament_commands.h"
 
 #include <gtest/gtest.h>
 
 #include "core/state/conversion.h"
-#include "tests/test_support.h"
+#include "test_support.h"
 
 namespace tavolario {
 namespace {
@@ -48,8 +49,8 @@ TEST(GenerateTournament, RefusalsShowTheirMessageThenNotGeneratedAndChangeNothin
         RecordingDialogs ui;
         setUp(*t, "Mitchell", "7", "2");
         ASSERT_EQ(generateTournament(*t, ui), GenerationOutcome::Generated);
-        const MovementSizeRecord before = t->MovementSize;
-        const MovementTable movementBefore = t->movement;
+        const MovementSize before = t->movement.size;
+        const MovementTable movementBefore = t->movement.table;
         ui.messages.clear();
         ui.questions.clear();
         t->setup.movementKind = c.kind;
@@ -61,8 +62,8 @@ TEST(GenerateTournament, RefusalsShowTheirMessageThenNotGeneratedAndChangeNothin
         EXPECT_EQ(ui.messages[0], (Message{c.refusal, c.caption}));
         EXPECT_EQ(ui.messages[1], kNotGenerated);
         EXPECT_TRUE(ui.questions.empty());
-        EXPECT_EQ(t->MovementSize, before);
-        EXPECT_TRUE(t->movement == movementBefore);
+        EXPECT_EQ(t->movement.size, before);
+        EXPECT_TRUE(t->movement.table == movementBefore);
         EXPECT_EQ(t->progressPosition, 0);
     }
 }
@@ -80,10 +81,10 @@ TEST(GenerateTournament, ConversionErrorEndsTheCommandWithoutTheQuestion) {
     auto t = freshTournament();
     RecordingDialogs ui(true);
     t->setup.rounds = "nove";
-    EXPECT_THROW(generateTournament(*t, ui), ConversionError);
-    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(generateTournament(*t, ui), GenerationOutcome::NotGenerated);
+    EXPECT_EQ(ui.messages, (std::vector<Message>{{"'nove' is not a valid integer value.", "TavolarioV22"}}));
     EXPECT_TRUE(ui.questions.empty());
-    EXPECT_EQ(t->MovementSize, MovementSizeRecord{});
+    EXPECT_EQ(t->movement.size, MovementSize{});
 }
 
 TEST(GenerateTournament, MitchellTellsOnlyForOddTablesBeforeTheQuestion) {

@@ -8,7 +8,7 @@
 
 #include "core/movement/generation.h"
 #include "core/movement/movement_queries.h"
-#include "tests/test_support.h"
+#include "test_support.h"
 
 namespace tavolario {
 namespace {
@@ -30,9 +30,9 @@ struct Seat {
 };
 
 void expectRound(const Tournament& t, int round, const std::vector<Seat>& tables) {
-    const int slot = firstSlotOfRound(t, round);
+    const int slot = firstSlotOfRound(t.movement, round);
     for (size_t table = 0; table < tables.size(); ++table) {
-        const MovementEntry& e = t.movement[table][slot];
+        const MovementEntry& e = t.movement.table[table][slot];
         EXPECT_EQ(e.board, tables[table].board) << "table " << table + 1;
         EXPECT_EQ(e.nsPair, tables[table].ns) << "table " << table + 1;
         EXPECT_EQ(e.ewPair, tables[table].ew) << "table " << table + 1;
@@ -62,7 +62,7 @@ TEST(HowellStd, FourTablesSevenRoundsIsTheWorkedExample) {
     };
     EXPECT_EQ(t->summaryTable, expected);
     expectRound(*t, 0, {{2, 4, 5}, {3, 7, 2}, {5, 3, 6}, {1, 1, 8}});
-    EXPECT_EQ(t->MovementSize, (MovementSizeRecord{4, 8, 7, 1, 7}));
+    EXPECT_EQ(t->movement.size, (MovementSize{4, 8, 7, 1, 7}));
 }
 
 TEST(HowellStd, FiveTablesSixRoundsHasThreeStationaryPairs) {
@@ -92,16 +92,16 @@ TEST(HowellStd, ThreeTablesFourRoundsWithAndWithoutTheAddedRound) {
         RecordingDialogs ui;
         ASSERT_TRUE(runHowellStd(*t, ui));
         expectRound(*t, 0, {{3, 3, 4}, {5, 5, 2}, {1, 1, 6}});
-        EXPECT_EQ(t->movement[0][1].board, 4);
-        EXPECT_EQ(t->MovementSize.rounds, extend ? 7 : 4);
-        EXPECT_EQ(hasExtensionRound(*t), extend);
+        EXPECT_EQ(t->movement.table[0][1].board, 4);
+        EXPECT_EQ(t->movement.size.rounds, extend ? 7 : 4);
+        EXPECT_EQ(t->movement.addedRound, extend);
         if (!extend) continue;
         const Seat added[3][3] = {{{10, 1, 3}, {11, 1, 3}, {9, 1, 3}},
                                   {{11, 2, 4}, {9, 2, 4}, {10, 2, 4}},
                                   {{9, 5, 6}, {10, 5, 6}, {11, 5, 6}}};
         for (int table = 0; table < 3; ++table) {
             for (int k = 0; k < 3; ++k) {
-                const MovementEntry& e = t->movement[table][8 + k];
+                const MovementEntry& e = t->movement.table[table][8 + k];
                 EXPECT_EQ(e.board, added[table][k].board);
                 EXPECT_EQ(e.nsPair, added[table][k].ns);
                 EXPECT_EQ(e.ewPair, added[table][k].ew);
@@ -115,8 +115,8 @@ TEST(HowellStd, AddedRoundOnlyForTwoBoardsPerRound) {
     t->extendRounds = true;
     RecordingDialogs ui;
     ASSERT_TRUE(runHowellStd(*t, ui));
-    EXPECT_EQ(t->MovementSize.rounds, 4);
-    EXPECT_FALSE(hasExtensionRound(*t));
+    EXPECT_EQ(t->movement.size.rounds, 4);
+    EXPECT_FALSE(t->movement.addedRound);
 }
 
 TEST(HowellStd, SizesThatFailGiveTheSearchMessages) {
@@ -144,13 +144,13 @@ TEST(HowellStd, SizesThatFailGiveTheSearchMessages) {
 // A found movement: every pair plays every round, meets nobody twice, no two
 // tables share a board set in a round and no pair plays a board set twice.
 void expectSoundMovement(const Tournament& t) {
-    const int T = t.MovementSize.tables, R = t.MovementSize.rounds, P = t.MovementSize.pairs;
+    const int T = t.movement.size.tables, R = t.movement.size.rounds, P = t.movement.size.pairs;
     std::set<std::pair<int, int>> met;
     std::set<std::pair<int, int>> pairAndBoard;
     for (int r = 0; r < R; ++r) {
         std::set<int> seated, boards;
         for (int table = 0; table < T; ++table) {
-            const MovementEntry& e = t.movement[table][r];
+            const MovementEntry& e = t.movement.table[table][r];
             EXPECT_TRUE(seated.insert(e.nsPair).second && seated.insert(e.ewPair).second);
             EXPECT_TRUE(boards.insert(e.board).second);
             EXPECT_TRUE(met.insert({std::min(e.nsPair, e.ewPair), std::max(e.nsPair, e.ewPair)}).second);

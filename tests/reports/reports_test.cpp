@@ -1,11 +1,14 @@
 // The text reports byte for byte, and the printed layouts as canvas calls.
 #include <gtest/gtest.h>
 
+#include "core/commands/result_commands.h"
+#include "core/commands/tournament_commands.h"
 #include "core/movement/generation.h"
 #include "core/reports/movement_reports.h"
-#include "core/reports/page_canvas.h"
 #include "core/reports/ranking_reports.h"
-#include "tests/test_support.h"
+#include "core/scoring/rankings.h"
+#include "core/state/page_canvas.h"
+#include "test_support.h"
 
 namespace tavolario {
 namespace {
@@ -52,9 +55,20 @@ class RecordingCanvas : public PageCanvas {
     std::vector<std::string> calls;
 };
 
-std::unique_ptr<Tournament> rankedPairs(int pairs) {
+// A print dialog that always chooses the same canvas and copies.
+struct FixedPrinter : PrintDialog {
+    FixedPrinter(PageCanvas* canvas, int copies) : canvas(canvas), copies(copies) {}
+    PageCanvas* choosePrinter(int& chosenCopies) override {
+        chosenCopies = copies;
+        return canvas;
+    }
+    PageCanvas* canvas;
+    int copies;
+};
+
+std::unique_ptr<Tournament> rankedTournament(int pairs) {
     auto t = freshTournament();
-    t->ResultSize.pairs = pairs;
+    t->results.size.pairs = pairs;
     for (int q = 0; q < pairs; ++q) {
         t->scores.standings[q] = {static_cast<float>(q + 1), 10.5f * q, 50.0f + q, 0};
         t->scores.orderByMP[q] = pairs - 1 - q;
@@ -68,7 +82,7 @@ TEST(ResultsFile, ByteForByte) {
     ScratchFolder folder;
     auto t = freshTournament();
     RecordingDialogs ui;
-    t->ResultSize.pairs = 2;
+    t->results.size.pairs = 2;
     t->scores.standings[0] = {12, 123.5f, 61.75f, 0};
     t->scores.standings[1] = {101, 7.5f, 100, 0};
     t->scores.orderByMP = {0, 1};
@@ -151,7 +165,7 @@ TEST(Scorecards, ByteForByteWithTheAddedRound) {
     spit(folder.path() / "Coppie.txt", " Rossi - Bianchi\r\n Verdi - Neri\r\n");
     saveScorecards(*t, path, ui);
     EXPECT_EQ(slurp(path), slurp(kExpected / "scorecards-howell-3x4x2-added.txt"));
-    EXPECT_EQ(t->MovementSize.rounds, 7);
+    EXPECT_EQ(t->movement.size.rounds, 7);
 }
 
 TEST(Scorecards, MitchellNumbersAndTheLastNameWithoutLineEnd) {
@@ -176,9 +190,9 @@ TEST(Scorecards, MitchellNumbersAndTheLastNameWithoutLineEnd) {
 }
 
 TEST(DrawRanking, HeaderOnceAndAPageBreakPastTheBottom) {
-    auto t = rankedPairs(44);
+    auto t = rankedTournament(44);
     RecordingCanvas canvas;
-    drawRanking(*t, canvas);
+    drawRanking(rankedPairs(*t, false), canvas);
     ASSERT_GE(canvas.texts.size(), 3u);
     EXPECT_EQ(canvas.texts[0].x, 600);
     EXPECT_EQ(canvas.texts[0].y, 85);
@@ -203,15 +217,18 @@ TEST(DrawRanking, HeaderOnceAndAPageBreakPastTheBottom) {
 }
 
 TEST(PrintReport, CopiesStartOnANewPage) {
-    auto t = rankedPairs(0);
+    auto t = rankedTournament(0);
     RecordingCanvas canvas;
-    printReport(canvas, 2, [&](PageCanvas& c) { drawRanking(*t, c); });
+    FixedPrinter printer{&canvas, 2};
+    RecordingDialogs ui;
+    ASSERT_TRUE(printResults(*t, ui, printer));
     EXPECT_EQ(canvas.calls, (std::vector<std::string>{"begin Stampa di ZEMO Tavolario V20", "text", "text",
                                                       "text", "page", "text", "text", "text", "end"}));
-    RecordingDialogs ui;
     t->outFilesRead = false;
-    EXPECT_FALSE(canPrintResults(*t, ui));
+    canvas.calls.clear();
+    EXPECT_FALSE(printResults(*t, ui, printer));
     EXPECT_EQ(ui.messages, (std::vector<Message>{{"Prima leggere i files *.OUT", "ATTENZIONE"}}));
+    EXPECT_TRUE(canvas.calls.empty());
 }
 
 TEST(DrawScorecards, TwoCardsAGroupAndGroupsMoveToANewPage) {
@@ -220,13 +237,13 @@ TEST(DrawScorecards, TwoCardsAGroupAndGroupsMoveToANewPage) {
     RecordingDialogs ui(true);
     setUp(*t, "Mitchell", "7", "1");
     t->setup.tournamentFolder = folder.text();
-    EXPECT_FALSE(prepareScorecardPrinting(*t, ui));
+    RecordingCanvas canvas;
+    FixedPrinter printer{&canvas, 1};
+    EXPECT_FALSE(printScorecards(*t, ui, printer));
     EXPECT_EQ(ui.messages.back(), (Message{"Prima salvare i files *.IN", "ATTENZIONE"}));
     ASSERT_EQ(generateTournament(*t, ui), GenerationOutcome::Saved);
     spit(folder.path() / "Coppie.txt", " A\r\n B\r\n");
-    ASSERT_TRUE(prepareScorecardPrinting(*t, ui));
-    RecordingCanvas canvas;
-    drawScorecards(*t, canvas);
+    ASSERT_TRUE(printScorecards(*t, ui, printer));
     const auto& texts = canvas.texts;
     // Heading of the first group: underscores, version, pair names, columns, underscores.
     EXPECT_EQ(texts[0].x, 150);

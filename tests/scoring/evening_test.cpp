@@ -4,14 +4,15 @@
 
 #include <set>
 
+#include "core/commands/result_commands.h"
+#include "core/commands/tournament_commands.h"
 #include "core/files/pair_names.h"
 #include "core/movement/generation.h"
 #include "core/reports/ranking_reports.h"
 #include "core/scoring/board_scores.h"
 #include "core/scoring/matchpoints.h"
-#include "core/scoring/result_commands.h"
 #include "sim/table_terminals.h"
-#include "tests/test_support.h"
+#include "test_support.h"
 
 namespace tavolario {
 namespace {
@@ -31,20 +32,20 @@ struct Evening {
 
 void checkInvariants(Tournament& t, const ScratchFolder& folder) {
     const ScoreTables& s = t.scores;
-    for (int b = 0; b < t.ResultSize.boards; ++b) {
+    for (int b = 0; b < t.results.size.boards; ++b) {
         double voti = 0;
         int marks = 0;
         for (int line = 0; line < 2; ++line) {
             double mp = 0;
             int n = 0;
-            for (int p = 0; p < t.ResultSize.pairs; ++p) {
+            for (int p = 0; p < t.results.size.pairs; ++p) {
                 if (s.boardScore[b][p] == -1 || s.boardLine[b][p] != line) continue;
                 mp += s.boardMP[b][p];
                 ++n;
             }
             EXPECT_NEAR(mp, n * (n - 1), 1e-3) << "board " << b + 1 << " line " << line;
         }
-        for (int p = 0; p < t.ResultSize.pairs; ++p) {
+        for (int p = 0; p < t.results.size.pairs; ++p) {
             if (s.boardVoti[b][p] == -1) continue;
             voti += s.boardVoti[b][p];
             ++marks;
@@ -65,8 +66,8 @@ void checkInvariants(Tournament& t, const ScratchFolder& folder) {
         ++lines;
         start = end + 2;
     }
-    EXPECT_EQ(lines, static_cast<size_t>(t.ResultSize.pairs));
-    EXPECT_EQ(listed.size(), static_cast<size_t>(t.ResultSize.pairs));
+    EXPECT_EQ(lines, static_cast<size_t>(t.results.size.pairs));
+    EXPECT_EQ(listed.size(), static_cast<size_t>(t.results.size.pairs));
 }
 
 TEST(Evening, GeneratePlayAndRankHoldWhateverTheSeed) {
@@ -87,12 +88,12 @@ TEST(Evening, GeneratePlayAndRankHoldWhateverTheSeed) {
             ASSERT_EQ(generateTournament(*t, ui), GenerationOutcome::Saved);
             ASSERT_TRUE(sim::playTournament({folder.text(), seed, e.perTable, true}, ui));
             ui.messages.clear();
-            ASSERT_TRUE(rankingByMatchpoints(*t, ui));
+            ASSERT_TRUE(rankByMatchpoints(*t, ui));
             EXPECT_TRUE(ui.messages.empty()) << ui.messages[0].text;
             EXPECT_TRUE(t->outFilesRead);
-            EXPECT_EQ(t->ResultSize.pairs, 2 * std::stoi(e.tables));
+            EXPECT_EQ(t->results.size.pairs, 2 * std::stoi(e.tables));
             checkInvariants(*t, folder);
-            ASSERT_TRUE(rankingByVoti(*t, ui));
+            ASSERT_TRUE(rankByVoti(*t, ui));
         }
     }
 }
@@ -120,20 +121,20 @@ TEST(ResultCommands, MessagesWhenFilesAreMissing) {
     auto t = freshTournament();
     RecordingDialogs ui;
     t->setup.tournamentFolder = folder.text();
-    EXPECT_FALSE(rankingByMatchpoints(*t, ui));
+    EXPECT_FALSE(rankByMatchpoints(*t, ui));
     EXPECT_EQ(ui.messages, (std::vector<testing::Message>{{"Apertura file IN", "ERRORE"},
                                                           {"FILES IN del Torneo NON TROVATI", "ERRORE"}}));
     ui.messages.clear();
-    readScoresCommand(*t, ui);
+    readScores(*t, ui);
     EXPECT_EQ(ui.messages, (std::vector<testing::Message>{{"NON ESISTONO FILES OUT_*", "ATTENZIONE"},
                                                           {"Files degli scores NON letti", "ERRORE"}}));
     ui.messages.clear();
     RecordingDialogs yes(true);
     ASSERT_EQ(generateTournament(*t, yes), GenerationOutcome::Saved);
-    EXPECT_FALSE(rankingByMatchpoints(*t, ui));
+    EXPECT_FALSE(rankByMatchpoints(*t, ui));
     EXPECT_EQ(ui.messages.back(), (testing::Message{"Non letti i files *.OUT", "ATTENZIONE"}));
     ui.messages.clear();
-    EXPECT_FALSE(rankingByVoti(*t, ui));
+    EXPECT_FALSE(rankByVoti(*t, ui));
     EXPECT_EQ(ui.messages.back(), (testing::Message{"Prima leggere i files *.OUT", "ATTENZIONE"}));
     saveResults(*t, (folder.path() / "x.txt").string(), ui);
     EXPECT_EQ(ui.messages.back(), (testing::Message{"Prima fare la classifica", "ATTENZIONE"}));

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/reports/formatting.h"
+#include "core/reports/ranking_reports.h"
 #include "core/scoring/rankings.h"
-#include "tests/test_support.h"
+#include "test_support.h"
 
 namespace tavolario {
 namespace {
@@ -16,12 +18,12 @@ struct Boards {
     std::unique_ptr<Tournament> t = freshTournament();
     int tables;
     Boards(int tables, int boards) : tables(tables) {
-        t->ResultSize = {tables, 2 * tables, 1, boards, boards};
+        t->results.size = {tables, 2 * tables, 1, boards, boards, boards};
         t->setup.neuberg = false;
     }
     // Puts the score of a board played at a table (contract "4♠"; "" for assigned or not played).
     void play(int table, int board, int score, const std::string& contract = "4♠") {
-        BoardResult& r = t->boardResults[table][board - 1];
+        BoardResult& r = t->results.boardResults[table][board - 1];
         r = BoardResult{};
         r.board = static_cast<int16_t>(board);
         r.nsPair = static_cast<int16_t>(table + 1);
@@ -165,11 +167,11 @@ TEST(Rankings, RowsShowBothRankingsAsTheWindowDoes) {
     b.play(1, 1, 170);
     b.t->pairNames[0] = " Rossi - Bianchi";
     b.score(false);
-    const auto mp = rankingRows(*b.t, false);
+    const auto mp = rankingRows(rankedPairs(*b.t, false), false);
     ASSERT_EQ(mp.size(), 5u);
     EXPECT_EQ(mp[0], (RankingRow{"Posiz.", "Id Coppia", "        Nomi coppia", "Pti MP", " Perc"}));
     EXPECT_EQ(mp[1], (RankingRow{"1", "1", " Rossi - Bianchi", " 2.00", "100.00"}));
-    const auto voti = rankingRows(*b.t, true);
+    const auto voti = rankingRows(rankedPairs(*b.t, true), true);
     EXPECT_EQ(voti[0][3], "   ---");
     EXPECT_EQ(voti[0][4], " Voti");
     EXPECT_EQ(voti[1][3], "   ---");

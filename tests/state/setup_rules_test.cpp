@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/state/conversion.h"
-#include "tests/test_support.h"
+#include "test_support.h"
 
 namespace tavolario {
 namespace {
@@ -36,8 +36,8 @@ TEST(StartUp, FillsTheDefaultsAndTheProgramFolders) {
     EXPECT_FALSE(t->setup.perTable);
     EXPECT_TRUE(t->setup.neuberg);
     EXPECT_FALSE(t->outFilesRead || t->inFilesSaved || t->showSummaryTable || t->extendRounds);
-    EXPECT_EQ(t->MovementSize, MovementSizeRecord{});
-    EXPECT_EQ(t->ResultSize.tables + t->ResultSize.pairs + t->ResultSize.boards, 0);
+    EXPECT_EQ(t->movement.size, MovementSize{});
+    EXPECT_EQ(t->results.size.tables + t->results.size.pairs + t->results.size.boards, 0);
     EXPECT_EQ(t->setup.tablesChoices.substr(0, 4), "3\n4\n");
 }
 

@@ -1,5 +1,5 @@
-// One board played at one table, the store of all of them, and the decoded
-// auctions beside it.
+// One board played at one table, the store of all of them, the decoded
+// auctions beside it, and the sizes of the tournament they were read from.
 #pragma once
 
 #include <array>
@@ -7,12 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/movement/movement_table.h"
+#include "core/records/limits.h"
+#include "core/records/movement_kind.h"
 
 namespace tavolario {
-
-inline constexpr int kMaxBoards = 49;       // board numbers 1 .. 49
-inline constexpr int kMaxPairIndexes = 50;  // pair indexes 0 .. 49
 
 struct BoardResult {
     int16_t table = 0;
@@ -28,22 +26,27 @@ struct BoardResult {
     char declarer = '\0';
     std::string lead;
     std::string bidding;  // the auction part of the OUT line, without its line end
+    bool operator==(const BoardResult&) const = default;
 };
 
 using BoardResults = std::array<std::array<BoardResult, kSlotsPerTable>, kTableRows>;
 
-// Call codes 0 .. 34 are bids, then pass, double, redouble, the filler before
-// the dealer and the end mark.
+// Call codes: 0 .. 34 are the bids 1F .. 7SA (level - 1) x 5 + strain, with
+// strains F, Q, C, P, SA; then pass, double, redouble, the filler before the
+// dealer and the end mark.
+inline constexpr int kCallLastBid = 34;
 inline constexpr int kCallPass = 35;
 inline constexpr int kCallDouble = 36;
 inline constexpr int kCallRedouble = 37;
 inline constexpr int kCallFiller = 38;
 inline constexpr int kCallEnd = -1;
+inline constexpr int kStrains = 5;
 
 // One decoded auction: call codes and the seconds taken over each (-1 = none).
 struct Auction {
     std::vector<int32_t> calls{kCallEnd};
     std::vector<int32_t> seconds{-1};
+    bool operator==(const Auction&) const = default;
 };
 
 // Auctions by North-South pair number (1 .. 50) and board number (1 .. 49).
@@ -54,6 +57,30 @@ struct AuctionStore {
     static bool holds(int nsPair, int board) {
         return nsPair >= 1 && nsPair <= kMaxPairIndexes && board >= 1 && board <= kMaxBoards;
     }
+    bool operator==(const AuctionStore&) const = default;
+};
+
+// Dimensions of the loaded tournament, set by the IN reader (and by the
+// grid entry when it stores).
+struct ResultSize {
+    int32_t tables = 0;
+    int32_t pairs = 0;
+    int32_t rounds = 0;
+    int32_t boardsPerRound = 0;
+    int32_t boards = 0;
+    int32_t boardsPerTable = 0;  // result lines per table
+    bool operator==(const ResultSize&) const = default;
+};
+
+// Everything the readers load: the sizes, one record per board played at a
+// table, and the auctions. A reader builds a new one and replaces the old
+// only when its whole reading succeeded.
+struct LoadedResults {
+    MovementKind kind = MovementKind::HowellStd;  // as the IN files show it
+    ResultSize size;
+    BoardResults boardResults{};
+    AuctionStore auctions;
+    bool operator==(const LoadedResults&) const = default;
 };
 
 }  // namespace tavolario

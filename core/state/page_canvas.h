@@ -1,5 +1,6 @@
 // The printed page as the reports draw on it: fonts, text at positions in
-// printer units (x right, y down from the top-left corner), and page breaks.
+// printer units (x right, y down from the top-left corner), and page breaks;
+// and the print dialog that chooses the printer and the copies.
 #pragma once
 
 #include <string>
@@ -27,6 +28,15 @@ class PageCanvas {
     virtual void textOut(int x, int y, const std::string& text) = 0;
     // Returns the y of the last text drawn on the page (0 on a new page).
     virtual int penY() const = 0;
+};
+
+// The print dialog and the printer behind it.
+class PrintDialog {
+  public:
+    virtual ~PrintDialog() = default;
+    // Shows the print dialog; returns the canvas of the chosen printer and
+    // sets copies, or returns nullptr when the person cancelled.
+    virtual PageCanvas* choosePrinter(int& copies) = 0;
 };
 
 }  // namespace tavolario

@@ -1,28 +1,35 @@
 // Listing the loaded results by board, then line, then table, with the
 // points as the grid entry shows them: "p" for a passed-out board, the two
 // percentages of an assigned result, the points on the side that scored.
-#include "core/scoring/result_listing.h"
+#include "core/files/result_listing.h"
 
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/records/score_codes.h"
 #include "core/state/conversion.h"
 
 namespace tavolario {
 namespace {
 
 void pointsCells(const BoardResult& r, GridRow& row) {
-    if (!r.contract.empty() && r.contract[0] == 'T') {
-        row[4] = "p";
-    } else if (r.contract.empty() && r.score >= 1) {
-        row[4] = text(assignedNsPercent(r.score));
-        row[5] = text(assignedEwPercent(r.score));
-    } else if (r.contract.empty() && r.score == 0) {
-        // not played: both empty
-    } else if (r.score >= 0) {
-        row[4] = text(r.score);
-    } else {
-        row[5] = text(std::abs(int{r.score}));
+    switch (scoreCodeOf(r.contract, r.score)) {
+        case ScoreCode::PassedOut:
+            row[4] = "p";
+            break;
+        case ScoreCode::Assigned:
+            row[4] = text(assignedNsPercent(r.score));
+            row[5] = text(assignedEwPercent(r.score));
+            break;
+        case ScoreCode::NotPlayed:
+            break;  // both empty
+        case ScoreCode::Played:
+            if (r.score >= 0) {
+                row[4] = text(r.score);
+            } else {
+                row[5] = text(std::abs(int{r.score}));
+            }
+            break;
     }
 }
 
@@ -34,7 +41,7 @@ void buildListing(Tournament& t, bool withPoints) {
     for (int board = 1; board <= boards; ++board) {
         for (int line = 0; line < lines; ++line) {
             for (int table = 0; table < tables; ++table) {
-                const BoardResult& r = t.boardResults[table][line];
+                const BoardResult& r = t.results.boardResults[table][line];
                 if (r.board != board) continue;
                 GridRow& row = t.gridRows[next++];
                 row[0] = "   " + text(r.board);
@@ -59,14 +66,6 @@ void listResultsByBoard(Tournament& t) {
 
 void listBoardsAndPairs(Tournament& t) {
     buildListing(t, false);
-}
-
-int assignedNsPercent(int score) {
-    return (score - 10000) / 100;
-}
-
-int assignedEwPercent(int score) {
-    return score - 10000 - 100 * assignedNsPercent(score);
 }
 
 }  // namespace tavolario

@@ -2,7 +2,7 @@
 // the grid entry shows and saves back.
 #pragma once
 
-#include "core/state/tournament.h"
+#include "core/records/tournament.h"
 
 namespace tavolario {
 
@@ -15,9 +15,5 @@ void listResultsByBoard(Tournament& t);
 // Rebuilds the grid rows from the result store with empty points columns, as
 // right after the IN files were read.
 void listBoardsAndPairs(Tournament& t);
-
-// NS and EW percentages of an assigned score 10000 + 100 x NS + EW.
-int assignedNsPercent(int score);
-int assignedEwPercent(int score);
 
 }  // namespace tavolario

@@ -1,6 +1,6 @@
 // The one record of the running program: setup fields held as the texts of
-// the main window, flags, options, sizes, the movement, the result and
-// auction stores, pair names, score tables and the models the windows show.
+// the main window, flags, options, the generated movement, the loaded
+// results, pair names, score tables and the models the windows show.
 #pragma once
 
 #include <algorithm>
@@ -9,14 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "core/files/board_result.h"
-#include "core/movement/howell_std.h"
-#include "core/movement/movement_table.h"
-#include "core/scoring/score_tables.h"
+#include "core/records/board_result.h"
+#include "core/records/howell_search.h"
+#include "core/records/limits.h"
+#include "core/records/movement_table.h"
+#include "core/records/row_models.h"
+#include "core/records/score_tables.h"
 
 namespace tavolario {
 
-// The setup fields exactly as typed or as set by the program.
+// The setup fields exactly as typed or as set by the program. They are what
+// the main window shows; the commands read sizes from the movement and the
+// loaded results, never back from these texts.
 struct SetupFields {
     std::string movementKind;
     std::string tables;
@@ -32,37 +36,6 @@ struct SetupFields {
     std::string tournamentFolder;
 };
 
-struct ResultSizeRecord {
-    int32_t tables = 0;
-    int32_t pairs = 0;
-    int32_t rounds = 0;
-    int32_t boards = 0;
-    int32_t boardsPerTable = 0;
-};
-
-// One row of the grid entry: board, table, NS, EW, NS points, EW points.
-using GridRow = std::array<std::string, 6>;
-
-// The fields of the card entry window.
-struct CardFields {
-    std::string board;
-    std::string nsPair;
-    std::string ewPair;
-    std::string points;
-    bool allPass = false;       // "Tutti passano"
-    bool directorFlag = false;  // "Intervento arbitro"
-};
-
-struct CardCursorRecord {
-    int32_t table = 0;
-    int32_t line = 0;
-    int32_t board = 0;
-    int32_t nsPair = 0;
-};
-
-// One row of the pair-names editor: pair number and name.
-using PairEditorRow = std::array<std::string, 2>;
-
 struct Tournament {
     SetupFields setup;
     std::string programFolder;
@@ -72,21 +45,19 @@ struct Tournament {
     bool outFilesRead = false;
     bool inFilesSaved = false;
     bool showSummaryTable = false;
-    bool extendRounds = false;
+    bool extendRounds = false;  // read by the next generation only
     int32_t progressPosition = 0;
-    MovementSizeRecord MovementSize;
-    ResultSizeRecord ResultSize;
 
-    MovementTable movement{};
+    GeneratedMovement movement;
     HowellSearch howell;
     std::vector<std::vector<std::string>> summaryTable;  // filled when shown after a search
 
-    BoardResults boardResults{};
-    AuctionStore auctions;
+    LoadedResults results;
     std::array<std::string, kMaxPairIndexes> pairNames{};
     ScoreTables scores;
 
-    std::vector<GridRow> gridRows;  // row 0 is the header
+    std::vector<RankingRow> rankingRows;  // the ranking window, header first
+    std::vector<GridRow> gridRows;        // row 0 is the header
     CardFields card;
     CardCursorRecord CardCursor;
     std::vector<PairEditorRow> pairEditorRows;  // row 0 is the header
@@ -95,17 +66,29 @@ struct Tournament {
 
 // The loaded part of the result store, bounded by the store's capacity
 // whatever the sizes hold.
+inline int loadedTables(const LoadedResults& r) {
+    return std::clamp(r.size.tables, 0, kTableRows);
+}
+inline int loadedLines(const LoadedResults& r) {
+    return std::clamp(r.size.boardsPerTable, 0, kSlotsPerTable);
+}
+inline int loadedBoards(const LoadedResults& r) {
+    return std::clamp(r.size.boards, 0, kMaxBoards);
+}
+inline int loadedPairs(const LoadedResults& r) {
+    return std::clamp(r.size.pairs, 0, kMaxPairIndexes);
+}
 inline int loadedTables(const Tournament& t) {
-    return std::clamp(t.ResultSize.tables, 0, kTableRows);
+    return loadedTables(t.results);
 }
 inline int loadedLines(const Tournament& t) {
-    return std::clamp(t.ResultSize.boardsPerTable, 0, kSlotsPerTable);
+    return loadedLines(t.results);
 }
 inline int loadedBoards(const Tournament& t) {
-    return std::clamp(t.ResultSize.boards, 0, kMaxBoards);
+    return loadedBoards(t.results);
 }
 inline int loadedPairs(const Tournament& t) {
-    return std::clamp(t.ResultSize.pairs, 0, kMaxPairIndexes);
+    return loadedPairs(t.results);
 }
 
 }  // namespace tavolario

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/files/board_result.h"
+#include "core/records/limits.h"
 
 namespace tavolario {
 

@@ -1,0 +1,35 @@
+// The commands of manual entry and of the pair-names editor: the grid's
+// "Salva" and "Leggi", the card's "Inizio" and "Prossima", "Input Coppie",
+// and the editor's "Salva" and "Carica".
+#pragma once
+
+#include <string>
+
+#include "core/records/tournament.h"
+#include "core/state/dialogs.h"
+
+namespace tavolario {
+
+// Grid "Salva": stores the rows when all are sound and writes the OUT files
+// of the file mode. Done when stored and written.
+GridSaveResult saveGridEntry(Tournament& t, Dialogs& ui);
+
+// Grid "Leggi": reloads the OUT files per table.
+bool reloadGridEntry(Tournament& t, Dialogs& ui);
+
+// Card "Inizio": reads the OUT files per table and shows the first result of board 1.
+bool startCardEntry(Tournament& t, Dialogs& ui);
+
+// Card "Prossima": stores the card, saves the OUT files, shows the next result.
+bool saveCardEntry(Tournament& t, Dialogs& ui);
+
+// "Input Coppie": numbers the rows of the pair-names editor.
+void openPairNames(Tournament& t);
+
+// Editor "Salva": writes the names to path (the save dialog's answer).
+bool savePairNames(const Tournament& t, const std::string& path, Dialogs& ui);
+
+// Editor "Carica": loads the names from path (the open dialog's answer).
+bool loadPairNames(Tournament& t, const std::string& path, Dialogs& ui);
+
+}  // namespace tavolario

@@ -1,0 +1,41 @@
+// The commands that load, score and report the results: "Legge i files degli
+// scores", "Classifica per MP", "Classifica per Voti", "Salva Risultati",
+// "Stampa Risultati", and the loading that opens the grid entry. Each reports
+// through the message interface and returns whether it did its job.
+#pragma once
+
+#include <string>
+
+#include "core/records/tournament.h"
+#include "core/state/dialogs.h"
+#include "core/state/page_canvas.h"
+
+namespace tavolario {
+
+// "Legge i files degli scores": the OUT files only, with the sizes of the
+// last IN reading, then names, matchpoints and Voti.
+bool readScores(Tournament& t, Dialogs& ui);
+
+// The reading half of "Classifica per MP": the IN files, then the OUT files
+// of the file mode, each failure with its message. True when both were read.
+bool readTournamentResults(Tournament& t, Dialogs& ui);
+
+// "Classifica per MP": IN files, OUT files, names, scoring; on success the
+// ranking rows hold the matchpoint ranking.
+bool rankByMatchpoints(Tournament& t, Dialogs& ui);
+
+// "Classifica per Voti": on success the ranking rows hold the Voti ranking.
+bool rankByVoti(Tournament& t, Dialogs& ui);
+
+// "Salva Risultati": needs a ranking; writes the results file at path (the
+// save dialog's answer; empty when cancelled).
+bool saveResults(const Tournament& t, const std::string& path, Dialogs& ui);
+
+// "Stampa Risultati": needs a ranking; prints on the printer the dialog chooses.
+bool printResults(const Tournament& t, Dialogs& ui, PrintDialog& printer);
+
+// The loading that opens the grid entry: IN files, then the OUT files and the
+// scoring when they are there. False when the IN files are missing.
+bool openManualEntry(Tournament& t, Dialogs& ui);
+
+}  // namespace tavolario

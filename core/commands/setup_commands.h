@@ -1,0 +1,39 @@
+// The setup of the main window as commands: start-up, the four fields whose
+// change runs a rule, the file mode, Neuberg, the tournament folder and the
+// two options. Each field command writes the text and runs its rule; false
+// when a number field did not convert (the error has been shown).
+#pragma once
+
+#include <string>
+
+#include "core/records/tournament.h"
+#include "core/state/dialogs.h"
+
+namespace tavolario {
+
+// Fills a fresh tournament with the start-up defaults; currentDirectory is
+// the program folder, without a trailing separator.
+void startProgram(Tournament& t, const std::string& currentDirectory);
+
+// "Torneo": the movement kind, with its rule.
+bool setMovementKind(Tournament& t, const std::string& kind, Dialogs& ui);
+// "Tavoli": the tables, with their rule.
+bool setTables(Tournament& t, const std::string& tables, Dialogs& ui);
+// "Boards per turno": the boards per round, with their rule.
+bool setBoardsPerRound(Tournament& t, const std::string& boardsPerRound, Dialogs& ui);
+// "Turni": the rounds, with their rule.
+bool setRounds(Tournament& t, const std::string& rounds, Dialogs& ui);
+
+// "Tabulix per": true for one file per table ("Tavoli"), false per pair ("Coppie").
+void setFileMode(Tournament& t, bool perTable);
+// "MP Neuberg".
+void setNeuberg(Tournament& t, bool neuberg);
+// "Cartella del Torneo": the folder text, given a trailing separator.
+void setTournamentFolder(Tournament& t, const std::string& folder);
+
+// "Mostra Tabella" / "Nascondi Tabella".
+void toggleSummaryTable(Tournament& t, Dialogs& ui);
+// "Estendi Turni" / "Togli Estensione": affects the next generation only.
+void toggleExtendRounds(Tournament& t, Dialogs& ui);
+
+}  // namespace tavolario

@@ -1,0 +1,79 @@
+// The movement commands: generation with the offer to save, the IN files,
+// and the reports drawn from the movement.
+#include "core/commands/tournament_commands.h"
+
+#include "core/commands/command_guard.h"
+#include "core/files/in_files.h"
+#include "core/files/pair_names.h"
+#include "core/files/safe_file.h"
+#include "core/movement/generation.h"
+#include "core/reports/movement_reports.h"
+#include "core/reports/ranking_reports.h"
+
+namespace tavolario {
+namespace {
+
+// Writes a report's bytes; "Apertura file" when it cannot be written.
+bool writeReport(const std::string& path, const std::string& bytes, Dialogs& ui) {
+    if (replaceFileSafely(path, bytes)) return true;
+    ui.message("Apertura file", "ERRORE");
+    return false;
+}
+
+}  // namespace
+
+GenerationOutcome generateTournament(Tournament& t, Dialogs& ui) {
+    return guarded(ui, GenerationOutcome::NotGenerated, [&] {
+        if (!generateMovement(t, ui)) {
+            ui.message("Torneo NON generato", "NOTIFICA");
+            return GenerationOutcome::NotGenerated;
+        }
+        if (!ui.ask("Torneo generato. Vuoi salvare i files?", "NOTA")) return GenerationOutcome::Generated;
+        return saveTournamentFiles(t, ui) ? GenerationOutcome::Saved : GenerationOutcome::SaveFailed;
+    });
+}
+
+bool saveTournamentFiles(Tournament& t, Dialogs& ui) {
+    const std::string& folder = t.setup.tournamentFolder;
+    if (!writeInFilesByTable(t.movement, folder, ui)) return false;
+    if (!t.setup.perTable && !writeInFilesByPair(t.movement, folder, ui)) return false;
+    t.inFilesSaved = true;
+    ui.message("I Files del Torneo sono stati salvati", "AVVISO");
+    return true;
+}
+
+std::vector<std::string> tournamentInLines(const Tournament& t) {
+    std::vector<std::string> lines;
+    for (int table = 0; table < movementTables(t.movement); ++table) {
+        for (std::string& line : inFileLines(t.movement, table))
+            lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+bool saveScorecards(Tournament& t, const std::string& path, Dialogs& ui) {
+    if (path.empty()) return false;
+    if (!reloadPairNamesForMovement(t, ui)) return false;
+    return writeReport(path, scorecardsText(scorecards(t)), ui);
+}
+
+bool printScorecards(Tournament& t, Dialogs& ui, PrintDialog& printer) {
+    if (!t.inFilesSaved) {
+        ui.message("Prima salvare i files *.IN", "ATTENZIONE");
+        return false;
+    }
+    if (!reloadPairNamesForMovement(t, ui)) return false;
+    int copies = 1;
+    PageCanvas* canvas = printer.choosePrinter(copies);
+    if (canvas == nullptr) return false;
+    const std::vector<Scorecard> cards = scorecards(t);
+    printReport(*canvas, copies, [&](PageCanvas& page) { drawScorecards(cards, page); });
+    return true;
+}
+
+bool saveTableCards(const Tournament& t, const std::string& path, Dialogs& ui) {
+    if (path.empty()) return false;
+    return writeReport(path, centreCardsText(centreCards(t.movement)), ui);
+}
+
+}  // namespace tavolario

@@ -1,0 +1,43 @@
+// The commands of the movement: "Genera Torneo", "Salva i files del Torneo",
+// and the scorecards and table centre cards, saved or printed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/records/tournament.h"
+#include "core/state/dialogs.h"
+#include "core/state/page_canvas.h"
+
+namespace tavolario {
+
+enum class GenerationOutcome {
+    NotGenerated,  // refused, failed or interrupted; the movement is as it was
+    Generated,     // generated, files not saved (the director answered No)
+    Saved,         // generated and every IN file written
+    SaveFailed,    // generated, but writing the IN files failed
+};
+
+// "Genera Torneo": generates the movement of the setup fields, then asks
+// "Torneo generato. Vuoi salvare i files?" and on Yes saves the IN files.
+GenerationOutcome generateTournament(Tournament& t, Dialogs& ui);
+
+// "Salva i files del Torneo": the IN files of the generated movement, per
+// table and, in the file mode per pair, per pair. True when all were written.
+bool saveTournamentFiles(Tournament& t, Dialogs& ui);
+
+// The lines of every table's IN file, table 1 first, as they would be saved.
+std::vector<std::string> tournamentInLines(const Tournament& t);
+
+// "Salva Cartellini": reloads the pair names and writes every pair's
+// scorecard to path (the save dialog's answer; empty when cancelled).
+bool saveScorecards(Tournament& t, const std::string& path, Dialogs& ui);
+
+// "Stampa Cartellini": needs the IN files saved in this run, reloads the
+// pair names, then prints on the printer the dialog chooses.
+bool printScorecards(Tournament& t, Dialogs& ui, PrintDialog& printer);
+
+// "Salva Centri Tavolo": writes every table's centre card to path.
+bool saveTableCards(const Tournament& t, const std::string& path, Dialogs& ui);
+
+}  // namespace tavolario

@@ -1,0 +1,27 @@
+// The capacities of the stores, shared by the movement, the result store,
+// the score tables and the auctions, and the texts of the messages that
+// refuse what does not fit.
+#pragma once
+
+#include <string>
+
+namespace tavolario {
+
+inline constexpr int kMaxTables = 24;       // most tables a movement may have
+inline constexpr int kTableRows = 25;       // rows of the stores: the tables and one spare row
+inline constexpr int kSlotsPerTable = 49;   // board slots or result lines per table
+inline constexpr int kMaxBoards = 49;       // board numbers 1 .. 49
+inline constexpr int kMaxPairIndexes = 50;  // pair indexes 0 .. 49
+inline constexpr size_t kNameWidth = 40;    // bytes of a stored pair name
+
+// "Massimo 24 tavoli": a movement with more tables than the stores hold.
+inline std::string tooManyTablesMessage() {
+    return "Massimo " + std::to_string(kMaxTables) + " tavoli";
+}
+
+// "Massimo 49 boards per tavolo": more board slots than a table row holds.
+inline std::string tooManyBoardsMessage() {
+    return "Massimo " + std::to_string(kSlotsPerTable) + " boards per tavolo";
+}
+
+}  // namespace tavolario

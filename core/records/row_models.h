@@ -1,0 +1,96 @@
+// What the windows and the reports show, built once by the core: the rows of
+// the grid entry, the card entry's fields, the pair-names editor, the
+// ranking, the scorecards and the table centre cards.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tavolario {
+
+// One row of the grid entry: board, table, NS, EW, NS points, EW points.
+using GridRow = std::array<std::string, 6>;
+
+// What saving the grid entry did.
+struct GridSaveResult {
+    bool stored = false;
+    int failedRow = 0;     // the grid row refused with "Dati non corretti"
+    bool written = false;  // the OUT files were written
+};
+
+// The fields of the card entry window.
+struct CardFields {
+    std::string board;
+    std::string nsPair;
+    std::string ewPair;
+    std::string points;
+    bool allPass = false;       // "Tutti passano"
+    bool directorFlag = false;  // "Intervento arbitro"
+};
+
+// Where the card entry stands in the result store.
+struct CardCursorRecord {
+    int32_t table = 0;
+    int32_t line = 0;
+    int32_t board = 0;
+    int32_t nsPair = 0;
+};
+
+// One row of the pair-names editor: pair number and name.
+using PairEditorRow = std::array<std::string, 2>;
+
+// One pair of a ranking, in ranking order.
+struct RankedPair {
+    int position = 0;      // from 1
+    int pairIndex = 0;     // from 0
+    float pairNumber = 0;  // as the standings hold it
+    std::string name;      // as stored, 40 bytes
+    float mpTotal = 0;
+    float percent = 0;
+    float votiAverage = 0;
+};
+
+// One row of the ranking window: position, pair, name, matchpoints, percentage or Voti.
+using RankingRow = std::array<std::string, 5>;
+
+// One round of a pair's scorecard: where it sits, which boards, against whom.
+struct ScorecardLine {
+    int round = 0;       // from 1
+    int table = 0;       // from 1
+    std::string side;    // "NS" or "EW"
+    std::string boards;  // "1-2", or "(9-10-11)" in the added round
+    int opponent = 0;
+    bool addedRound = false;
+};
+
+// One pair's scorecard: its seats round by round (one per regular round in
+// a sound movement), and its seat in the added round of the three-table Howell.
+struct Scorecard {
+    int pairIndex = 0;
+    int pairNumber = 0;
+    std::string name;
+    std::vector<std::vector<ScorecardLine>> rounds;
+    bool hasAddedRound = false;  // the movement has the added round
+    std::optional<ScorecardLine> addedRound;
+};
+
+// One round of a table's centre card: who sits there, which boards, and the
+// tables the two pairs go to next (0 when they do not play the next round).
+struct CentreCardLine {
+    int round = 0;  // from 1
+    int nsPair = 0;
+    int ewPair = 0;
+    std::string boards;
+    int nextTableNs = 0;
+    int nextTableEw = 0;
+};
+
+struct CentreCard {
+    int table = 0;  // from 1
+    std::vector<CentreCardLine> lines;
+};
+
+}  // namespace tavolario

@@ -1,0 +1,24 @@
+// Turning stored bytes (names, contracts) into text a screen can show: the
+// files hold UTF-8 or Windows-1252, and a name is kept in a fixed width.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace tavolario {
+
+// Returns true when bytes are valid UTF-8.
+bool isValidUtf8(const std::string& bytes);
+
+// Returns bytes as UTF-8 for display: unchanged when valid UTF-8, otherwise
+// read as Windows-1252.
+std::string toDisplayText(const std::string& bytes);
+
+// Cuts text to at most width bytes without splitting a UTF-8 character, then
+// pads it with spaces to width bytes.
+std::string fitToWidth(const std::string& text, size_t width);
+
+// Returns how many characters the UTF-8 text shows.
+size_t displayWidth(const std::string& text);
+
+}  // namespace tavolario
