@@ -39,7 +39,8 @@ void spit(const std::filesystem::path& path, const std::string& bytes) {
 void copyFixture(const std::string& name, const ScratchFolder& folder) {
     const auto source = std::filesystem::path(TAVOLARIO_SOURCE_DIR) / "tests/fixtures" / name;
     for (const auto& entry : std::filesystem::directory_iterator(source)) {
-        std::filesystem::copy_file(entry.path(), folder.path() / entry.path().filename());
+        std::filesystem::copy_file(entry.path(), folder.path() / entry.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
     }
 }
 

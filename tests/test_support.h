@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,11 @@ struct Message {
     std::string caption;
     bool operator==(const Message&) const = default;
 };
+
+// Shows a message as "CAPTION: text" in test failures.
+inline void PrintTo(const Message& m, std::ostream* out) {
+    *out << m.caption << ": " << m.text;
+}
 
 class RecordingDialogs : public Dialogs {
   public:
@@ -62,7 +68,7 @@ std::string slurp(const std::filesystem::path& path);
 // Writes bytes to a file.
 void spit(const std::filesystem::path& path, const std::string& bytes);
 
-// Copies a folder of tests/fixtures into a scratch folder.
+// Copies a folder of tests/fixtures into a scratch folder, over any files of the same names.
 void copyFixture(const std::string& name, const ScratchFolder& folder);
 
 // Sets kind, tables, boards per round (each with its rule) and, if not

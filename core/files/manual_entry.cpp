@@ -145,7 +145,7 @@ void resultsFromMovement(Tournament& t) {
     }
 }
 
-GridSaveResult saveGridEntry(Tournament& t, Dialogs& ui) {
+GridSaveResult storeGridRows(Tournament& t, Dialogs& ui) {
     std::vector<RowInput> inputs;
     for (size_t row = 1; row < t.gridRows.size(); ++row) {
         if (emptyRow(t.gridRows[row])) continue;
@@ -168,7 +168,7 @@ GridSaveResult saveGridEntry(Tournament& t, Dialogs& ui) {
 }
 
 GridSaveResult saveGrid(Tournament& t, Dialogs& ui) {
-    GridSaveResult result = saveGridEntry(t, ui);
+    GridSaveResult result = storeGridRows(t, ui);
     if (!result.stored) return result;
     result.written = writeOutFiles(t, ui);
     t.outFilesRead = false;

@@ -14,7 +14,7 @@ void resultsFromMovement(Tournament& t);
 
 // Checks every grid row and, when all are sound, stores them into the
 // loaded results, whose sizes they keep. A refused row stores nothing at all.
-GridSaveResult saveGridEntry(Tournament& t, Dialogs& ui);
+GridSaveResult storeGridRows(Tournament& t, Dialogs& ui);
 
 // "Salva" of the grid: stores the rows, writes the OUT files of the file
 // mode and marks the results as needing a new reading. Returns the rows' outcome.

@@ -58,6 +58,12 @@ for f in IN_T5.txt IN_1.txt OUT_1.txt Coppie.txt Classifica.txt Cartellini.txt C
 done
 grep -q "^    10 |  *2 | " "$scratch/out" || { echo "FAIL demo: ranking not printed"; failures=$((failures + 1)); }
 
+# A report that cannot be written makes the evening fail, the others are still written.
+mkdir -p "$scratch/piena/Cartellini.txt"
+expect "demo, report not written" 1 "" -- "$cli" demo --folder "$scratch/piena"
+grep -q "^ERRORE: Apertura file$" "$scratch/err" || { echo "FAIL demo, report not written: message"; failures=$((failures + 1)); }
+[ -s "$scratch/piena/CentriTavolo.txt" ] || { echo "FAIL demo, report not written: others"; failures=$((failures + 1)); }
+
 expect "rank by Voti" 0 "" -- "$cli" rank --folder "$scratch/serata" --voti
 case "$(head -1 "$scratch/out")" in
   "Posiz. | Id Coppia |         Nomi coppia "*" |    --- |  Voti") ;;

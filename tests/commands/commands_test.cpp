@@ -1,1 +1,151 @@
-// placeholder
+// The commands as the windows and the command line call them: the number
+// error stops at their boundary, sizes come from the movement and the loaded
+// results and never from the setup texts, and a failed reading leaves the
+// tournament as it was.
+#include <gtest/gtest.h>
+
+#include "core/commands/entry_commands.h"
+#include "core/commands/result_commands.h"
+#include "core/commands/setup_commands.h"
+#include "core/commands/tournament_commands.h"
+#include "test_support.h"
+
+namespace tavolario {
+namespace {
+
+using testing::freshTournament;
+using testing::Message;
+using testing::RecordingDialogs;
+using testing::ScratchFolder;
+using testing::slurp;
+using testing::spit;
+
+const Message kNotANumber{"'x' is not a valid integer value.", "TavolarioV22"};
+
+TEST(Commands, TheNumberErrorEndsTheCommandWithItsOwnBox) {
+    ScratchFolder folder;
+    testing::copyFixture("mitchell-per-table", folder);
+    spit(folder.path() / "IN_T2.txt", "2,x,2,102,E,true,false\r\n");
+    auto t = freshTournament();
+    setTournamentFolder(*t, folder.path().string());
+    setFileMode(*t, true);
+    RecordingDialogs ui;
+    EXPECT_FALSE(setTables(*t, "x", ui));
+    EXPECT_EQ(t->setup.tables, "x");
+    EXPECT_FALSE(rankByMatchpoints(*t, ui));
+    EXPECT_FALSE(rankByVoti(*t, ui));
+    EXPECT_FALSE(readTournamentResults(*t, ui));
+    EXPECT_EQ(ui.messages, std::vector<Message>(4, kNotANumber));
+}
+
+// The 3-table "Howell std" of 4 rounds and 2 boards, generated with or
+// without the added round and saved per table into folder.
+std::unique_ptr<Tournament> threeTableHowell(const ScratchFolder& folder, bool extend) {
+    auto t = freshTournament();
+    RecordingDialogs ui(true);
+    testing::setUp(*t, "Howell std", "3", "2", "4");
+    setTournamentFolder(*t, folder.path().string());
+    setFileMode(*t, true);
+    if (extend) toggleExtendRounds(*t, ui);
+    EXPECT_EQ(generateTournament(*t, ui), GenerationOutcome::Saved);
+    return t;
+}
+
+TEST(Commands, TheAddedRoundBelongsToTheMovementAsGenerated) {
+    for (const bool extend : {false, true}) {
+        SCOPED_TRACE(extend ? "generated with the added round" : "generated without it");
+        ScratchFolder folder;
+        auto t = threeTableHowell(folder, extend);
+        const std::string saved = slurp(folder.path() / "IN_T1.txt");
+        RecordingDialogs ui;
+        toggleExtendRounds(*t, ui);
+        ASSERT_TRUE(saveTournamentFiles(*t, ui));
+        EXPECT_EQ(slurp(folder.path() / "IN_T1.txt"), saved);
+        EXPECT_EQ(saved.find(",0,0,0,"), std::string::npos);
+        EXPECT_EQ(tournamentInLines(*t).size(), extend ? 33u : 24u);
+    }
+}
+
+TEST(Commands, AFailedReadingLeavesTheTournamentAsItWas) {
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* bytes;
+        Message message;
+    };
+    const Case cases[] = {
+        {"a bad IN line", "IN_T2.txt", "2,2,2\r\n", {"Riga non valida: IN_T2.txt, riga 1", "ERRORE"}},
+        {"a letter in an IN number", "IN_T2.txt", "2,2,x,102,E,true,false\r\n", kNotANumber},
+        {"a bad OUT line",
+         "OUT_T3.txt",
+         "prefisso\r\n3,1,3,102,N\r\n",
+         {"Riga non valida: OUT_T3.txt, riga 2", "ERRORE"}},
+        {"a letter in an OUT number", "OUT_T3.txt", "prefisso\r\n3,1,3,101,N,false,false,4♠,x,S,,420,\r\n",
+         kNotANumber},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder folder;
+        testing::copyFixture("mitchell-per-table", folder);
+        auto t = freshTournament();
+        setTournamentFolder(*t, folder.path().string());
+        setFileMode(*t, true);
+        RecordingDialogs ui;
+        ASSERT_TRUE(rankByMatchpoints(*t, ui));
+        const LoadedResults results = t->results;
+        const auto names = t->pairNames;
+        const auto rows = t->rankingRows;
+        spit(folder.path() / c.file, c.bytes);
+        ui.messages.clear();
+        if (std::string(c.file).rfind("IN", 0) == 0) {
+            EXPECT_FALSE(rankByMatchpoints(*t, ui));
+        } else {
+            EXPECT_FALSE(readScores(*t, ui));
+        }
+        ASSERT_FALSE(ui.messages.empty());
+        EXPECT_EQ(ui.messages[0], c.message);
+        EXPECT_TRUE(t->results == results);
+        EXPECT_EQ(t->pairNames, names);
+        EXPECT_EQ(t->rankingRows, rows);
+    }
+}
+
+TEST(Commands, GridEntryTakesItsSizesFromTheLoadedResultsNotTheSetupTexts) {
+    ScratchFolder folder;
+    testing::copyFixture("mitchell-per-table", folder);
+    auto t = freshTournament();
+    setTournamentFolder(*t, folder.path().string());
+    setFileMode(*t, true);
+    RecordingDialogs ui;
+    ASSERT_TRUE(openManualEntry(*t, ui));
+    ui.messages.clear();  // the fixture has no pair names
+    t->setup.tables = "tre";
+    t->setup.handsPlayed = "";
+    t->gridRows[1][4] = "p";
+    const GridSaveResult saved = saveGridEntry(*t, ui);
+    EXPECT_TRUE(saved.stored && saved.written);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(t->results.size.tables, 3);
+    EXPECT_EQ(t->results.size.boardsPerTable, 3);
+    EXPECT_EQ(t->results.boardResults[0][0].contract, "Tutti Pass");
+
+    t->gridRows[1][4] = "4x0";
+    EXPECT_FALSE(saveGridEntry(*t, ui).stored);
+    EXPECT_EQ(ui.messages, (std::vector<Message>{{"'4x0' is not a valid integer value.", "TavolarioV22"}}));
+}
+
+TEST(Commands, ReadingTheInFilesLeavesTheMovementAlone) {
+    ScratchFolder folder;
+    auto t = threeTableHowell(folder, true);
+    const GeneratedMovement movement = t->movement;
+    testing::copyFixture("mitchell-per-table", folder);  // another evening's IN files, 3 Mitchell tables
+    RecordingDialogs ui;
+    ASSERT_TRUE(readTournamentResults(*t, ui));
+    EXPECT_EQ(t->results.kind, MovementKind::Mitchell);
+    EXPECT_EQ(t->movement.size, movement.size);
+    EXPECT_TRUE(t->movement.addedRound);
+    EXPECT_TRUE(t->movement.table == movement.table);
+}
+
+}  // namespace
+}  // namespace tavolario

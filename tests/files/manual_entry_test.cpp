@@ -159,9 +159,11 @@ TEST_F(ManualEntry, CardsWalkEachBoardInLineThenTableOrder) {
     EXPECT_FALSE(saveCardAndAdvance(*t, ui));
     EXPECT_EQ(ui.messages.back(), (Message{"Scheda corrente non trovata", "ERRORE"}));
     t->card.nsPair = "2";
-    t->card.points = "40000";
-    EXPECT_FALSE(saveCardAndAdvance(*t, ui));
-    EXPECT_EQ(ui.messages.back(), (Message{"Dati non corretti", "ERRORE"}));
+    for (const char* points : {"40000", "25000"}) {  // beyond 16 bits; no assigned code
+        t->card.points = points;
+        EXPECT_FALSE(saveCardAndAdvance(*t, ui)) << points;
+        EXPECT_EQ(ui.messages.back(), (Message{"Dati non corretti", "ERRORE"})) << points;
+    }
     t->card.points = "";
     EXPECT_THROW(saveCardAndAdvance(*t, ui), ConversionError);
 }

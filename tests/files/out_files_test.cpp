@@ -135,6 +135,29 @@ TEST(ReadOutFilesByTable, TooLongFileAndNoFiles) {
     EXPECT_EQ(ui.messages, (std::vector<Message>{{"NON ESISTONO FILES OUT_*", "ATTENZIONE"}}));
 }
 
+TEST(ReadOutFilesByTable, AnEmptyContractTakesOnlyTheScoresOfUnplayedAndAssignedBoards) {
+    struct Case {
+        const char* score;
+        bool read;
+    };
+    const Case cases[] = {{"0", true},     {"10000", true},  {"16040", true}, {"19999", true}, {"5", false},
+                          {"9999", false}, {"20000", false}, {"-100", false}, {"32767", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.score);
+        ScratchFolder folder;
+        RecordingDialogs ui;
+        auto t = loadFixture(folder, true, ui);
+        spit(folder.path() / "OUT_T2.txt",
+             "prefisso\r\n2,2,2,102,E,true,false,,0,?,," + std::string(c.score) + ",\r\n");
+        EXPECT_EQ(readOutFilesByTable(*t, ui), c.read);
+        if (c.read) {
+            EXPECT_TRUE(ui.messages.empty());
+        } else {
+            EXPECT_EQ(ui.messages, (std::vector<Message>{{"Riga non valida: OUT_T2.txt, riga 2", "ERRORE"}}));
+        }
+    }
+}
+
 TEST(OutFiles, WritingAndReadingBackGivesTheSameResultsInBothModes) {
     for (const bool perTable : {true, false}) {
         ScratchFolder folder;
