@@ -14,6 +14,7 @@
 #include "core/commands/result_commands.h"
 #include "core/commands/setup_commands.h"
 #include "core/commands/tournament_commands.h"
+#include "core/records/movement_kind.h"
 #include "core/state/display_text.h"
 #include "sim/table_terminals.h"
 
@@ -179,7 +180,14 @@ int runDemo(const std::optional<std::string>& folder) {
     ConsoleDialogs ui(true);
     useCreatedFolder(*t, folder ? *folder : freshDemoFolder(*t));
     const std::string dir = t->setup.tournamentFolder;
-    GenerateOptions defaults{"Howell std", "5", "2", std::string("9"), false, false, false, std::nullopt};
+    GenerateOptions defaults{movementKindText(MovementKind::HowellStd),
+                             "5",
+                             "2",
+                             std::string("9"),
+                             false,
+                             false,
+                             false,
+                             std::nullopt};
     if (!generateAndSave(*t, defaults, ui)) return 1;
     if (!sim::playTournament({dir, 1, t->setup.perTable, true}, ui)) return 1;
     if (!rankByMatchpoints(*t, ui)) return 1;

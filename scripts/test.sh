@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
-# Builds and runs all tests: once optimised, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# Builds and runs all tests: the layout check of the sources, then the tests
+# built by GCC optimised, by GCC under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and by Clang.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs="$(nproc)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTAVOLARIO_SANITIZE=ON >/dev/null
-cmake --build build-sanitize -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+
+run() {
+  local dir="$1"
+  shift
+  cmake -S . -B "$dir" "$@" >/dev/null
+  cmake --build "$dir" -j"$jobs"
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir "$dir" --output-on-failure -j"$jobs"
+}
+run build -DCMAKE_BUILD_TYPE=Release
+run build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTAVOLARIO_SANITIZE=ON
+run build-clang -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ -DTAVOLARIO_BENCHMARKS=OFF

@@ -14,6 +14,7 @@
 #include "core/files/safe_file.h"
 #include "core/files/text_lines.h"
 #include "core/records/board_result.h"
+#include "core/records/score_codes.h"
 #include "sim/duplicate_score.h"
 
 namespace tavolario::sim {
@@ -106,8 +107,8 @@ std::vector<int> auctionFor(const Contract& c, int dealer, int declarer, Random&
         seat = (seat + 1) % 4;
     }
     calls.push_back(finalCode);
-    if (c.doubling != Doubling::None) calls.push_back(36);
-    if (c.doubling == Doubling::Redoubled) calls.push_back(37);
+    if (c.doubling != Doubling::None) calls.push_back(kCallDouble);
+    if (c.doubling == Doubling::Redoubled) calls.push_back(kCallRedouble);
     for (int i = 0; i < 3; ++i)
         calls.push_back(kCallPass);
     return calls;
@@ -128,7 +129,7 @@ std::string playedLine(const InLine& in, const BoardLayout& layout, uint32_t see
                                std::to_string(in.ns) + "," + std::to_string(in.ew) + "," + in.dealer + "," +
                                in.nsVulnerable + "," + in.ewVulnerable + ",";
     if (random.below(100) < layout.passOutPercent) {
-        return prefix + "Tutti Pass,0,?,,0," +
+        return prefix + kPassedOutContract + ",0,?,,0," +
                auctionText({kCallPass, kCallPass, kCallPass, kCallPass}, random);
     }
     Contract contract{suggestedLevel(layout), layout.strain, Doubling::None};

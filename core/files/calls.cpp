@@ -4,6 +4,8 @@
 // suit are accepted.
 #include "core/files/calls.h"
 
+#include "core/records/board_result.h"
+
 namespace tavolario {
 namespace {
 
@@ -32,10 +34,10 @@ const std::array<std::string, 39>& callTexts() {
             for (int strain = 0; strain < 5; ++strain)
                 t[(level - 1) * 5 + strain] = std::to_string(level) + kStrainLetters[strain];
         }
-        t[35] = "PASS";
-        t[36] = "X";
-        t[37] = "XX";
-        t[38] = "--";
+        t[kCallPass] = "PASS";
+        t[kCallDouble] = "X";
+        t[kCallRedouble] = "XX";
+        t[kCallFiller] = "--";
         return t;
     }();
     return texts;
@@ -47,24 +49,25 @@ const std::array<std::string, 4>& suitSymbols() {
 }
 
 int decodeCall(const std::string& text) {
-    if (text == "Pass") return 35;
-    if (text == "X") return 36;
-    if (text == "XX") return 37;
-    if (text.empty() || text[0] < '1' || text[0] > '7') return -1;
+    if (text == "Pass") return kCallPass;
+    if (text == "X") return kCallDouble;
+    if (text == "XX") return kCallRedouble;
+    if (text.empty() || text[0] < '1' || text[0] > '7') return kCallEnd;
     const int level = text[0] - '0';
     const std::string rest = text.substr(1);
     const int strain = rest == "NT" ? 4 : suitOf(rest);
-    if (strain < 0) return -1;
-    return (level - 1) * 5 + strain;
+    if (strain < 0) return kCallEnd;
+    return (level - 1) * kStrains + strain;
 }
 
 std::string encodeCall(int code) {
-    if (code == 35) return "Pass";
-    if (code == 36) return "X";
-    if (code == 37) return "XX";
-    if (code < 0 || code > 34) return "";
-    const int strain = code % 5;
-    return std::to_string(code / 5 + 1) + (strain == 4 ? std::string("NT") : std::string(kBlack[strain]));
+    if (code == kCallPass) return "Pass";
+    if (code == kCallDouble) return "X";
+    if (code == kCallRedouble) return "XX";
+    if (code < 0 || code > kCallLastBid) return "";
+    const int strain = code % kStrains;
+    return std::to_string(code / kStrains + 1) +
+           (strain == 4 ? std::string("NT") : std::string(kBlack[strain]));
 }
 
 DisplayedContract contractForDisplay(const std::string& contract) {

@@ -10,7 +10,7 @@ namespace tavolario {
 // Display texts of the call codes 0 .. 38 ("1F" .. "7SA", "PASS", "X", "XX", "--").
 const std::array<std::string, 39>& callTexts();
 
-// Returns the code of a call text, or -1 when it is not a call.
+// Returns the code of a call text, or kCallEnd (-1) when it is not a call.
 int decodeCall(const std::string& text);
 
 // Returns the call text of a code as the terminals write it (black suit symbols).

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/records/board_result.h"
+#include "core/records/pair_numbers.h"
 #include "core/state/dialogs.h"
 
 namespace tavolario {
@@ -20,7 +21,7 @@ inline bool nsPairFits(int pair) {
 // East-West pair numbers 1 .. 50, or Mitchell numbers 101 .. 125, whose
 // index (n - 101) + tables stays below 50 for up to 25 tables.
 inline bool ewPairFits(int pair) {
-    return nsPairFits(pair) || (pair >= 101 && pair < 101 + kTableRows);
+    return nsPairFits(pair) || (isMitchellEastWest(pair) && pair < mitchellEastWestPair(kTableRows));
 }
 // Scores and results are 16-bit.
 inline bool fitsScore(long long value) {
