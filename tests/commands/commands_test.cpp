@@ -22,13 +22,19 @@ using testing::spit;
 
 const Message kNotANumber{"'x' is not a valid integer value.", "TavolarioV22"};
 
-TEST(Commands, TheNumberErrorEndsTheCommandWithItsOwnBox) {
-    ScratchFolder folder;
+// A fresh tournament set to read the Mitchell fixture, per table, in folder.
+std::unique_ptr<Tournament> fixtureTournament(const ScratchFolder& folder) {
     testing::copyFixture("mitchell-per-table", folder);
-    spit(folder.path() / "IN_T2.txt", "2,x,2,102,E,true,false\r\n");
     auto t = freshTournament();
     setTournamentFolder(*t, folder.path().string());
     setFileMode(*t, true);
+    return t;
+}
+
+TEST(Commands, TheNumberErrorEndsTheCommandWithItsOwnBox) {
+    ScratchFolder folder;
+    auto t = fixtureTournament(folder);
+    spit(folder.path() / "IN_T2.txt", "2,x,2,102,E,true,false\r\n");
     RecordingDialogs ui;
     EXPECT_FALSE(setTables(*t, "x", ui));
     EXPECT_EQ(t->setup.tables, "x");
@@ -86,10 +92,7 @@ TEST(Commands, AFailedReadingLeavesTheTournamentAsItWas) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScratchFolder folder;
-        testing::copyFixture("mitchell-per-table", folder);
-        auto t = freshTournament();
-        setTournamentFolder(*t, folder.path().string());
-        setFileMode(*t, true);
+        auto t = fixtureTournament(folder);
         RecordingDialogs ui;
         ASSERT_TRUE(rankByMatchpoints(*t, ui));
         const LoadedResults results = t->results;
@@ -112,10 +115,7 @@ TEST(Commands, AFailedReadingLeavesTheTournamentAsItWas) {
 
 TEST(Commands, GridEntryTakesItsSizesFromTheLoadedResultsNotTheSetupTexts) {
     ScratchFolder folder;
-    testing::copyFixture("mitchell-per-table", folder);
-    auto t = freshTournament();
-    setTournamentFolder(*t, folder.path().string());
-    setFileMode(*t, true);
+    auto t = fixtureTournament(folder);
     RecordingDialogs ui;
     ASSERT_TRUE(openManualEntry(*t, ui));
     ui.messages.clear();  // the fixture has no pair names
