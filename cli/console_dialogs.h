@@ -14,19 +14,15 @@ class ConsoleDialogs : public Dialogs {
     explicit ConsoleDialogs(bool answer) : answer_(answer) {}
     void message(const std::string& text, const std::string& caption) override {
         std::cerr << caption << ": " << text << "\n";
-        if (caption == "ERRORE") ++errors_;
     }
     bool ask(const std::string& text, const std::string& caption) override {
         std::cerr << caption << ": " << text << "\n";
         return answer_;
     }
     void progress(int) override {}
-    // Returns how many error messages ("ERRORE") have been shown.
-    int errors() const { return errors_; }
 
   private:
     bool answer_;
-    int errors_ = 0;
 };
 
 }  // namespace tavolario::cli
