@@ -7,14 +7,18 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <vector>
 
 #include "core/files/calls.h"
+#include "core/files/in_files.h"
 #include "core/files/safe_file.h"
 #include "core/files/text_lines.h"
 #include "core/records/board_result.h"
+#include "core/records/limits.h"
 #include "core/records/score_codes.h"
+#include "core/state/conversion.h"
 #include "sim/duplicate_score.h"
 
 namespace tavolario::sim {
@@ -151,28 +155,44 @@ std::string playedLine(const InLine& in, const BoardLayout& layout, uint32_t see
            lead + "," + std::to_string(nsScore) + "," + auctionText(calls, random);
 }
 
-// Reads IN_T1.txt, IN_T2.txt, ... until the first missing file.
+// Reads one IN line: table, board, pairs, dealer and vulnerability, with
+// numbers in the 32-bit range; false when it is not such a line.
+bool parseInLine(const std::string& text, InLine& in) {
+    std::array<std::string, 7> fields;
+    size_t cursor = 0;
+    for (std::string& field : fields) {
+        if (cursor > text.size()) return false;
+        cursor = nextField(text, cursor, field);
+    }
+    int32_t numbers[4] = {};
+    for (int k = 0; k < 4; ++k) {
+        if (!tryToInt(fields[k], numbers[k])) return false;
+    }
+    if (fields[4].size() != 1) return false;
+    in = {numbers[0], numbers[1], numbers[2], numbers[3], fields[4][0], fields[5], fields[6]};
+    return true;
+}
+
+// Reads IN_T1.txt, IN_T2.txt, ... until the first missing file, as many
+// tables and lines as the program holds.
 bool readInLines(const std::string& folder, std::vector<std::vector<InLine>>& tables, Dialogs& ui) {
     for (int n = 1;; ++n) {
-        std::string bytes;
-        if (!readWholeFile(folder + "IN_T" + std::to_string(n) + ".txt", bytes)) break;
+        const std::string file = "IN_T" + std::to_string(n) + ".txt";
+        std::ifstream stream;
+        if (!openForReading(folder + file, stream)) break;
+        if (n > kTableRows) {
+            ui.message(tooManyTableFilesMessage(file), "ERRORE");
+            return false;
+        }
         std::vector<InLine> lines;
-        int lineNumber = 0;
-        for (const std::string& text : splitLines(bytes).lines) {
-            ++lineNumber;
+        LineReader reader(stream);
+        for (std::string text; reader.next(text) && !text.empty();) {
             InLine in;
-            char dealer = 'N';
-            char nsVul[8] = {}, ewVul[8] = {};
-            if (std::sscanf(text.c_str(), "%d,%d,%d,%d,%c,%7[^,],%7s", &in.table, &in.board, &in.ns, &in.ew,
-                            &dealer, nsVul, ewVul) != 7) {
-                ui.message(
-                    "Riga non valida: IN_T" + std::to_string(n) + ".txt, riga " + std::to_string(lineNumber),
-                    "ERRORE");
+            if (reader.cut() || reader.number() > kSlotsPerTable || !parseInLine(text, in)) {
+                ui.message("Riga non valida: " + file + ", riga " + std::to_string(reader.number()),
+                           "ERRORE");
                 return false;
             }
-            in.dealer = dealer;
-            in.nsVulnerable = nsVul;
-            in.ewVulnerable = ewVul;
             lines.push_back(in);
         }
         tables.push_back(lines);

@@ -3,6 +3,7 @@
 #include "core/files/in_files.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "core/files/line_checks.h"
 #include "core/files/result_listing.h"
@@ -70,11 +71,17 @@ bool readInLine(const std::string& line, BoardResult& r, const std::string& file
     if (!boardFits(board) || !nsPairFits(ns) || !ewPairFits(ew) || !fitsScore(table)) {
         return invalidLine(ui, file, lineNumber);
     }
+    // The dealer and the vulnerability are written back into the OUT files
+    // and read from there again: anything else would make those unreadable.
+    if (fields[4].size() != 1 || dealerSeat(fields[4][0]) < 0 || !isVulnerabilityText(fields[5]) ||
+        !isVulnerabilityText(fields[6])) {
+        return invalidLine(ui, file, lineNumber);
+    }
     r.table = static_cast<int16_t>(table);
     r.board = static_cast<int16_t>(board);
     r.nsPair = static_cast<int16_t>(ns);
     r.ewPair = static_cast<int16_t>(ew);
-    r.dealer = fields[4].empty() ? '\0' : fields[4][0];
+    r.dealer = fields[4][0];
     r.nsVulnerable = fields[5];
     r.ewVulnerable = fields[6];
     return true;
@@ -175,20 +182,24 @@ bool readInFiles(Tournament& t, Dialogs& ui) {
     int firstTableLines = 0;
     for (;; ++tables) {
         const std::string file = "IN_T" + text(tables + 1) + ".txt";
-        std::string bytes;
-        if (!readWholeFile(folder + file, bytes)) {
+        std::ifstream in;
+        if (!openForReading(folder + file, in)) {
             if (tables > 0) break;
             ui.message("Apertura file IN", "ERRORE");
             return false;
         }
-        if (tables >= kTableRows) return invalidLine(ui, file, 1);
+        if (tables >= kTableRows) {
+            ui.message(tooManyTableFilesMessage(file), "ERRORE");
+            return false;
+        }
         int line = 0;
-        for (const std::string& content : splitLines(bytes).lines) {
+        LineReader reader(in);
+        for (std::string content; reader.next(content);) {
             if (content.empty()) break;
-            if (line >= kSlotsPerTable) return invalidLine(ui, file, line + 1);
+            if (line >= kSlotsPerTable || reader.cut()) return invalidLine(ui, file, reader.number());
             BoardResult& r = records[tables][line];
             r.declarer = '?';
-            if (!readInLine(content, r, file, line + 1, ui)) return false;
+            if (!readInLine(content, r, file, reader.number(), ui)) return false;
             highestBoard = std::max(highestBoard, int{r.board});
             if (tables == 0) {
                 kind = isMitchellEastWest(r.ewPair) ? MovementKind::Mitchell : MovementKind::HowellStd;

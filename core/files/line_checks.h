@@ -28,6 +28,27 @@ inline bool fitsScore(long long value) {
     return value >= -32768 && value <= 32767;
 }
 
+// Returns the seat 0 .. 3 of a dealer letter N, E, S, W, or -1 for any other.
+inline int dealerSeat(char dealer) {
+    switch (dealer) {
+        case 'N':
+            return 0;
+        case 'E':
+            return 1;
+        case 'S':
+            return 2;
+        case 'W':
+            return 3;
+        default:
+            return -1;
+    }
+}
+
+// Returns true for the two vulnerability texts, "true" and "false".
+inline bool isVulnerabilityText(const std::string& text) {
+    return text == "true" || text == "false";
+}
+
 // Shows "Riga non valida: FILE, riga N" and returns false.
 inline bool invalidLine(Dialogs& ui, const std::string& file, int lineNumber) {
     ui.message("Riga non valida: " + file + ", riga " + std::to_string(lineNumber), "ERRORE");

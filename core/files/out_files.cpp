@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <fstream>
 #include <vector>
 
 #include "core/files/calls.h"
@@ -46,21 +47,6 @@ bool parseOutLine(const std::string& line, OutLine& out, const std::string& file
         return invalidLine(ui, file, lineNumber);
     }
     return true;
-}
-
-int dealerSeat(char dealer) {
-    switch (dealer) {
-        case 'N':
-            return 0;
-        case 'E':
-            return 1;
-        case 'S':
-            return 2;
-        case 'W':
-            return 3;
-        default:
-            return -1;
-    }
 }
 
 // Stores the outcome fields of a line (contract to bidding) into a record.
@@ -123,14 +109,17 @@ LoadedResults freshReading(const Tournament& t) {
 // Reads the result lines of one OUT file, after its header; calls store for
 // each with its 0-based position among the result lines.
 template <typename Store>
-bool readResultLines(const std::string& bytes, const std::string& file, Dialogs& ui, Store store) {
-    const std::vector<std::string> lines = splitLines(bytes).lines;
-    for (size_t i = 1; i < lines.size(); ++i) {
-        if (lines[i].empty()) break;
-        const int lineNumber = static_cast<int>(i) + 1;
+bool readResultLines(std::istream& in, const std::string& file, Dialogs& ui, Store store) {
+    LineReader reader(in);
+    std::string text;
+    if (!reader.next(text)) return true;  // not even the header
+    while (reader.next(text)) {
+        if (text.empty()) break;
+        const int lineNumber = reader.number();
         OutLine line;
-        if (!parseOutLine(lines[i], line, file, lineNumber, ui)) return false;
-        if (!store(line, static_cast<int>(i) - 1, lineNumber)) return false;
+        if (reader.cut()) return invalidLine(ui, file, lineNumber);
+        if (!parseOutLine(text, line, file, lineNumber, ui)) return false;
+        if (!store(line, lineNumber - 2, lineNumber)) return false;
     }
     return true;
 }
@@ -177,11 +166,11 @@ bool readOutFilesByTable(Tournament& t, Dialogs& ui) {
     int found = 0;
     for (int table = 0; table < loadedTables(read); ++table) {
         const std::string file = "OUT_T" + text(table + 1) + ".txt";
-        std::string bytes;
-        if (!readWholeFile(t.setup.tournamentFolder + file, bytes)) continue;
+        std::ifstream in;
+        if (!openForReading(t.setup.tournamentFolder + file, in)) continue;
         ++found;
         const bool stored =
-            readResultLines(bytes, file, ui, [&](const OutLine& line, int index, int lineNumber) {
+            readResultLines(in, file, ui, [&](const OutLine& line, int index, int lineNumber) {
                 const char dealer = line.fields[4].empty() ? '\0' : line.fields[4][0];
                 if (index >= kSlotsPerTable || dealerSeat(dealer) < 0)
                     return invalidLine(ui, file, lineNumber);
@@ -208,10 +197,10 @@ bool readOutFilesByPair(Tournament& t, Dialogs& ui) {
     const int pairs = loadedPairs(read);
     for (int pair = 1; pair <= pairs; ++pair) {
         const std::string file = "OUT_" + text(pair) + ".txt";
-        std::string bytes;
-        if (!readWholeFile(t.setup.tournamentFolder + file, bytes)) continue;
+        std::ifstream in;
+        if (!openForReading(t.setup.tournamentFolder + file, in)) continue;
         ++found;
-        const bool stored = readResultLines(bytes, file, ui, [&](const OutLine& line, int, int lineNumber) {
+        const bool stored = readResultLines(in, file, ui, [&](const OutLine& line, int, int lineNumber) {
             if (line.table < 1 || line.table > kTableRows) return invalidLine(ui, file, lineNumber);
             const int table = line.table - 1;
             BoardResult* match = nullptr;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <vector>
 
 #include "core/files/safe_file.h"
@@ -15,19 +16,21 @@
 namespace tavolario {
 namespace {
 
-bool readNames(Tournament& t, Dialogs& ui, int pairs, bool takeUnterminatedLast) {
-    std::string bytes;
-    if (!readWholeFile(t.setup.tournamentFolder + "Coppie.txt", bytes)) {
+// Reads "Coppie.txt" into the names of the first pairs; the last line is
+// taken also without a line end. Names the file does not reach keep what
+// they held.
+bool readNames(Tournament& t, Dialogs& ui, int pairs) {
+    std::ifstream in;
+    if (!openForReading(t.setup.tournamentFolder + "Coppie.txt", in)) {
         ui.message("Non trovato il file Coppie.txt", "ERRORE");
         return false;
     }
-    SplitText split = splitLines(bytes);
-    if (takeUnterminatedLast && split.unterminatedTail) split.lines.push_back(split.tail);
-    // Names the file does not reach keep what they held.
     std::array<std::string, kMaxPairIndexes> names = t.pairNames;
-    const int count = std::min({pairs, kMaxPairIndexes, static_cast<int>(split.lines.size())});
-    for (int i = 0; i < count; ++i)
-        names[i] = fitToWidth(split.lines[i] + " ", kNameWidth);
+    LineReader reader(in);
+    const int count = std::min(pairs, kMaxPairIndexes);
+    std::string line;
+    for (int i = 0; i < count && reader.next(line); ++i)
+        names[i] = fitToWidth(line + " ", kNameWidth);
     t.pairNames = std::move(names);
     return true;
 }
@@ -47,11 +50,11 @@ EditorPairs editorPairs(const Tournament& t) {
 }  // namespace
 
 bool readPairNames(Tournament& t, Dialogs& ui) {
-    return readNames(t, ui, t.results.size.pairs, false);
+    return readNames(t, ui, t.results.size.pairs);
 }
 
 bool reloadPairNamesForMovement(Tournament& t, Dialogs& ui) {
-    return readNames(t, ui, t.movement.size.pairs, true);
+    return readNames(t, ui, t.movement.size.pairs);
 }
 
 void showPairNumbers(Tournament& t) {
@@ -74,15 +77,15 @@ bool savePairEditor(const Tournament& t, const std::string& path, Dialogs& ui) {
 
 bool loadPairEditor(Tournament& t, const std::string& path, Dialogs& ui) {
     if (path.empty()) return false;
-    std::string bytes;
-    if (!readWholeFile(path, bytes)) {
+    std::ifstream in;
+    if (!openForReading(path, in)) {
         ui.message("Apertura file", "ERRORE");
         return false;
     }
-    SplitText split = splitLines(bytes);
-    if (split.unterminatedTail) split.lines.push_back(split.tail);
+    LineReader reader(in);
     for (size_t row = 1; row < t.pairEditorRows.size(); ++row) {
-        std::string name = row - 1 < split.lines.size() ? split.lines[row - 1] : "";
+        std::string name;
+        if (!reader.next(name)) name.clear();
         // Saving writes one space before every name; loading takes it off
         // again, so that a name survives any number of saves and loads.
         if (!name.empty() && name.front() == ' ') name.erase(0, 1);

@@ -9,12 +9,12 @@
 
 namespace tavolario {
 
-// Reads "Coppie.txt" into the names of the loaded pairs; names the file does
-// not reach keep what they held. False (after the message) when it is missing.
+// Reads "Coppie.txt" into the names of the loaded pairs, the last line also
+// without a line end; names the file does not reach keep what they held.
+// False (after the message) when it is missing.
 bool readPairNames(Tournament& t, Dialogs& ui);
 
-// Reads "Coppie.txt" for the pairs of the movement, as the scorecards do: a
-// last line without a line end is taken and padded like the others.
+// Reads "Coppie.txt" for the pairs of the movement, as the scorecards do.
 bool reloadPairNamesForMovement(Tournament& t, Dialogs& ui);
 
 // "Input Coppie": numbers the editor rows for the pairs of the generated

@@ -1,10 +1,9 @@
-// Whole-file reading and safe replacement of the files the program writes.
+// Opening files for reading, and safe replacement of the files the program writes.
 #include "core/files/safe_file.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace tavolario {
@@ -31,13 +30,11 @@ bool replaceFileSafely(const std::string& path, const std::string& bytes) {
     return true;
 }
 
-bool readWholeFile(const std::string& path, std::string& bytes) {
+bool openForReading(const std::string& path, std::ifstream& in) {
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
+    in.open(path, std::ios::binary);
+    return in.is_open();
 }
 
 }  // namespace tavolario

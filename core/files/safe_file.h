@@ -3,6 +3,7 @@
 // the old one.
 #pragma once
 
+#include <fstream>
 #include <string>
 
 namespace tavolario {
@@ -11,7 +12,8 @@ namespace tavolario {
 // old file as it was, when the file cannot be written or renamed.
 bool replaceFileSafely(const std::string& path, const std::string& bytes);
 
-// Reads a whole file as bytes; returns false when it cannot be opened.
-bool readWholeFile(const std::string& path, std::string& bytes);
+// Opens a file for reading as bytes; returns false when it is missing, is a
+// folder or cannot be opened.
+bool openForReading(const std::string& path, std::ifstream& in);
 
 }  // namespace tavolario

@@ -1,25 +1,34 @@
-// Line splitting and joining of the exchange files.
+// Line reading and joining of the exchange files.
 #include "core/files/text_lines.h"
 
 namespace tavolario {
 
-SplitText splitLines(const std::string& bytes) {
-    SplitText split;
-    size_t start = 0;
-    while (start < bytes.size()) {
-        const size_t end = bytes.find('\n', start);
-        if (end == std::string::npos) {
-            split.unterminatedTail = true;
-            split.tail = bytes.substr(start);
-            if (!split.tail.empty() && split.tail.back() == '\r') split.tail.pop_back();
-            break;
+bool LineReader::next(std::string& line) {
+    line.clear();
+    cut_ = false;
+    std::streambuf* buffer = in_.rdbuf();
+    if (buffer == nullptr) return false;
+    bool any = false;
+    for (;;) {
+        const std::streambuf::int_type c = buffer->sbumpc();
+        if (std::streambuf::traits_type::eq_int_type(c, std::streambuf::traits_type::eof())) break;
+        any = true;
+        const char ch = std::streambuf::traits_type::to_char_type(c);
+        if (ch == '\n') break;
+        if (line.size() < kMaxLineBytes + 1) {
+            line += ch;
+        } else {
+            cut_ = true;
         }
-        std::string line = bytes.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        split.lines.push_back(std::move(line));
-        start = end + 1;
     }
-    return split;
+    if (!any) return false;
+    if (!line.empty() && line.back() == '\r' && !cut_) line.pop_back();
+    if (line.size() > kMaxLineBytes) {
+        line.resize(kMaxLineBytes);
+        cut_ = true;
+    }
+    ++number_;
+    return true;
 }
 
 std::string joinCrLfLines(const std::vector<std::string>& lines) {

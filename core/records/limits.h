@@ -24,4 +24,10 @@ inline std::string tooManyBoardsMessage() {
     return "Massimo " + std::to_string(kSlotsPerTable) + " boards per tavolo";
 }
 
+// A folder with more IN_T files than the stores have table rows: names the
+// first file too many.
+inline std::string tooManyTableFilesMessage(const std::string& file) {
+    return "Massimo " + std::to_string(kTableRows) + " tavoli: troppi files IN_T (" + file + ")";
+}
+
 }  // namespace tavolario

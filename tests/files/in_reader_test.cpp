@@ -132,13 +132,40 @@ TEST(ReadInFiles, RefusesATwentySixthTableAndShortLines) {
     RecordingDialogs ui;
     t->setup.tournamentFolder = folder.text();
     EXPECT_FALSE(readInFiles(*t, ui));
-    EXPECT_EQ(ui.messages.back().text, "Riga non valida: IN_T26.txt, riga 1");
+    EXPECT_EQ(ui.messages.back(), (Message{"Massimo 25 tavoli: troppi files IN_T (IN_T26.txt)", "ERRORE"}));
 
     ScratchFolder shortLines;
     spit(shortLines.path() / "IN_T1.txt", "1,1,1,2,N,false,false\r\n1,2,3,4,N,false\r\n");
     t->setup.tournamentFolder = shortLines.text();
     EXPECT_FALSE(readInFiles(*t, ui));
     EXPECT_EQ(ui.messages.back().text, "Riga non valida: IN_T1.txt, riga 2");
+}
+
+TEST(ReadInFiles, TakesALastLineWithoutItsLineEndAndRefusesBadDealersAndVulnerabilities) {
+    struct Case {
+        const char* secondLine;  // the file's last line, without a line end
+        bool read;
+    };
+    const Case cases[] = {
+        {"1,2,3,4,E,true,true", true},  {"1,2,3,4,E,true", false},       {"1,2,3,4,.,true,true", false},
+        {"1,2,3,4,,true,true", false},  {"1,2,3,4,NE,true,true", false}, {"1,2,3,4,E,maybe,true", false},
+        {"1,2,3,4,E,true,TRUE", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.secondLine);
+        ScratchFolder folder;
+        spit(folder.path() / "IN_T1.txt", "1,1,1,2,N,false,false\r\n" + std::string(c.secondLine));
+        auto t = freshTournament();
+        RecordingDialogs ui;
+        t->setup.tournamentFolder = folder.text();
+        EXPECT_EQ(readInFiles(*t, ui), c.read);
+        if (c.read) {
+            EXPECT_EQ(t->results.size.boards, 2);
+            EXPECT_EQ(t->results.boardResults[0][1].dealer, 'E');
+        } else {
+            EXPECT_EQ(ui.messages, (std::vector<Message>{{"Riga non valida: IN_T1.txt, riga 2", "ERRORE"}}));
+        }
+    }
 }
 
 TEST(ReadInFiles, MissingFirstFileAndBadNumbers) {

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
 #include "core/files/in_files.h"
+#include "core/files/text_lines.h"
 #include "core/state/conversion.h"
 #include "test_support.h"
 
@@ -156,6 +160,56 @@ TEST(ReadOutFilesByTable, AnEmptyContractTakesOnlyTheScoresOfUnplayedAndAssigned
             EXPECT_EQ(ui.messages, (std::vector<Message>{{"Riga non valida: OUT_T2.txt, riga 2", "ERRORE"}}));
         }
     }
+}
+
+TEST(ReadOutFilesByPair, TakesALastLineWithoutItsLineEnd) {
+    ScratchFolder folder;
+    testing::copyFixture("howell-per-pair", folder);
+    auto t = freshTournament();
+    RecordingDialogs ui;
+    t->setup.tournamentFolder = folder.text();
+    ASSERT_TRUE(readInFiles(*t, ui) && readOutFilesByPair(*t, ui));
+    const LoadedResults whole = t->results;
+    std::string bytes = slurp(folder.path() / "OUT_1.txt");
+    ASSERT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+    spit(folder.path() / "OUT_1.txt", bytes.substr(0, bytes.size() - 2));
+    ASSERT_TRUE(readInFiles(*t, ui) && readOutFilesByPair(*t, ui));
+    EXPECT_TRUE(t->results == whole);
+    EXPECT_TRUE(ui.messages.empty());
+
+    // A last line cut short is refused like any other bad line.
+    const size_t lastLine = bytes.rfind('\n', bytes.size() - 3) + 1;
+    const std::string cut = bytes.substr(0, lastLine + 12);
+    spit(folder.path() / "OUT_1.txt", cut);
+    EXPECT_FALSE(readOutFilesByPair(*t, ui));
+    const int lines = static_cast<int>(std::count(cut.begin(), cut.end(), '\n')) + 1;
+    EXPECT_EQ(ui.messages.back(),
+              (Message{"Riga non valida: OUT_1.txt, riga " + std::to_string(lines), "ERRORE"}));
+    EXPECT_TRUE(t->results == whole);
+}
+
+TEST(ReadOutFilesByTable, AHugeLineIsRefusedWithoutBeingKept) {
+    ScratchFolder folder;
+    RecordingDialogs ui;
+    auto t = loadFixture(folder, true, ui);
+    spit(folder.path() / "OUT_T2.txt",
+         "prefisso\r\n2,2,2,102,E,true,false,,0,?,,0," + std::string(8 << 20, 'x'));
+    EXPECT_FALSE(readOutFilesByTable(*t, ui));
+    EXPECT_EQ(ui.messages, (std::vector<Message>{{"Riga non valida: OUT_T2.txt, riga 2", "ERRORE"}}));
+
+    std::istringstream in("a\r\n" + std::string(kMaxLineBytes + 5, 'y') + "\nb");
+    LineReader reader(in);
+    std::string line;
+    ASSERT_TRUE(reader.next(line));
+    EXPECT_EQ(line, "a");
+    ASSERT_TRUE(reader.next(line));
+    EXPECT_TRUE(reader.cut());
+    EXPECT_EQ(line.size(), kMaxLineBytes);
+    ASSERT_TRUE(reader.next(line));
+    EXPECT_FALSE(reader.cut());
+    EXPECT_EQ(line, "b");
+    EXPECT_EQ(reader.number(), 3);
+    EXPECT_FALSE(reader.next(line));
 }
 
 TEST(OutFiles, WritingAndReadingBackGivesTheSameResultsInBothModes) {

@@ -32,11 +32,7 @@ TEST(ReadPairNames, PadsToFortyCutsLongNamesAndKeepsUnreachedNames) {
     EXPECT_EQ(t->pairNames[1], nine.substr(0, 39) + " ");
     EXPECT_EQ(t->pairNames[2].size(), 40u);
     EXPECT_EQ(t->pairNames[2].substr(0, 11), " Perché è");
-    EXPECT_EQ(t->pairNames[3], "");  // a last line without a line end is not taken
-
-    t->movement.size.pairs = 4;
-    ASSERT_TRUE(reloadPairNamesForMovement(*t, ui));
-    EXPECT_EQ(t->pairNames[3], "last" + std::string(36, ' '));
+    EXPECT_EQ(t->pairNames[3], "last" + std::string(36, ' '));  // taken also without a line end
 }
 
 TEST(ReadPairNames, NeverCutsInsideACharacter) {

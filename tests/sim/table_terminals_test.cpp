@@ -1,0 +1,47 @@
+// The table simulator refuses what the program could not hold.
+#include "sim/table_terminals.h"
+
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+
+namespace tavolario {
+namespace {
+
+using testing::Message;
+using testing::RecordingDialogs;
+using testing::ScratchFolder;
+using testing::spit;
+
+TEST(TableTerminals, RefuseTablesAndNumbersBeyondTheProgram) {
+    struct Case {
+        const char* name;
+        int tables;
+        const char* line;
+        Message message;
+    };
+    const Case cases[] = {
+        {"26 tables",
+         26,
+         "1,1,1,2,N,false,false",
+         {"Massimo 25 tavoli: troppi files IN_T (IN_T26.txt)", "ERRORE"}},
+        {"a number past 32 bits",
+         1,
+         "1,99999999999,1,2,N,false,false",
+         {"Riga non valida: IN_T1.txt, riga 1", "ERRORE"}},
+        {"a short line", 1, "1,1,1,2,N", {"Riga non valida: IN_T1.txt, riga 1", "ERRORE"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder folder;
+        for (int n = 1; n <= c.tables; ++n)
+            spit(folder.path() / ("IN_T" + std::to_string(n) + ".txt"), std::string(c.line) + "\r\n");
+        RecordingDialogs ui;
+        EXPECT_FALSE(sim::playTournament({folder.text(), 1, true, false}, ui));
+        EXPECT_EQ(ui.messages, std::vector<Message>{c.message});
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "OUT_T1.txt"));
+    }
+}
+
+}  // namespace
+}  // namespace tavolario
