@@ -148,6 +148,9 @@ void resultsFromMovement(Tournament& t) {
 GridSaveResult storeGridRows(Tournament& t, Dialogs& ui) {
     std::vector<RowInput> inputs;
     for (size_t row = 1; row < t.gridRows.size(); ++row) {
+        // A row left as the listing showed it changes nothing: applying it
+        // would, for example, take the auction off a passed-out board.
+        if (row < t.gridRowsListed.size() && t.gridRows[row] == t.gridRowsListed[row]) continue;
         if (emptyRow(t.gridRows[row])) continue;
         RowInput in;
         if (!readRow(t.gridRows[row], in)) {

@@ -12,8 +12,9 @@ namespace tavolario {
 // table, where both reach; no change when no movement was generated in this run.
 void resultsFromMovement(Tournament& t);
 
-// Checks every grid row and, when all are sound, stores them into the
-// loaded results, whose sizes they keep. A refused row stores nothing at all.
+// Checks every grid row that differs from the listing and, when all are
+// sound, stores them into the loaded results, whose sizes they keep. A
+// refused row stores nothing at all; a row left as listed changes nothing.
 GridSaveResult storeGridRows(Tournament& t, Dialogs& ui);
 
 // "Salva" of the grid: stores the rows, writes the OUT files of the file

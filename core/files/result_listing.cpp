@@ -52,6 +52,7 @@ void buildListing(Tournament& t, bool withPoints) {
             }
         }
     }
+    t.gridRowsListed = t.gridRows;
 }
 
 }  // namespace

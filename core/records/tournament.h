@@ -58,6 +58,7 @@ struct Tournament {
 
     std::vector<RankingRow> rankingRows;  // the ranking window, header first
     std::vector<GridRow> gridRows;        // row 0 is the header
+    std::vector<GridRow> gridRowsListed;  // the rows as the listing built them
     CardFields card;
     CardCursorRecord CardCursor;
     std::vector<PairEditorRow> pairEditorRows;  // row 0 is the header

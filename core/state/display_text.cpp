@@ -43,6 +43,12 @@ bool isValidUtf8(const std::string& bytes) {
             return false;
         }
         if (i + extra >= bytes.size()) return false;
+        // The second byte's range rules out overlong forms (E0, F0), the
+        // surrogates (ED) and code points past U+10FFFF (F4).
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        if ((c == 0xE0 && second < 0xA0) || (c == 0xED && second > 0x9F) || (c == 0xF0 && second < 0x90) ||
+            (c == 0xF4 && second > 0x8F))
+            return false;
         for (size_t k = 1; k <= extra; ++k) {
             if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
         }

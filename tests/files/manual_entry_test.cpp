@@ -92,6 +92,18 @@ TEST_F(ManualEntry, EachTypedCellStoresItsResult) {
     }
 }
 
+TEST_F(ManualEntry, SavingTheGridUnchangedKeepsEveryRecord) {
+    const LoadedResults before = t->results;
+    ASSERT_EQ(before.boardResults[0][1].contract, "Tutti Pass");
+    ASSERT_FALSE(before.boardResults[0][1].bidding.empty());
+    const GridSaveResult saved = saveGrid(*t, ui);
+    ASSERT_TRUE(saved.stored && saved.written);
+    EXPECT_TRUE(t->results == before);
+    row(2, 1)[4] = "p";  // typed again as it stood: still unchanged
+    ASSERT_TRUE(saveGrid(*t, ui).stored);
+    EXPECT_TRUE(t->results == before);
+}
+
 TEST_F(ManualEntry, ARefusedRowStoresNothingAndWritesNoFile) {
     const std::string before = testing::slurp(folder.path() / "OUT_T1.txt");
     struct Case {
