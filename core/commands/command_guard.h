@@ -1,7 +1,12 @@
 // The boundary of every command: the conversion error of a number field ends
-// the command with its own message box, and goes no further.
+// the command with its own message box, and goes no further; and the warning
+// of the commands that read a folder an interrupted save has left.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "core/files/safe_file.h"
 #include "core/state/conversion.h"
 #include "core/state/dialogs.h"
 
@@ -22,6 +27,18 @@ Result guarded(Dialogs& ui, Result failed, Body body) {
         showConversionError(error, ui);
         return failed;
     }
+}
+
+// Warns, before the files of folder are read, when the last save there was
+// interrupted, naming the files it may have left old or new.
+inline void warnIfSaveInterrupted(const std::string& folder, Dialogs& ui) {
+    const std::vector<std::string> files = interruptedSave(folder);
+    if (files.empty()) return;
+    std::string names;
+    for (const std::string& name : files)
+        names += (names.empty() ? "" : ", ") + name;
+    ui.message("L'ultimo salvataggio dei files è stato interrotto: " + names + ". Salvarli di nuovo.",
+               "ATTENZIONE");
 }
 
 }  // namespace tavolario

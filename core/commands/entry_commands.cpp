@@ -12,10 +12,12 @@ GridSaveResult saveGridEntry(Tournament& t, Dialogs& ui) {
 }
 
 bool reloadGridEntry(Tournament& t, Dialogs& ui) {
+    warnIfSaveInterrupted(t.setup.tournamentFolder, ui);
     return guarded(ui, false, [&] { return reloadGridFromTables(t, ui); });
 }
 
 bool startCardEntry(Tournament& t, Dialogs& ui) {
+    warnIfSaveInterrupted(t.setup.tournamentFolder, ui);
     return guarded(ui, false, [&] { return openCardEntry(t, ui); });
 }
 

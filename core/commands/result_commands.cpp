@@ -20,7 +20,9 @@ void scoreLoadedResults(Tournament& t, Dialogs& ui) {
     computeVoti(t);
 }
 
+// Reads the IN files, after the warning of an interrupted save.
 bool inFilesRead(Tournament& t, Dialogs& ui) {
+    warnIfSaveInterrupted(t.setup.tournamentFolder, ui);
     if (readInFiles(t, ui)) return true;
     ui.message("FILES IN del Torneo NON TROVATI", "ERRORE");
     return false;
@@ -43,6 +45,7 @@ bool showRanking(Tournament& t, bool byVoti) {
 }  // namespace
 
 bool readScores(Tournament& t, Dialogs& ui) {
+    warnIfSaveInterrupted(t.setup.tournamentFolder, ui);
     return guarded(ui, false, [&] {
         t.outFilesRead = readOutFiles(t, ui);
         if (!t.outFilesRead) {

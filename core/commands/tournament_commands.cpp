@@ -35,8 +35,7 @@ GenerationOutcome generateTournament(Tournament& t, Dialogs& ui) {
 
 bool saveTournamentFiles(Tournament& t, Dialogs& ui) {
     const std::string& folder = t.setup.tournamentFolder;
-    if (!writeInFilesByTable(t.movement, folder, ui)) return false;
-    if (!t.setup.perTable && !writeInFilesByPair(t.movement, folder, ui)) return false;
+    if (!writeInFiles(t.movement, folder, !t.setup.perTable, ui)) return false;
     t.inFilesSaved = true;
     ui.message("I Files del Torneo sono stati salvati", "AVVISO");
     return true;

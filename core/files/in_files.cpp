@@ -131,34 +131,25 @@ std::vector<std::string> inFileLines(const GeneratedMovement& m, int table) {
     return lines;
 }
 
-bool writeInFilesByTable(const GeneratedMovement& m, const std::string& folder, Dialogs& ui) {
+bool writeInFiles(const GeneratedMovement& m, const std::string& folder, bool pairFiles, Dialogs& ui,
+                  Disk& disk) {
     if (!movementGenerated(m, ui)) return false;
-    for (int table = 0; table < movementTables(m); ++table) {
-        const std::string path = folder + "IN_T" + text(table + 1) + ".txt";
-        if (!replaceFileSafely(path, joinCrLfLines(inFileLines(m, table)))) {
-            ui.message("Apertura file", "ERRORE");
-            return false;
-        }
-    }
-    return true;
-}
-
-bool writeInFilesByPair(const GeneratedMovement& m, const std::string& folder, Dialogs& ui) {
-    if (!movementGenerated(m, ui)) return false;
+    FileSet set(folder, disk);
+    for (int table = 0; table < movementTables(m); ++table)
+        set.add("IN_T" + text(table + 1) + ".txt", joinCrLfLines(inFileLines(m, table)));
     const int slots = slotsPerTable(m);
-    for (int pair = 1; pair <= m.size.pairs; ++pair) {
+    for (int pair = 1; pairFiles && pair <= m.size.pairs; ++pair) {
         std::vector<std::string> lines;
         for (int j = 0; j < slots; ++j) {
             for (int table = 0; table < movementTables(m); ++table) {
                 if (m.table[table][j].nsPair == pair) lines.push_back(inLine(table, m.table[table][j]));
             }
         }
-        if (!replaceFileSafely(folder + "IN_" + text(pair) + ".txt", joinCrLfLines(lines))) {
-            ui.message("Apertura file", "ERRORE");
-            return false;
-        }
+        set.add("IN_" + text(pair) + ".txt", joinCrLfLines(lines));
     }
-    return true;
+    if (set.write()) return true;
+    ui.message("Apertura file", "ERRORE");
+    return false;
 }
 
 size_t nextField(const std::string& line, size_t cursor, std::string& out) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/safe_file.h"
 #include "core/records/tournament.h"
 #include "core/state/dialogs.h"
 
@@ -23,11 +24,12 @@ std::string inLine(int table, const MovementEntry& entry);
 // Returns the lines of table index t's IN_T file, in slot order.
 std::vector<std::string> inFileLines(const GeneratedMovement& m, int table);
 
-// Writes IN_T1.txt .. IN_T<tables>.txt; returns true when every file was
-// written. Refused with "Torneo non generato" while no movement was generated.
-bool writeInFilesByTable(const GeneratedMovement& m, const std::string& folder, Dialogs& ui);
-// Writes IN_1.txt .. IN_<pairs>.txt; returns true when every file was written.
-bool writeInFilesByPair(const GeneratedMovement& m, const std::string& folder, Dialogs& ui);
+// Writes IN_T1.txt .. IN_T<tables>.txt and, with pairFiles, IN_1.txt ..
+// IN_<pairs>.txt, as one set: true when every file was written; otherwise
+// "Apertura file" and no old file replaced. Refused with "Torneo non
+// generato" while no movement was generated.
+bool writeInFiles(const GeneratedMovement& m, const std::string& folder, bool pairFiles, Dialogs& ui,
+                  Disk& disk = realDisk());
 
 // Copies the next field of a line (up to a comma, a line feed or the end)
 // into out and returns the position after the character that ended it.

@@ -234,23 +234,24 @@ std::string outLine(int table, const BoardResult& r) {
            r.bidding;
 }
 
-bool writeOutFilesByTable(const Tournament& t, Dialogs& ui) {
+bool writeOutFilesByTable(const Tournament& t, Dialogs& ui, Disk& disk) {
+    FileSet set(t.setup.tournamentFolder, disk);
     for (int table = 0; table < loadedTables(t); ++table) {
         std::vector<std::string> lines;
         for (int l = 0; l < loadedLines(t); ++l) {
             const BoardResult& r = t.results.boardResults[table][l];
             if (r.board != 0) lines.push_back(outLine(table, r));
         }
-        const std::string path = t.setup.tournamentFolder + "OUT_T" + text(table + 1) + ".txt";
-        if (!replaceFileSafely(path, joinCrLfLines({"prefisso da sistemare"}) + joinCrLfLines(lines))) {
-            ui.message("Di scrittura del file OUT", "ERRORE");
-            return false;
-        }
+        set.add("OUT_T" + text(table + 1) + ".txt",
+                joinCrLfLines({"prefisso da sistemare"}) + joinCrLfLines(lines));
     }
-    return true;
+    if (set.write()) return true;
+    ui.message("Di scrittura del file OUT", "ERRORE");
+    return false;
 }
 
-bool writeOutFilesByPair(const Tournament& t, Dialogs& ui) {
+bool writeOutFilesByPair(const Tournament& t, Dialogs& ui, Disk& disk) {
+    FileSet set(t.setup.tournamentFolder, disk);
     const int pairs = loadedPairs(t);
     for (int pair = 1; pair <= pairs; ++pair) {
         std::vector<std::string> lines;
@@ -260,17 +261,16 @@ bool writeOutFilesByPair(const Tournament& t, Dialogs& ui) {
                 if (r.board != 0 && r.nsPair == pair) lines.push_back(outLine(table, r));
             }
         }
-        const std::string path = t.setup.tournamentFolder + "OUT_" + text(pair) + ".txt";
-        if (!replaceFileSafely(path, joinCrLfLines({"prefisso dei files OUT_*"}) + joinCrLfLines(lines))) {
-            ui.message("Apertura file", "ERRORE");
-            return false;
-        }
+        set.add("OUT_" + text(pair) + ".txt",
+                joinCrLfLines({"prefisso dei files OUT_*"}) + joinCrLfLines(lines));
     }
-    return true;
+    if (set.write()) return true;
+    ui.message("Apertura file", "ERRORE");
+    return false;
 }
 
-bool writeOutFiles(const Tournament& t, Dialogs& ui) {
-    return t.setup.perTable ? writeOutFilesByTable(t, ui) : writeOutFilesByPair(t, ui);
+bool writeOutFiles(const Tournament& t, Dialogs& ui, Disk& disk) {
+    return t.setup.perTable ? writeOutFilesByTable(t, ui, disk) : writeOutFilesByPair(t, ui, disk);
 }
 
 }  // namespace tavolario

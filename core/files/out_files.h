@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/files/safe_file.h"
 #include "core/records/tournament.h"
 #include "core/state/dialogs.h"
 
@@ -22,12 +23,13 @@ bool readOutFiles(Tournament& t, Dialogs& ui);
 // Returns the OUT line (without line end) of the record at table index t.
 std::string outLine(int table, const BoardResult& r);
 
-// Writes OUT_T1.txt .. OUT_T<tables>.txt; true when every file was written.
-bool writeOutFilesByTable(const Tournament& t, Dialogs& ui);
-// Writes OUT_1.txt .. OUT_<pairs>.txt; true when every file was written.
-bool writeOutFilesByPair(const Tournament& t, Dialogs& ui);
+// Writes OUT_T1.txt .. OUT_T<tables>.txt as one set; true when every file
+// was written, otherwise no old file was replaced.
+bool writeOutFilesByTable(const Tournament& t, Dialogs& ui, Disk& disk = realDisk());
+// Writes OUT_1.txt .. OUT_<pairs>.txt as one set.
+bool writeOutFilesByPair(const Tournament& t, Dialogs& ui, Disk& disk = realDisk());
 // Writes with the writer of the file mode.
-bool writeOutFiles(const Tournament& t, Dialogs& ui);
+bool writeOutFiles(const Tournament& t, Dialogs& ui, Disk& disk = realDisk());
 
 // Decodes the auction part of an OUT line into an auction that starts at the
 // dealer's seat; false (after "Errore nella lettura della licita") on a call

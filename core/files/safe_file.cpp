@@ -1,38 +1,219 @@
-// Opening files for reading, and safe replacement of the files the program writes.
+// Opening files for reading, and safe replacement of the files the program
+// writes, one at a time or as a set.
 #include "core/files/safe_file.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <random>
+#include <set>
 #include <system_error>
 
-namespace tavolario {
+#include "core/files/text_lines.h"
 
-bool replaceFileSafely(const std::string& path, const std::string& bytes) {
-    const std::string temporary = path + ".tavolario-tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temporary.c_str());
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <unistd.h>
+#define TAVOLARIO_POSIX_SYNC 1
+#endif
+
+namespace tavolario {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Temporary files are "<name>.tavolario-<random>.tmp" beside their target.
+const std::string kTemporaryInfix = ".tavolario-";
+const std::string kTemporarySuffix = ".tmp";
+
+bool isTemporaryName(const std::string& name, std::string& target) {
+    const size_t infix = name.rfind(kTemporaryInfix);
+    if (infix == std::string::npos || name.size() < kTemporarySuffix.size() ||
+        name.compare(name.size() - kTemporarySuffix.size(), kTemporarySuffix.size(), kTemporarySuffix) != 0)
+        return false;
+    target = name.substr(0, infix);
+    return true;
+}
+
+std::string joinPath(const std::string& folder, const std::string& name) {
+    return folder + name;
+}
+
+// Splits a path into its folder (with the trailing separator) and its name.
+std::pair<std::string, std::string> splitPath(const std::string& path) {
+    const size_t cut = path.find_last_of("/\\");
+    if (cut == std::string::npos) return {"", path};
+    return {path.substr(0, cut + 1), path.substr(cut + 1)};
+}
+
+std::vector<std::string> markerNames(const std::string& folder) {
+    std::vector<std::string> names;
+    std::ifstream in;
+    if (!openForReading(joinPath(folder, kSaveMarker), in)) return names;
+    LineReader reader(in);
+    for (std::string line; reader.next(line);) {
+        if (!line.empty()) names.push_back(line);
+    }
+    return names;
+}
+
+std::vector<std::string> leftoverTemporaries(const std::string& folder, std::vector<std::string>* targets) {
+    std::vector<std::string> found;
+    std::error_code error;
+    const fs::path where = folder.empty() ? fs::path(".") : fs::path(folder);
+    for (fs::directory_iterator it(where, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        std::string target;
+        if (!isTemporaryName(name, target)) continue;
+        found.push_back(name);
+        if (targets != nullptr) targets->push_back(target);
+    }
+    return found;
+}
+
+// Writes a new temporary file for target under a name no other file has.
+bool writeTemporary(Disk& disk, const std::string& target, const std::string& bytes, std::string& temporary) {
+    std::random_device device;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        temporary = target + kTemporaryInfix + std::to_string(device()) + kTemporarySuffix;
+        if (disk.createNew(temporary, bytes)) return true;
+        std::error_code error;
+        if (!fs::exists(fs::symlink_status(temporary, error)))
+            return false;  // not a name clash: a real failure
+    }
+    return false;
+}
+
+}  // namespace
+
+bool Disk::createNew(const std::string& path, const std::string& bytes) {
+    // "x": the file is created exclusively, so an existing file or a link
+    // planted at that name makes it fail instead of being followed.
+    std::FILE* file = std::fopen(path.c_str(), "wbx");
+    if (file == nullptr) return false;
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    written = std::fflush(file) == 0 && written;
+#ifdef TAVOLARIO_POSIX_SYNC
+    written = ::fsync(::fileno(file)) == 0 && written;
+#endif
+    written = std::fclose(file) == 0 && written;
+    if (!written) std::remove(path.c_str());
+    return written;
+}
+
+bool Disk::rename(const std::string& from, const std::string& to) {
+    std::error_code error;
+    fs::rename(from, to, error);
+    return !error;
+}
+
+void Disk::remove(const std::string& path) {
+    std::error_code error;
+    fs::remove(path, error);
+}
+
+void Disk::syncFolder(const std::string& folder) {
+#ifdef TAVOLARIO_POSIX_SYNC
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+#else
+    (void)folder;
+#endif
+}
+
+Disk& realDisk() {
+    static Disk disk;
+    return disk;
+}
+
+bool FileSet::write() {
+    failed_.clear();
+    // Temporary files an interrupted save left for these files go first.
+    std::vector<std::string> targets;
+    const std::vector<std::string> leftovers = leftoverTemporaries(folder_, &targets);
+    for (size_t k = 0; k < leftovers.size(); ++k) {
+        if (std::any_of(files_.begin(), files_.end(), [&](const auto& f) { return f.first == targets[k]; }))
+            disk_.remove(joinPath(folder_, leftovers[k]));
+    }
+    std::vector<std::string> temporaries;
+    for (const auto& [name, bytes] : files_) {
+        std::string temporary;
+        if (!writeTemporary(disk_, joinPath(folder_, name), bytes, temporary)) {
+            for (const std::string& written : temporaries)
+                disk_.remove(written);
+            failed_ = name;
+            return false;
+        }
+        temporaries.push_back(temporary);
+    }
+    // The marker names the files of this set and those an earlier
+    // interrupted save left unsure, until the renames have all been done.
+    const std::vector<std::string> listed = markerNames(folder_);
+    const std::set<std::string> earlier(listed.begin(), listed.end());
+    std::string marker;
+    std::set<std::string> named = earlier;
+    for (const auto& file : files_)
+        named.insert(file.first);
+    for (const std::string& name : named)
+        marker += name + "\r\n";
+    const std::string markerPath = joinPath(folder_, kSaveMarker);
+    std::string markerTemporary;
+    if (files_.size() > 1 || !earlier.empty()) {
+        if (!writeTemporary(disk_, markerPath, marker, markerTemporary) ||
+            !disk_.rename(markerTemporary, markerPath)) {
+            disk_.remove(markerTemporary);
+            for (const std::string& written : temporaries)
+                disk_.remove(written);
+            failed_ = files_.empty() ? std::string(kSaveMarker) : files_.front().first;
+            return false;
+        }
+        disk_.syncFolder(folder_);
+    }
+    for (size_t k = 0; k < files_.size(); ++k) {
+        if (!disk_.rename(temporaries[k], joinPath(folder_, files_[k].first))) {
+            // The marker stays: the folder now holds part of the new set.
+            for (size_t rest = k; rest < temporaries.size(); ++rest)
+                disk_.remove(temporaries[rest]);
+            failed_ = files_[k].first;
             return false;
         }
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::remove(temporary.c_str());
-        return false;
+    disk_.syncFolder(folder_);
+    std::string remaining;
+    for (const std::string& name : earlier) {
+        if (std::none_of(files_.begin(), files_.end(), [&](const auto& f) { return f.first == name; }))
+            remaining += name + "\r\n";
     }
+    if (remaining.empty()) {
+        disk_.remove(markerPath);
+    } else if (writeTemporary(disk_, markerPath, remaining, markerTemporary)) {
+        disk_.rename(markerTemporary, markerPath);
+    }
+    disk_.syncFolder(folder_);
     return true;
+}
+
+bool replaceFileSafely(const std::string& path, const std::string& bytes, Disk& disk) {
+    const auto [folder, name] = splitPath(path);
+    FileSet set(folder, disk);
+    set.add(name, bytes);
+    return set.write();
+}
+
+std::vector<std::string> interruptedSave(const std::string& folder) {
+    std::vector<std::string> targets = markerNames(folder);
+    leftoverTemporaries(folder, &targets);
+    std::sort(targets.begin(), targets.end());
+    targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
+    return targets;
 }
 
 bool openForReading(const std::string& path, std::ifstream& in) {
     std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return false;
+    if (fs::is_directory(path, error)) return false;
     in.open(path, std::ios::binary);
     return in.is_open();
 }

@@ -1,16 +1,67 @@
-// Replacing a file so that a failure never leaves it half written: the new
-// bytes go to a temporary file in the same folder, which is then renamed over
-// the old one.
+// Replacing files so that a failure or a kill never leaves one half written
+// nor a set of them mixed: every new file goes first to a temporary file of
+// its own in the same folder, created afresh (never through a link); then,
+// with a marker in the folder, each is renamed over its old one, and the
+// marker goes. A folder that still holds the marker or temporary files of
+// the program was left by an interrupted save.
 #pragma once
 
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tavolario {
 
-// Writes bytes to path through a temporary file; returns false, leaving any
-// old file as it was, when the file cannot be written or renamed.
-bool replaceFileSafely(const std::string& path, const std::string& bytes);
+// The marker that a set of files is being renamed into place; it lists the
+// files of the set, one per line.
+inline constexpr const char* kSaveMarker = "Tavolario-salvataggio-in-corso.txt";
+
+// The disk operations of the writers; tests put a failing disk in its place.
+class Disk {
+  public:
+    virtual ~Disk() = default;
+    // Creates path as a new file (failing when anything, a link included, is
+    // there), writes bytes and flushes them to the device.
+    virtual bool createNew(const std::string& path, const std::string& bytes);
+    // Renames from over to.
+    virtual bool rename(const std::string& from, const std::string& to);
+    // Removes a file, if it is there.
+    virtual void remove(const std::string& path);
+    // Flushes the folder's entries to the device, where the system allows it.
+    virtual void syncFolder(const std::string& folder);
+};
+
+// The real disk.
+Disk& realDisk();
+
+// A set of files of one folder, written as a set.
+class FileSet {
+  public:
+    explicit FileSet(std::string folder, Disk& disk = realDisk()) : folder_(std::move(folder)), disk_(disk) {}
+    // Adds a file of the set: its name in the folder and its bytes.
+    void add(const std::string& name, std::string bytes) { files_.emplace_back(name, std::move(bytes)); }
+    // Writes the set. False when a file could not be written: if that
+    // happened before the renames, every old file is as it was and no
+    // temporary file is left; failedFile() names it.
+    bool write();
+    const std::string& failedFile() const { return failed_; }
+
+  private:
+    std::string folder_;
+    Disk& disk_;
+    std::vector<std::pair<std::string, std::string>> files_;
+    std::string failed_;
+};
+
+// Writes bytes to path as a set of one file; false, leaving any old file as
+// it was, when it cannot be written.
+bool replaceFileSafely(const std::string& path, const std::string& bytes, Disk& disk = realDisk());
+
+// Returns the files that an interrupted save left unsure in folder: those
+// the marker names and those with a temporary file of the program beside
+// them, in name order; empty when the last save ended.
+std::vector<std::string> interruptedSave(const std::string& folder);
 
 // Opens a file for reading as bytes; returns false when it is missing, is a
 // folder or cannot be opened.

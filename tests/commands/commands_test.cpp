@@ -8,6 +8,7 @@
 #include "core/commands/result_commands.h"
 #include "core/commands/setup_commands.h"
 #include "core/commands/tournament_commands.h"
+#include "core/files/safe_file.h"
 #include "test_support.h"
 
 namespace tavolario {
@@ -111,6 +112,25 @@ TEST(Commands, AFailedReadingLeavesTheTournamentAsItWas) {
         EXPECT_EQ(t->pairNames, names);
         EXPECT_EQ(t->rankingRows, rows);
     }
+}
+
+TEST(Commands, ReadingAFolderThatAnInterruptedSaveLeftWarnsAndNamesTheFiles) {
+    ScratchFolder folder;
+    auto t = fixtureTournament(folder);
+    spit(folder.path() / kSaveMarker, "OUT_T1.txt\r\nOUT_T2.txt\r\n");
+    spit(folder.path() / "OUT_T3.txt.tavolario-123.tmp", "half");
+    RecordingDialogs ui;
+    ASSERT_TRUE(rankByMatchpoints(*t, ui));
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages[0],
+              (Message{"L'ultimo salvataggio dei files è stato interrotto: OUT_T1.txt, OUT_T2.txt, "
+                       "OUT_T3.txt. Salvarli di nuovo.",
+                       "ATTENZIONE"}));
+    ui.messages.clear();
+    ASSERT_TRUE(openManualEntry(*t, ui));
+    ASSERT_TRUE(saveGridEntry(*t, ui).written);  // saving the set again clears what the interruption left
+    EXPECT_TRUE(interruptedSave(folder.text()).empty());
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "OUT_T3.txt.tavolario-123.tmp"));
 }
 
 TEST(Commands, GridEntryTakesItsSizesFromTheLoadedResultsNotTheSetupTexts) {

@@ -1,0 +1,183 @@
+// Safe replacement of files and sets of files: failures leave the old files
+// and no temporary file, a kill leaves the old set, the new set or the marker
+// that the readers report, and links are never followed.
+#include "core/files/safe_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <map>
+#include <random>
+#include <thread>
+
+#include "core/commands/result_commands.h"
+#include "core/files/in_files.h"
+#include "core/movement/generation.h"
+#include "test_support.h"
+
+namespace tavolario {
+namespace {
+
+using testing::Message;
+using testing::RecordingDialogs;
+using testing::ScratchFolder;
+using testing::slurp;
+using testing::spit;
+
+// A disk that fails the n-th creation or the n-th rename (from 1).
+class FailingDisk : public Disk {
+  public:
+    FailingDisk(int failCreate, int failRename) : failCreate_(failCreate), failRename_(failRename) {}
+    bool createNew(const std::string& path, const std::string& bytes) override {
+        return ++creates_ != failCreate_ && Disk::createNew(path, bytes);
+    }
+    bool rename(const std::string& from, const std::string& to) override {
+        return ++renames_ != failRename_ && Disk::rename(from, to);
+    }
+
+  private:
+    int failCreate_, failRename_;
+    int creates_ = 0, renames_ = 0;
+};
+
+std::map<std::string, std::string> folderContents(const ScratchFolder& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        files[entry.path().filename().string()] = slurp(entry.path());
+    return files;
+}
+
+void addThreeFiles(FileSet& set, const std::string& content) {
+    for (const char* name : {"A.txt", "B.txt", "C.txt"})
+        set.add(name, content + name);
+}
+
+TEST(FileSet, AFailureBeforeTheRenamesLeavesTheOldFilesAndNoTemporary) {
+    struct Case {
+        const char* name;
+        int failCreate, failRename;
+        bool markerLeft;
+    };
+    // Creations: A, B, C, then the marker; renames: the marker, then A, B, C.
+    const Case cases[] = {{"second file", 2, 0, false},
+                          {"the marker", 4, 0, false},
+                          {"placing the marker", 0, 1, false},
+                          {"second rename", 0, 3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder folder;
+        FileSet old(folder.text());
+        addThreeFiles(old, "old ");
+        ASSERT_TRUE(old.write());
+        const auto before = folderContents(folder);
+        FailingDisk disk(c.failCreate, c.failRename);
+        FileSet set(folder.text(), disk);
+        addThreeFiles(set, "new ");
+        EXPECT_FALSE(set.write());
+        const auto after = folderContents(folder);
+        if (!c.markerLeft) {
+            EXPECT_EQ(after, before);
+            EXPECT_TRUE(interruptedSave(folder.text()).empty());
+            continue;
+        }
+        EXPECT_EQ(after.at("A.txt"), "new A.txt");
+        EXPECT_EQ(after.at("B.txt"), "old B.txt");
+        EXPECT_EQ(interruptedSave(folder.text()), (std::vector<std::string>{"A.txt", "B.txt", "C.txt"}));
+        FileSet again(folder.text());
+        addThreeFiles(again, "new ");
+        ASSERT_TRUE(again.write());
+        EXPECT_TRUE(interruptedSave(folder.text()).empty());
+        EXPECT_EQ(folderContents(folder).size(), 3u);
+    }
+}
+
+TEST(FileSet, ALinkIsNeverFollowedAndTwoWritersNeverTearAFile) {
+    ScratchFolder folder, outside;
+    spit(outside.path() / "target.txt", "untouched");
+    const std::string link = folder.text() + "planted";
+    std::filesystem::create_symlink(outside.path() / "target.txt", link);
+    EXPECT_FALSE(realDisk().createNew(link, "bytes"));
+    EXPECT_EQ(slurp(outside.path() / "target.txt"), "untouched");
+
+    const std::string path = folder.text() + "Classifica.txt";
+    const std::string first(200000, '1'), second(200000, '2');
+    auto writer = [&](const std::string& bytes) {
+        for (int k = 0; k < 50; ++k)
+            replaceFileSafely(path, bytes);
+    };
+    std::thread a(writer, first), b(writer, second);
+    a.join();
+    b.join();
+    const std::string result = slurp(path);
+    EXPECT_TRUE(result == first || result == second);
+}
+
+TEST(FileSet, AKilledSaveLeavesTheOldSetTheNewSetOrTheMarker) {
+    ScratchFolder folder;
+    auto t = testing::freshTournament();
+    RecordingDialogs quiet;
+    testing::setUp(*t, "Mitchell", "24", "2");
+    ASSERT_TRUE(generateMitchell(*t, quiet));
+    GeneratedMovement sets[2] = {t->movement, t->movement};
+    for (auto& row : sets[1].table) {
+        for (MovementEntry& e : row) {
+            if (e.board != 0) e.board = static_cast<int16_t>(49 - e.board);
+        }
+    }
+    ASSERT_TRUE(writeInFiles(sets[0], folder.text(), true, quiet));
+    std::map<std::string, std::string> contents[2];
+    contents[0] = folderContents(folder);
+    ASSERT_TRUE(writeInFiles(sets[1], folder.text(), true, quiet));
+    contents[1] = folderContents(folder);
+    ASSERT_EQ(contents[0].size(), 72u);
+
+    // Kill moments spread over the time one save takes.
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(writeInFiles(sets[0], folder.text(), true, quiet));
+    const auto took =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    std::mt19937 random(7);
+    int withMarker = 0, beforeRenames = 0, whole = 0;
+    for (int run = 0; run < 60; ++run) {
+        const int old = run % 2, next = 1 - old;
+        ASSERT_TRUE(writeInFiles(sets[old], folder.text(), true, quiet));
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            RecordingDialogs ui;
+            _exit(writeInFiles(sets[next], folder.text(), true, ui) ? 0 : 1);
+        }
+        usleep(std::uniform_int_distribution<int>(0, static_cast<int>(took.count() * 6 / 5))(random));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        std::map<std::string, std::string> now;
+        for (const auto& [name, bytes] : folderContents(folder)) {
+            if (contents[0].count(name) != 0) now[name] = bytes;
+        }
+        ASSERT_EQ(now.size(), contents[0].size()) << "run " << run;
+        if (std::filesystem::exists(folder.path() / kSaveMarker)) {
+            ++withMarker;  // each file is whole, of one set or the other
+            for (const auto& [name, bytes] : now)
+                EXPECT_TRUE(bytes == contents[0].at(name) || bytes == contents[1].at(name)) << name;
+            EXPECT_FALSE(interruptedSave(folder.text()).empty());
+        } else if (!interruptedSave(folder.text()).empty()) {
+            ++beforeRenames;  // only temporary files: the old set is untouched
+            EXPECT_TRUE(now == contents[old]) << "run " << run;
+        } else {
+            ++whole;
+            EXPECT_TRUE(now == contents[old] || now == contents[next]) << "run " << run;
+        }
+    }
+    // Whatever was interrupted, the next save puts one whole set in place.
+    ASSERT_TRUE(writeInFiles(sets[0], folder.text(), true, quiet));
+    EXPECT_EQ(folderContents(folder), contents[0]);
+    RecordProperty("withMarker", withMarker);
+    RecordProperty("beforeRenames", beforeRenames);
+    RecordProperty("whole", whole);
+}
+
+}  // namespace
+}  // namespace tavolario
