@@ -135,8 +135,10 @@ bool FileSet::write() {
     std::vector<std::string> targets;
     const std::vector<std::string> leftovers = leftoverTemporaries(folder_, &targets);
     for (size_t k = 0; k < leftovers.size(); ++k) {
-        if (std::any_of(files_.begin(), files_.end(), [&](const auto& f) { return f.first == targets[k]; }))
-            disk_.remove(joinPath(folder_, leftovers[k]));
+        const bool ours =
+            targets[k] == kSaveMarker ||
+            std::any_of(files_.begin(), files_.end(), [&](const auto& f) { return f.first == targets[k]; });
+        if (ours) disk_.remove(joinPath(folder_, leftovers[k]));
     }
     std::vector<std::string> temporaries;
     for (const auto& [name, bytes] : files_) {
@@ -206,6 +208,8 @@ bool replaceFileSafely(const std::string& path, const std::string& bytes, Disk& 
 std::vector<std::string> interruptedSave(const std::string& folder) {
     std::vector<std::string> targets = markerNames(folder);
     leftoverTemporaries(folder, &targets);
+    // A half-written marker means the renames had not begun: no file is unsure for it.
+    targets.erase(std::remove(targets.begin(), targets.end(), kSaveMarker), targets.end());
     std::sort(targets.begin(), targets.end());
     targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
     return targets;
