@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs all tests: the layout check of the sources, then the tests
 # built by GCC optimised, by GCC under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and by Clang.
+# UndefinedBehaviorSanitizer, and by Clang; then each fuzz target briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -20,3 +20,6 @@ run() {
 run build -DCMAKE_BUILD_TYPE=Release
 run build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTAVOLARIO_SANITIZE=ON
 run build-clang -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ -DTAVOLARIO_BENCHMARKS=OFF
+
+# The fuzz targets, a few seconds each, so that they keep building and running.
+scripts/fuzz.sh 5

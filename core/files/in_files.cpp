@@ -161,7 +161,11 @@ size_t nextField(const std::string& line, size_t cursor, std::string& out) {
 }
 
 bool readInFiles(Tournament& t, Dialogs& ui) {
-    const std::string folder = t.setup.tournamentFolder;
+    FolderFiles folder(t.setup.tournamentFolder);
+    return readInFiles(t, folder, ui);
+}
+
+bool readInFiles(Tournament& t, FileSource& files, Dialogs& ui) {
     // The records are read into a copy: a failure of any kind, the
     // conversion error included, leaves the loaded tournament as it was.
     BoardResults records = t.results.boardResults;
@@ -173,8 +177,8 @@ bool readInFiles(Tournament& t, Dialogs& ui) {
     int firstTableLines = 0;
     for (;; ++tables) {
         const std::string file = "IN_T" + text(tables + 1) + ".txt";
-        std::ifstream in;
-        if (!openForReading(folder + file, in)) {
+        const std::unique_ptr<std::istream> in = files.open(file);
+        if (!in) {
             if (tables > 0) break;
             ui.message("Apertura file IN", "ERRORE");
             return false;
@@ -184,7 +188,7 @@ bool readInFiles(Tournament& t, Dialogs& ui) {
             return false;
         }
         int line = 0;
-        LineReader reader(in);
+        LineReader reader(*in);
         for (std::string content; reader.next(content);) {
             if (content.empty()) break;
             if (line >= kSlotsPerTable || reader.cut()) return invalidLine(ui, file, reader.number());

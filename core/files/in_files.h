@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/file_source.h"
 #include "core/files/safe_file.h"
 #include "core/records/tournament.h"
 #include "core/state/dialogs.h"
@@ -39,5 +40,7 @@ size_t nextField(const std::string& line, size_t cursor, std::string& out);
 // results, shows their sizes in the setup fields and lists their boards;
 // true when they were read. A failure changes nothing.
 bool readInFiles(Tournament& t, Dialogs& ui);
+// Reads the IN files from files, as readInFiles does from the folder.
+bool readInFiles(Tournament& t, FileSource& files, Dialogs& ui);
 
 }  // namespace tavolario

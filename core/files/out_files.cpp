@@ -162,15 +162,20 @@ bool decodeAuction(const std::string& auctionPart, bool lineEndedAtScore, char d
 }
 
 bool readOutFilesByTable(Tournament& t, Dialogs& ui) {
+    FolderFiles folder(t.setup.tournamentFolder);
+    return readOutFilesByTable(t, folder, ui);
+}
+
+bool readOutFilesByTable(Tournament& t, FileSource& files, Dialogs& ui) {
     LoadedResults read = freshReading(t);
     int found = 0;
     for (int table = 0; table < loadedTables(read); ++table) {
         const std::string file = "OUT_T" + text(table + 1) + ".txt";
-        std::ifstream in;
-        if (!openForReading(t.setup.tournamentFolder + file, in)) continue;
+        const std::unique_ptr<std::istream> in = files.open(file);
+        if (!in) continue;
         ++found;
         const bool stored =
-            readResultLines(in, file, ui, [&](const OutLine& line, int index, int lineNumber) {
+            readResultLines(*in, file, ui, [&](const OutLine& line, int index, int lineNumber) {
                 const char dealer = line.fields[4].empty() ? '\0' : line.fields[4][0];
                 if (index >= kSlotsPerTable || dealerSeat(dealer) < 0)
                     return invalidLine(ui, file, lineNumber);
@@ -192,15 +197,20 @@ bool readOutFilesByTable(Tournament& t, Dialogs& ui) {
 }
 
 bool readOutFilesByPair(Tournament& t, Dialogs& ui) {
+    FolderFiles folder(t.setup.tournamentFolder);
+    return readOutFilesByPair(t, folder, ui);
+}
+
+bool readOutFilesByPair(Tournament& t, FileSource& files, Dialogs& ui) {
     LoadedResults read = freshReading(t);
     int found = 0;
     const int pairs = loadedPairs(read);
     for (int pair = 1; pair <= pairs; ++pair) {
         const std::string file = "OUT_" + text(pair) + ".txt";
-        std::ifstream in;
-        if (!openForReading(t.setup.tournamentFolder + file, in)) continue;
+        const std::unique_ptr<std::istream> in = files.open(file);
+        if (!in) continue;
         ++found;
-        const bool stored = readResultLines(in, file, ui, [&](const OutLine& line, int, int lineNumber) {
+        const bool stored = readResultLines(*in, file, ui, [&](const OutLine& line, int, int lineNumber) {
             if (line.table < 1 || line.table > kTableRows) return invalidLine(ui, file, lineNumber);
             const int table = line.table - 1;
             BoardResult* match = nullptr;
@@ -224,7 +234,12 @@ bool readOutFilesByPair(Tournament& t, Dialogs& ui) {
 }
 
 bool readOutFiles(Tournament& t, Dialogs& ui) {
-    return t.setup.perTable ? readOutFilesByTable(t, ui) : readOutFilesByPair(t, ui);
+    FolderFiles folder(t.setup.tournamentFolder);
+    return readOutFiles(t, folder, ui);
+}
+
+bool readOutFiles(Tournament& t, FileSource& files, Dialogs& ui) {
+    return t.setup.perTable ? readOutFilesByTable(t, files, ui) : readOutFilesByPair(t, files, ui);
 }
 
 std::string outLine(int table, const BoardResult& r) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/files/file_source.h"
 #include "core/files/safe_file.h"
 #include "core/records/tournament.h"
 #include "core/state/dialogs.h"
@@ -19,6 +20,10 @@ bool readOutFilesByTable(Tournament& t, Dialogs& ui);
 bool readOutFilesByPair(Tournament& t, Dialogs& ui);
 // Reads with the reader of the file mode.
 bool readOutFiles(Tournament& t, Dialogs& ui);
+// The same three readers over files from another source than the folder.
+bool readOutFilesByTable(Tournament& t, FileSource& files, Dialogs& ui);
+bool readOutFilesByPair(Tournament& t, FileSource& files, Dialogs& ui);
+bool readOutFiles(Tournament& t, FileSource& files, Dialogs& ui);
 
 // Returns the OUT line (without line end) of the record at table index t.
 std::string outLine(int table, const BoardResult& r);

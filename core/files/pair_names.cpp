@@ -7,6 +7,7 @@
 #include <fstream>
 #include <vector>
 
+#include "core/files/file_source.h"
 #include "core/files/safe_file.h"
 #include "core/files/text_lines.h"
 #include "core/records/pair_numbers.h"
@@ -19,14 +20,14 @@ namespace {
 // Reads "Coppie.txt" into the names of the first pairs; the last line is
 // taken also without a line end. Names the file does not reach keep what
 // they held.
-bool readNames(Tournament& t, Dialogs& ui, int pairs) {
-    std::ifstream in;
-    if (!openForReading(t.setup.tournamentFolder + "Coppie.txt", in)) {
+bool readNames(Tournament& t, FileSource& files, Dialogs& ui, int pairs) {
+    const std::unique_ptr<std::istream> in = files.open("Coppie.txt");
+    if (!in) {
         ui.message("Non trovato il file Coppie.txt", "ERRORE");
         return false;
     }
     std::array<std::string, kMaxPairIndexes> names = t.pairNames;
-    LineReader reader(in);
+    LineReader reader(*in);
     const int count = std::min(pairs, kMaxPairIndexes);
     std::string line;
     for (int i = 0; i < count && reader.next(line); ++i)
@@ -50,11 +51,17 @@ EditorPairs editorPairs(const Tournament& t) {
 }  // namespace
 
 bool readPairNames(Tournament& t, Dialogs& ui) {
-    return readNames(t, ui, t.results.size.pairs);
+    FolderFiles folder(t.setup.tournamentFolder);
+    return readPairNames(t, folder, ui);
+}
+
+bool readPairNames(Tournament& t, FileSource& files, Dialogs& ui) {
+    return readNames(t, files, ui, t.results.size.pairs);
 }
 
 bool reloadPairNamesForMovement(Tournament& t, Dialogs& ui) {
-    return readNames(t, ui, t.movement.size.pairs);
+    FolderFiles folder(t.setup.tournamentFolder);
+    return readNames(t, folder, ui, t.movement.size.pairs);
 }
 
 void showPairNumbers(Tournament& t) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/files/file_source.h"
 #include "core/records/tournament.h"
 #include "core/state/dialogs.h"
 
@@ -13,6 +14,8 @@ namespace tavolario {
 // without a line end; names the file does not reach keep what they held.
 // False (after the message) when it is missing.
 bool readPairNames(Tournament& t, Dialogs& ui);
+// Reads "Coppie.txt" from files, as readPairNames does from the folder.
+bool readPairNames(Tournament& t, FileSource& files, Dialogs& ui);
 
 // Reads "Coppie.txt" for the pairs of the movement, as the scorecards do.
 bool reloadPairNamesForMovement(Tournament& t, Dialogs& ui);

@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/records/limits.h"
@@ -49,11 +51,17 @@ struct Auction {
     bool operator==(const Auction&) const = default;
 };
 
-// Auctions by North-South pair number (1 .. 50) and board number (1 .. 49).
+// Auctions by North-South pair number (1 .. 50) and board number (1 .. 49);
+// only the auctions that were decoded are held, every other one reads as an
+// auction of its end mark alone.
 struct AuctionStore {
-    std::array<std::array<Auction, kMaxBoards + 1>, kMaxPairIndexes + 1> auctions{};
-    Auction& at(int nsPair, int board) { return auctions[nsPair][board]; }
-    const Auction& at(int nsPair, int board) const { return auctions[nsPair][board]; }
+    std::map<std::pair<int, int>, Auction> auctions;
+    Auction& at(int nsPair, int board) { return auctions[{nsPair, board}]; }
+    const Auction& at(int nsPair, int board) const {
+        static const Auction none;
+        const auto found = auctions.find({nsPair, board});
+        return found == auctions.end() ? none : found->second;
+    }
     static bool holds(int nsPair, int board) {
         return nsPair >= 1 && nsPair <= kMaxPairIndexes && board >= 1 && board <= kMaxBoards;
     }
