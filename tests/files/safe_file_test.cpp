@@ -94,6 +94,21 @@ TEST(FileSet, AFailureBeforeTheRenamesLeavesTheOldFilesAndNoTemporary) {
     }
 }
 
+TEST(FileSet, TheWritersReportAFullDiskAndKeepTheOldFiles) {
+    ScratchFolder folder;
+    auto t = testing::freshTournament();
+    RecordingDialogs ui;
+    testing::setUp(*t, "Howell std", "4", "1", "7");
+    ASSERT_TRUE(generateMovement(*t, ui));
+    ASSERT_TRUE(writeInFiles(t->movement, folder.text(), true, ui));
+    const auto before = folderContents(folder);
+    t->movement.table[0][0].board = 7;
+    FailingDisk full(5, 0);
+    EXPECT_FALSE(writeInFiles(t->movement, folder.text(), true, ui, full));
+    EXPECT_EQ(ui.messages, (std::vector<Message>{{"Apertura file", "ERRORE"}}));
+    EXPECT_EQ(folderContents(folder), before);
+}
+
 TEST(FileSet, ALinkIsNeverFollowedAndTwoWritersNeverTearAFile) {
     ScratchFolder folder, outside;
     spit(outside.path() / "target.txt", "untouched");

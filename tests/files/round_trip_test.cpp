@@ -1,0 +1,202 @@
+// Round trips over many random tournaments: the IN files give back the
+// movement, the OUT files give back every result and auction in both file
+// modes, the pair names survive the editor, and the grid saved unchanged
+// changes no record.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "core/files/calls.h"
+#include "core/files/in_files.h"
+#include "core/files/manual_entry.h"
+#include "core/files/out_files.h"
+#include "core/files/pair_names.h"
+#include "core/movement/generation.h"
+#include "core/records/score_codes.h"
+#include "core/state/display_text.h"
+#include "test_support.h"
+
+namespace tavolario {
+namespace {
+
+using testing::RecordingDialogs;
+using testing::ScratchFolder;
+
+struct Size {
+    const char* kind;
+    int tables, boardsPerRound, rounds;  // rounds only for "Howell std"
+};
+
+// Sizes of every kind that generate at once, small and as large as the stores hold.
+const Size kSizes[] = {{"Mitchell", 3, 2, 0},     {"Mitchell", 8, 3, 0},   {"Mitchell", 24, 2, 0},
+                       {"Mitchell", 13, 3, 0},    {"Howell 234", 2, 6, 0}, {"Howell 234", 4, 5, 0},
+                       {"Howell std", 3, 2, 4},   {"Howell std", 5, 2, 9}, {"Howell std", 7, 3, 13},
+                       {"Howell std", 10, 1, 19}, {"Howell std", 4, 1, 7}, {"Howell std", 24, 1, 47}};
+
+std::string pick(std::mt19937& random, const std::vector<std::string>& from) {
+    return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(random)];
+}
+
+int between(std::mt19937& random, int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+}
+
+// An auction part as the terminals write it: calls with their milliseconds,
+// sometimes a missing time or a last call without one.
+std::string randomAuction(std::mt19937& random) {
+    std::string part;
+    const int calls = between(random, 0, 12);
+    for (int k = 0; k < calls; ++k) {
+        if (!part.empty()) part += ",";
+        part += encodeCall(between(random, 0, kCallRedouble));
+        if (k + 1 == calls && between(random, 0, 3) == 0) break;
+        part +=
+            "," + (between(random, 0, 5) == 0 ? std::string() : std::to_string(between(random, 0, 60000)));
+    }
+    return part;
+}
+
+// Fills every loaded record with a random result of one of the four kinds.
+void playRandomly(Tournament& t, std::mt19937& random) {
+    const std::vector<std::string> strains = {suitSymbols()[0], suitSymbols()[1], suitSymbols()[2],
+                                              suitSymbols()[3], "NT"};
+    for (int table = 0; table < loadedTables(t); ++table) {
+        for (int line = 0; line < loadedLines(t); ++line) {
+            BoardResult& r = t.results.boardResults[table][line];
+            if (r.board == 0) continue;
+            r.result = 0;
+            r.lead.clear();
+            r.bidding.clear();
+            r.declarer = '?';
+            switch (between(random, 0, 5)) {
+                case 0:
+                    r.contract = kPassedOutContract;
+                    r.score = 0;
+                    r.bidding = "Pass,100,Pass,200,Pass,300,Pass,400";
+                    break;
+                case 1:
+                    r.contract.clear();
+                    r.score = 0;
+                    break;
+                case 2:
+                    r.contract.clear();
+                    r.score = static_cast<int16_t>(
+                        encodeAssignedScore(between(random, 0, 99), between(random, 0, 99)));
+                    break;
+                default:
+                    r.contract = std::to_string(between(random, 1, 7)) + pick(random, strains) +
+                                 pick(random, {"", "", "X", "XX"});
+                    r.result = static_cast<int16_t>(between(random, -7, 6));
+                    r.declarer = "NESW"[between(random, 0, 3)];
+                    r.lead = pick(random, {"A", "K", "Q", "J", "T", "9", "2"}) +
+                             suitSymbols()[between(random, 0, 3)];
+                    r.score = static_cast<int16_t>(between(random, -7600, 7600));
+                    r.bidding = randomAuction(random);
+            }
+        }
+    }
+}
+
+// Reads the folder into a fresh tournament in the file mode.
+std::unique_ptr<Tournament> readBack(const ScratchFolder& folder, bool perTable, Dialogs& ui) {
+    auto back = testing::freshTournament();
+    back->setup.tournamentFolder = folder.text();
+    back->setup.perTable = perTable;
+    EXPECT_TRUE(readInFiles(*back, ui));
+    EXPECT_TRUE(readOutFiles(*back, ui));
+    return back;
+}
+
+TEST(RoundTrip, InAndOutFilesGiveBackTheMovementAndEveryResult) {
+    std::mt19937 random(2026);
+    for (const Size& size : kSizes) {
+        for (const bool perTable : {true, false}) {
+            SCOPED_TRACE(std::string(size.kind) + " " + std::to_string(size.tables) +
+                         (perTable ? " T" : " P"));
+            ScratchFolder folder;
+            RecordingDialogs ui;
+            auto t = testing::freshTournament();
+            testing::setUp(*t, size.kind, std::to_string(size.tables), std::to_string(size.boardsPerRound),
+                           size.rounds ? std::to_string(size.rounds) : "");
+            t->setup.tournamentFolder = folder.text();
+            t->setup.perTable = perTable;
+            ASSERT_TRUE(generateMovement(*t, ui));
+            ui.messages.clear();  // "Il Torneo è stato generato"
+            ASSERT_TRUE(writeInFiles(t->movement, folder.text(), !perTable, ui));
+            ASSERT_TRUE(readInFiles(*t, ui));
+            const GeneratedMovement& m = t->movement;
+            ASSERT_EQ(t->results.size.tables, m.size.tables);
+            for (int table = 0; table < m.size.tables; ++table) {
+                for (int slot = 0; slot < kSlotsPerTable; ++slot) {
+                    const MovementEntry& e = m.table[table][slot];
+                    const BoardResult& r = t->results.boardResults[table][slot];
+                    if (slot >= t->results.size.boardsPerTable) continue;
+                    ASSERT_EQ(std::tie(r.board, r.nsPair, r.ewPair), std::tie(e.board, e.nsPair, e.ewPair));
+                    ASSERT_EQ(r.dealer, dealerOf(e.board));
+                    ASSERT_EQ(r.nsVulnerable, nsVulnerableOf(e.board));
+                }
+            }
+
+            playRandomly(*t, random);
+            ASSERT_TRUE(writeOutFiles(*t, ui));
+            auto back = readBack(folder, perTable, ui);
+            EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
+            for (int table = 0; table < loadedTables(*t); ++table) {
+                for (int line = 0; line < loadedLines(*t); ++line) {
+                    const BoardResult& a = t->results.boardResults[table][line];
+                    const BoardResult& b = back->results.boardResults[table][line];
+                    ASSERT_TRUE(a == b) << "table " << table + 1 << " line " << line + 1 << ": " << a.contract
+                                        << "/" << a.bidding << " read as " << b.contract << "/" << b.bidding;
+                    if (a.board == 0) continue;
+                    Auction expected;
+                    decodeAuction(a.bidding, a.bidding.empty(), a.dealer, expected, ui);
+                    ASSERT_EQ(back->results.auctions.at(a.nsPair, a.board), expected);
+                }
+            }
+
+            // The grid saved as listed changes no record, and writes the same files again.
+            const LoadedResults listed = back->results;
+            ASSERT_TRUE(saveGrid(*back, ui).stored);
+            EXPECT_TRUE(back->results == listed);
+        }
+    }
+}
+
+TEST(RoundTrip, PairNamesSurviveTheEditorAndTheReader) {
+    std::mt19937 random(12);
+    const std::vector<std::string> parts = {"Rossi",    "Caffè",  "Pirò", "Müller", "♠♥♦♣",
+                                            "D'Angelo", "Nguyễn", "Ø",    " ",      "-"};
+    for (int round = 0; round < 20; ++round) {
+        ScratchFolder folder;
+        RecordingDialogs ui;
+        auto t = testing::freshTournament();
+        testing::setUp(*t, "Mitchell", std::to_string(between(random, 3, 24)), "1");
+        ASSERT_TRUE(generateMitchell(*t, ui));
+        ui.messages.clear();  // "Il Torneo è stato generato"
+        showPairNumbers(*t);
+        std::vector<std::string> names;
+        for (size_t row = 1; row < t->pairEditorRows.size(); ++row) {
+            std::string name;
+            while (name.size() < 30)
+                name += pick(random, parts);
+            names.push_back(name);
+            t->pairEditorRows[row][1] = name;
+        }
+        const std::string path = folder.text() + "Coppie.txt";
+        ASSERT_TRUE(savePairEditor(*t, path, ui));
+        for (auto& row : t->pairEditorRows)
+            row[1].clear();
+        ASSERT_TRUE(loadPairEditor(*t, path, ui));
+        t->results.size.pairs = t->movement.size.pairs;
+        t->setup.tournamentFolder = folder.text();
+        ASSERT_TRUE(readPairNames(*t, ui));
+        for (size_t k = 0; k < names.size(); ++k) {
+            EXPECT_EQ(t->pairEditorRows[k + 1][1], names[k]);
+            EXPECT_EQ(t->pairNames[k], fitToWidth(" " + names[k] + " ", kNameWidth));
+        }
+        EXPECT_TRUE(ui.messages.empty());
+    }
+}
+
+}  // namespace
+}  // namespace tavolario
