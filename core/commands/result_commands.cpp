@@ -95,6 +95,11 @@ bool saveResults(const Tournament& t, const std::string& path, Dialogs& ui) {
     return false;
 }
 
+bool saveResults(const Tournament& t, Dialogs& ui, SaveFileDialog& dialog) {
+    if (!t.outFilesRead) return saveResults(t, "", ui);
+    return saveResults(t, dialog.chooseFile(""), ui);
+}
+
 bool printResults(const Tournament& t, Dialogs& ui, PrintDialog& printer) {
     if (!t.outFilesRead) {
         ui.message("Prima leggere i files *.OUT", "ATTENZIONE");
@@ -106,6 +111,16 @@ bool printResults(const Tournament& t, Dialogs& ui, PrintDialog& printer) {
     const std::vector<RankedPair> ranked = rankedPairs(t, false);
     printReport(*canvas, copies, [&](PageCanvas& page) { drawRanking(ranked, page); });
     return true;
+}
+
+bool showDetails(const Tournament& t, Dialogs& ui) {
+    if (t.outFilesRead) return true;
+    ui.message("Prima leggere i files *.OUT", "ATTENZIONE");
+    return false;
+}
+
+bool showBidding(const Tournament& t, Dialogs& ui) {
+    return showDetails(t, ui);
 }
 
 bool openManualEntry(Tournament& t, Dialogs& ui) {

@@ -30,9 +30,16 @@ bool rankByVoti(Tournament& t, Dialogs& ui);
 // "Salva Risultati": needs a ranking; writes the results file at path (the
 // save dialog's answer; empty when cancelled).
 bool saveResults(const Tournament& t, const std::string& path, Dialogs& ui);
+// The same, asking the save-file dialog for the path once a ranking is there.
+bool saveResults(const Tournament& t, Dialogs& ui, SaveFileDialog& dialog);
 
 // "Stampa Risultati": needs a ranking; prints on the printer the dialog chooses.
 bool printResults(const Tournament& t, Dialogs& ui, PrintDialog& printer);
+
+// "Mostra Dettagli" and "Mostra Licite": true when results are there to show;
+// otherwise "Prima leggere i files *.OUT".
+bool showDetails(const Tournament& t, Dialogs& ui);
+bool showBidding(const Tournament& t, Dialogs& ui);
 
 // The loading that opens the grid entry: IN files, then the OUT files and the
 // scoring when they are there. False when the IN files are missing.

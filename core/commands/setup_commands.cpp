@@ -2,7 +2,10 @@
 // field's rule inside the command boundary.
 #include "core/commands/setup_commands.h"
 
+#include <fstream>
+
 #include "core/commands/command_guard.h"
+#include "core/files/safe_file.h"
 #include "core/state/setup_rules.h"
 
 namespace tavolario {
@@ -52,6 +55,26 @@ void setTournamentFolder(Tournament& t, const std::string& folder) {
     const bool ended =
         folder.size() >= sep.size() && folder.compare(folder.size() - sep.size(), sep.size(), sep) == 0;
     t.setup.tournamentFolder = ended ? folder : folder + sep;
+}
+
+bool newTournament(Tournament& t, Dialogs& ui, SaveFileDialog& dialog) {
+    const std::string path = dialog.chooseFile("Coppie.txt");
+    if (path.empty()) return false;
+    std::ifstream existing;
+    if (!openForReading(path, existing)) {
+        std::ofstream created(path, std::ios::binary | std::ios::app);
+        if (!created) {
+            ui.message("Apertura file", "ERRORE");
+            return false;
+        }
+    }
+    const size_t cut = path.find_last_of("/\\");
+    t.setup.tournamentFolder = cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+    return true;
+}
+
+void chooseTournamentFolder(Tournament& t, const std::string& folder) {
+    setTournamentFolder(t, folder);
 }
 
 void toggleSummaryTable(Tournament& t, Dialogs& ui) {

@@ -31,6 +31,15 @@ void setNeuberg(Tournament& t, bool neuberg);
 // "Cartella del Torneo": the folder text, given a trailing separator.
 void setTournamentFolder(Tournament& t, const std::string& folder);
 
+// "Nuovo Torneo": the save-file dialog, proposing "Coppie.txt", chooses a
+// pair-names file; it is created empty when it is not there, and its folder
+// becomes the tournament folder. Nothing happens when the dialog is cancelled.
+bool newTournament(Tournament& t, Dialogs& ui, SaveFileDialog& dialog);
+
+// A click on a folder of the folder chooser: the folder, with one trailing
+// separator, becomes the tournament folder.
+void chooseTournamentFolder(Tournament& t, const std::string& folder);
+
 // "Mostra Tabella" / "Nascondi Tabella".
 void toggleSummaryTable(Tournament& t, Dialogs& ui);
 // "Estendi Turni" / "Togli Estensione": affects the next generation only.

@@ -56,6 +56,10 @@ bool saveScorecards(Tournament& t, const std::string& path, Dialogs& ui) {
     return writeReport(path, scorecardsText(scorecards(t)), ui);
 }
 
+bool saveScorecards(Tournament& t, Dialogs& ui, SaveFileDialog& dialog) {
+    return saveScorecards(t, dialog.chooseFile(""), ui);
+}
+
 bool printScorecards(Tournament& t, Dialogs& ui, PrintDialog& printer) {
     if (!t.inFilesSaved) {
         ui.message("Prima salvare i files *.IN", "ATTENZIONE");
@@ -73,6 +77,14 @@ bool printScorecards(Tournament& t, Dialogs& ui, PrintDialog& printer) {
 bool saveTableCards(const Tournament& t, const std::string& path, Dialogs& ui) {
     if (path.empty()) return false;
     return writeReport(path, centreCardsText(centreCards(t.movement)), ui);
+}
+
+bool saveDocument(const std::string& path, const std::string& bytes, Dialogs& ui) {
+    return writeReport(path, bytes, ui);
+}
+
+bool saveTableCards(const Tournament& t, Dialogs& ui, SaveFileDialog& dialog) {
+    return saveTableCards(t, dialog.chooseFile(""), ui);
 }
 
 }  // namespace tavolario

@@ -32,6 +32,8 @@ std::vector<std::string> tournamentInLines(const Tournament& t);
 // "Salva Cartellini": reloads the pair names and writes every pair's
 // scorecard to path (the save dialog's answer; empty when cancelled).
 bool saveScorecards(Tournament& t, const std::string& path, Dialogs& ui);
+// The same, asking the save-file dialog for the path.
+bool saveScorecards(Tournament& t, Dialogs& ui, SaveFileDialog& dialog);
 
 // "Stampa Cartellini": needs the IN files saved in this run, reloads the
 // pair names, then prints on the printer the dialog chooses.
@@ -39,5 +41,11 @@ bool printScorecards(Tournament& t, Dialogs& ui, PrintDialog& printer);
 
 // "Salva Centri Tavolo": writes every table's centre card to path.
 bool saveTableCards(const Tournament& t, const std::string& path, Dialogs& ui);
+// The same, asking the save-file dialog for the path.
+bool saveTableCards(const Tournament& t, Dialogs& ui, SaveFileDialog& dialog);
+
+// Saves a document that a front end made of a printed report (a PDF) at
+// path, through the safe replacement; "Apertura file" when it cannot.
+bool saveDocument(const std::string& path, const std::string& bytes, Dialogs& ui);
 
 }  // namespace tavolario

@@ -19,4 +19,13 @@ class Dialogs {
     virtual bool cancelRequested() { return false; }
 };
 
+// The save-file dialog the saving commands ask for the file to write.
+class SaveFileDialog {
+  public:
+    virtual ~SaveFileDialog() = default;
+    // Asks for a file to write, proposing proposed (or, when it is empty,
+    // the name last chosen); returns the chosen path, empty when cancelled.
+    virtual std::string chooseFile(const std::string& proposed) = 0;
+};
+
 }  // namespace tavolario

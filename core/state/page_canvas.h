@@ -24,6 +24,8 @@ class PageCanvas {
     virtual void setDefaultCharset() = 0;
     // Returns the height of sample in the current font.
     virtual int textHeight(const std::string& sample) = 0;
+    // Returns the width of text in the current font.
+    virtual int textWidth(const std::string& text) = 0;
     // Draws text with its top-left corner at (x, y).
     virtual void textOut(int x, int y, const std::string& text) = 0;
     // Returns the y of the last text drawn on the page (0 on a new page).

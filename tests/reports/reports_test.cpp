@@ -42,6 +42,8 @@ class RecordingCanvas : public PageCanvas {
     void setFontName(const std::string& name) override { font = name; }
     void setDefaultCharset() override {}
     int textHeight(const std::string&) override { return fontHeight; }
+    // Fixed pitch: each byte three fifths of the font height wide.
+    int textWidth(const std::string& text) override { return static_cast<int>(text.size()) * fontHeight * 3 / 5; }
     void textOut(int x, int ty, const std::string& text) override {
         texts.push_back({page, x, ty, fontHeight, font, text});
         y = ty;

@@ -1,0 +1,62 @@
+// tavolario: the windows. Start-up creates the tournament and the windows
+// once, in their order, and runs the event loop until the main window closes.
+// With --screenshots DIR it plays a demo evening instead and saves a picture
+// of every window into DIR, without a person and without a display.
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <cstring>
+#include <exception>
+#include <memory>
+
+#include "core/commands/setup_commands.h"
+#include "core/state/conversion.h"
+#include "ui/boards_by_round_window.h"
+#include "ui/folder_chooser.h"
+#include "ui/help_window.h"
+#include "ui/main_window.h"
+#include "ui/message_boxes.h"
+#include "ui/screenshots.h"
+#include "ui/window_dialogs.h"
+
+namespace {
+
+// An error that reaches the event loop is shown as the program shows every
+// error, and the program goes on.
+class TavolarioApplication : public QApplication {
+  public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& error) {
+            QMessageBox::critical(nullptr, tavolario::kApplicationTitle,
+                                  QString::fromStdString(tavolario::errorBoxText(error.what())));
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool screenshots = argc == 3 && std::strcmp(argv[1], "--screenshots") == 0;
+    if (screenshots) qputenv("QT_QPA_PLATFORM", "offscreen");
+    TavolarioApplication app(argc, argv);
+    QApplication::setApplicationName(tavolario::kApplicationTitle);
+    if (screenshots) return tavolario::ui::saveScreenshots(argv[2]);
+
+    auto t = std::make_unique<tavolario::Tournament>();
+    tavolario::startProgram(*t, QDir::currentPath().toStdString());
+    tavolario::ui::MessageBoxes boxes;
+    tavolario::ui::QtWindowDialogs dialogs;
+    tavolario::ui::TTavolario main(*t, boxes, dialogs);
+    dialogs.setParent(&main);
+    tavolario::ui::TBoardsXturni boardsByRound;
+    tavolario::ui::TSceltaCartella folderChooser(
+        [&main](const std::string& folder, const std::string& listFolder) { main.folderChosen(folder, listFolder); });
+    tavolario::ui::THelp help;
+    main.setOtherWindows({&boardsByRound, &folderChooser, &help});
+    main.show();
+    return QApplication::exec();
+}

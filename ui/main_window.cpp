@@ -1,0 +1,383 @@
+// The main window: controls placed as the director knows them, the four
+// field rules on every change, and one core command per menu item.
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QMenuBar>
+
+#include "core/commands/entry_commands.h"
+#include "core/commands/result_commands.h"
+#include "core/commands/setup_commands.h"
+#include "core/commands/tournament_commands.h"
+#include "core/state/display_text.h"
+#include "ui/boards_by_round_window.h"
+#include "ui/folder_chooser.h"
+#include "ui/help_window.h"
+
+namespace tavolario::ui {
+namespace {
+
+QString qt(const std::string& text) {
+    return QString::fromUtf8(toDisplayText(text));
+}
+
+std::string text(const QString& field) {
+    return field.toUtf8().toStdString();
+}
+
+QLineEdit* edit(QWidget* parent, const char* name, int x, int y, int width = 33) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setGeometry(x, y, width, 21);
+    return field;
+}
+
+QComboBox* combo(QWidget* parent, const char* name, int x, int y, int width) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setGeometry(x, y, width, 21);
+    return box;
+}
+
+QLabel* label(QWidget* parent, const char* caption, int x, int y) {
+    auto* l = new QLabel(caption, parent);
+    l->move(x, y + 3);
+    l->adjustSize();
+    return l;
+}
+
+// Sets a drop-down's choices and text without running its rule.
+void showChoices(QComboBox* box, const std::string& choices, const std::string& current) {
+    const QStringList items = qt(choices).split('\n', Qt::SkipEmptyParts);
+    QStringList now;
+    for (int k = 0; k < box->count(); ++k)
+        now << box->itemText(k);
+    if (now != items) {
+        box->clear();
+        box->addItems(items);
+    }
+    if (box->currentText() != qt(current)) box->setEditText(qt(current));
+}
+
+void showText(QLineEdit* field, const std::string& value) {
+    if (field->text() != qt(value)) field->setText(qt(value));
+}
+
+}  // namespace
+
+TTavolario::TTavolario(Tournament& t, MessageBoxes& ui, WindowDialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), t_(t), ui_(ui), dialogs_(dialogs) {
+    setWindowTitle("Tavolario V2.2");
+    createControls();
+    createMenus();
+    connectFields();
+    ui_.attach(this, ProgressBar1);
+    FormCreate();
+}
+
+void TTavolario::createControls() {
+    auto* body = new QWidget(this);
+    setCentralWidget(body);
+    QFont small = font();
+    small.setPointSize(8);
+    body->setFont(small);
+    Label3 = label(body, "Cartella del Torneo", 136, 2);
+    Label3->installEventFilter(this);
+    EditCartella = edit(body, "EditCartella", 8, 24, 313);
+    ButCerca = new QPushButton("Cerca", body);
+    ButCerca->setObjectName("ButCerca");
+    ButCerca->setGeometry(322, 22, 42, 25);
+
+    auto* Panel1 = new QWidget(body);
+    Panel1->setObjectName("Panel1");
+    Panel1->setGeometry(8, 52, 356, 105);
+    Panel1->setAutoFillBackground(true);
+    QPalette green = Panel1->palette();
+    green.setColor(QPalette::Window, QColor(192, 220, 192));  // money green
+    Panel1->setPalette(green);
+    auto* kind = label(Panel1, "Torneo", 8, 14);
+    QFont bold = kind->font();
+    bold.setBold(true);
+    kind->setFont(bold);
+    kind->adjustSize();
+    ComboTorneo = combo(Panel1, "ComboTorneo", 56, 14, 96);
+    ComboTorneo->addItems({"Mitchell", "Howell std", "Howell 234", ""});
+    CheckNeuberg = new QCheckBox("MP Neuberg", Panel1);
+    CheckNeuberg->setObjectName("CheckNeuberg");
+    CheckNeuberg->setLayoutDirection(Qt::RightToLeft);
+    CheckNeuberg->setGeometry(4, 44, 96, 21);
+    auto* RadioGroup1 = new QGroupBox("Tabulix per", Panel1);
+    RadioGroup1->setGeometry(232, 4, 112, 62);
+    ButTavoli = new QRadioButton("Tavoli", RadioGroup1);
+    ButTavoli->setObjectName("ButTavoli");
+    ButTavoli->setGeometry(10, 18, 90, 18);
+    ButCoppie = new QRadioButton("Coppie", RadioGroup1);
+    ButCoppie->setObjectName("ButCoppie");
+    ButCoppie->setGeometry(10, 38, 90, 18);
+    label(Panel1, "Tavoli", 8, 74);
+    ComboTav = combo(Panel1, "ComboTav", 56, 74, 50);
+    label(Panel1, "Boards per turno", 178, 74);
+    ComboBxT = combo(Panel1, "ComboBxT", 290, 74, 50);
+
+    EditTurni = edit(body, "EditTurni", 48, 168);
+    label(body, "Turni", 88, 168);
+    EditMani = edit(body, "EditMani", 192, 168);
+    label(body, "Mani giocate", 232, 168);
+    EditNcoppie = edit(body, "EditNcoppie", 48, 200);
+    label(body, "Coppie", 88, 200);
+    EditTot = edit(body, "EditTot", 192, 200);
+    EditTot->setReadOnly(true);
+    label(body, "Boards utilizzati", 232, 200);
+    ProgressBar1 = new QProgressBar(body);
+    ProgressBar1->setObjectName("ProgressBar1");
+    ProgressBar1->setGeometry(48, 232, 230, 17);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ButInterrompi = new QPushButton("Interrompi", body);
+    ButInterrompi->setObjectName("ButInterrompi");
+    ButInterrompi->setGeometry(284, 228, 80, 25);
+    ButInterrompi->setVisible(false);
+    connect(ButInterrompi, &QPushButton::clicked, this, [this] { ui_.requestCancel(); });
+    connect(ButCerca, &QPushButton::clicked, this, [this] {
+        if (windows_.folderChooser != nullptr) windows_.folderChooser->openAtDrive();
+    });
+    resize(372, 290 + menuBar()->sizeHint().height());
+}
+
+void TTavolario::createMenus() {
+    struct Item {
+        const char* menu;
+        const char* caption;
+        const char* name;
+        void (TTavolario::*handler)();
+    };
+    const Item items[] = {
+        {"File", "Nuovo Torneo", "NuovoTorneo1", &TTavolario::NuovoTorneo1Click},
+        {"File", "Salva i files del Torneo", "ScriviIN1", &TTavolario::ScriviIN1Click},
+        {"File", "Legge i files degli scores", "LeggiOUT1", &TTavolario::LeggiOUT1Click},
+        {"File", "Salva Risultati", "SalvaRisultati1", &TTavolario::SalvaRisultati1Click},
+        {"File", "Stampa Risultati", "Stampa1", &TTavolario::Stampa1Click},
+        {"File", "Salva Cartellini", "SalvaiCartellini1", &TTavolario::SalvaiCartellini1Click},
+        {"File", "Stampa Cartellini", "StampaCartellini1", &TTavolario::StampaCartellini1Click},
+        {"File", "Salva Centri Tavolo", "SalvaCentroTavoli1", &TTavolario::SalvaCentroTavoli1Click},
+        {"File", "Exit", "Exit1", &TTavolario::Exit1Click},
+        {"Risultati", "Classifica per MP", "Mostra1", &TTavolario::Mostra1Click},
+        {"Risultati", "Mostra Dettagli", "MostraDettagli1", &TTavolario::MostraDettagli1Click},
+        {"Risultati", "Mostra Licite", "MostraLicite1", &TTavolario::MostraLicite1Click},
+        {"Risultati", "Classifica per Voti", "RisperVoti1", &TTavolario::RisperVoti1Click},
+        {"Risultati", "Immissione da Griglia", "Immissionemanuale1", &TTavolario::Immissionemanuale1Click},
+        {"Risultati", "Immissione da Scheda", "SchedaImmissione1", &TTavolario::SchedaImmissione1Click},
+        {"Tornei", "Input Coppie", "InputCoppie1", &TTavolario::InputCoppie1Click},
+        {"Tornei", "Genera Torneo", "GeneraTorneo1", &TTavolario::GeneraTorneo1Click},
+        {"Opzioni", "Mostra Tabella", "MostraTabella1", &TTavolario::MostraTabella1Click},
+        {"Opzioni", "Estendi Turni", "EstendiTurni1", &TTavolario::EstendiTurni1Click},
+        {"Help", "Sommario", "Sommario1", &TTavolario::Sommario1Click},
+    };
+    std::map<std::string, QMenu*> menus;
+    for (const Item& item : items) {
+        QMenu*& menu = menus[item.menu];
+        if (menu == nullptr) menu = menuBar()->addMenu(item.menu);
+        QAction* action = menu->addAction(item.caption);
+        action->setObjectName(item.name);
+        connect(action, &QAction::triggered, this, [this, handler = item.handler] { (this->*handler)(); });
+        items_[item.name] = action;
+    }
+}
+
+void TTavolario::connectFields() {
+    // Each change runs its rule; the fields the rule rewrites are shown again.
+    auto rule = [this](bool (*command)(Tournament&, const std::string&, Dialogs&)) {
+        return [this, command](const QString& value) {
+            if (showing_) return;
+            command(t_, text(value), ui_);
+            showSetup();
+        };
+    };
+    connect(ComboTorneo, &QComboBox::currentTextChanged, this, rule(setMovementKind));
+    connect(ComboTav, &QComboBox::currentTextChanged, this, rule(setTables));
+    connect(ComboBxT, &QComboBox::currentTextChanged, this, rule(setBoardsPerRound));
+    connect(EditTurni, &QLineEdit::textEdited, this, rule(setRounds));
+    connect(EditCartella, &QLineEdit::textEdited, this, [this](const QString& v) { t_.setup.tournamentFolder = text(v); });
+    connect(EditMani, &QLineEdit::textEdited, this, [this](const QString& v) { t_.setup.handsPlayed = text(v); });
+    connect(EditNcoppie, &QLineEdit::textEdited, this, [this](const QString& v) { t_.setup.pairs = text(v); });
+    connect(CheckNeuberg, &QCheckBox::toggled, this, [this](bool on) { setNeuberg(t_, on); });
+    connect(ButTavoli, &QRadioButton::toggled, this, [this](bool on) { setFileMode(t_, on); });
+    EditCartella->installEventFilter(this);
+}
+
+void TTavolario::FormCreate() {
+    showSetup();
+}
+
+void TTavolario::showSetup() {
+    showing_ = true;
+    const SetupFields& f = t_.setup;
+    showText(EditCartella, f.tournamentFolder);
+    if (ComboTorneo->currentText() != qt(f.movementKind)) ComboTorneo->setEditText(qt(f.movementKind));
+    showChoices(ComboTav, f.tablesChoices, f.tables);
+    showChoices(ComboBxT, f.boardsPerRoundChoices, f.boardsPerRound);
+    showText(EditTurni, f.rounds);
+    showText(EditMani, f.handsPlayed);
+    showText(EditNcoppie, f.pairs);
+    showText(EditTot, f.boardsUsed);
+    CheckNeuberg->setChecked(f.neuberg);
+    (f.perTable ? ButTavoli : ButCoppie)->setChecked(true);
+    ProgressBar1->setValue(t_.progressPosition);
+    items_["MostraTabella1"]->setText(t_.showSummaryTable ? "Nascondi Tabella" : "Mostra Tabella");
+    items_["EstendiTurni1"]->setText(t_.extendRounds ? "Togli Estensione" : "Estendi Turni");
+    showing_ = false;
+}
+
+QAction* TTavolario::menuItem(const QString& name) const {
+    const auto found = items_.find(name);
+    return found == items_.end() ? nullptr : found->second;
+}
+
+void TTavolario::folderChosen(const std::string& folder, const std::string& listFolder) {
+    chooseTournamentFolder(t_, folder);
+    dialogs_.setInitialFolder(listFolder);
+    showSetup();
+}
+
+void TTavolario::setBusy(bool busy) {
+    menuBar()->setEnabled(!busy);
+    centralWidget()->setEnabled(true);
+    for (QWidget* control : std::initializer_list<QWidget*>{EditCartella, ButCerca, ComboTorneo, CheckNeuberg, ButTavoli,
+                                                           ButCoppie, ComboTav, ComboBxT, EditTurni, EditMani,
+                                                           EditNcoppie})
+        control->setEnabled(!busy);
+    ButInterrompi->setVisible(busy);
+}
+
+bool TTavolario::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::MouseButtonDblClick) return QMainWindow::eventFilter(watched, event);
+    if (watched == EditCartella && windows_.folderChooser != nullptr) {
+        windows_.folderChooser->openAt(EditCartella->text());
+    } else if (watched == Label3) {
+        setBoardsPerRound(t_, t_.setup.boardsPerRound, ui_);  // the label's double-click runs that rule
+        showSetup();
+    }
+    return true;
+}
+
+void TTavolario::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && ButInterrompi->isVisible()) {
+        ui_.requestCancel();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void TTavolario::closeEvent(QCloseEvent* event) {
+    // Closing the main window ends the program, whatever else is open, without asking.
+    QMainWindow::closeEvent(event);
+    QApplication::exit(0);
+}
+
+void TTavolario::NuovoTorneo1Click() {
+    newTournament(t_, ui_, dialogs_);
+    showSetup();
+}
+
+void TTavolario::ScriviIN1Click() {
+    saveTournamentFiles(t_, ui_);
+}
+
+void TTavolario::LeggiOUT1Click() {
+    readScores(t_, ui_);
+}
+
+void TTavolario::SalvaRisultati1Click() {
+    saveResults(t_, ui_, dialogs_);
+}
+
+void TTavolario::Stampa1Click() {
+    printResults(t_, ui_, dialogs_);
+}
+
+void TTavolario::SalvaiCartellini1Click() {
+    saveScorecards(t_, ui_, dialogs_);
+}
+
+void TTavolario::StampaCartellini1Click() {
+    printScorecards(t_, ui_, dialogs_);
+}
+
+void TTavolario::SalvaCentroTavoli1Click() {
+    saveTableCards(t_, ui_, dialogs_);
+}
+
+void TTavolario::Exit1Click() {
+    QApplication::exit(0);
+}
+
+// The result windows come with their own commands; until they are there,
+// these items run the core command and leave its messages.
+void TTavolario::Mostra1Click() {
+    rankByMatchpoints(t_, ui_);
+    showSetup();
+}
+
+void TTavolario::MostraDettagli1Click() {
+    showDetails(t_, ui_);
+}
+
+void TTavolario::MostraLicite1Click() {
+    showBidding(t_, ui_);
+}
+
+void TTavolario::RisperVoti1Click() {
+    rankByVoti(t_, ui_);
+    showSetup();
+}
+
+void TTavolario::Immissionemanuale1Click() {
+    openManualEntry(t_, ui_);
+    showSetup();
+}
+
+void TTavolario::SchedaImmissione1Click() {
+    startCardEntry(t_, ui_);
+}
+
+void TTavolario::InputCoppie1Click() {
+    openPairNames(t_);
+}
+
+void TTavolario::GeneraTorneo1Click() {
+    ui_.clearCancel();
+    setBusy(true);
+    // With "Mostra Tabella" the summary is shown before the question about saving.
+    ui_.beforeQuestion = [this] {
+        if (t_.showSummaryTable && !t_.summaryTable.empty() && windows_.boardsByRound != nullptr)
+            windows_.boardsByRound->showSummary(t_.summaryTable);
+    };
+    t_.summaryTable.clear();
+    generateTournament(t_, ui_);
+    ui_.beforeQuestion = nullptr;
+    setBusy(false);
+    showSetup();
+}
+
+void TTavolario::MostraTabella1Click() {
+    toggleSummaryTable(t_, ui_);
+    showSetup();
+}
+
+void TTavolario::EstendiTurni1Click() {
+    toggleExtendRounds(t_, ui_);
+    showSetup();
+}
+
+void TTavolario::Sommario1Click() {
+    if (windows_.help == nullptr) return;
+    windows_.help->show();
+    windows_.help->raise();
+}
+
+}  // namespace tavolario::ui

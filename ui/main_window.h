@@ -1,0 +1,107 @@
+// The main window ("Tavolario V2.2"): the setup fields of the tournament,
+// the progress bar of a search, and the menu from which every command starts.
+#pragma once
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "core/records/tournament.h"
+#include "ui/message_boxes.h"
+#include "ui/window_dialogs.h"
+
+namespace tavolario::ui {
+
+class TBoardsXturni;
+class TSceltaCartella;
+class THelp;
+
+// The other windows the main window shows.
+struct OtherWindows {
+    TBoardsXturni* boardsByRound = nullptr;
+    TSceltaCartella* folderChooser = nullptr;
+    THelp* help = nullptr;
+};
+
+class TTavolario : public QMainWindow {
+    Q_OBJECT
+  public:
+    TTavolario(Tournament& t, MessageBoxes& ui, WindowDialogs& dialogs, QWidget* parent = nullptr);
+    // Sets the windows the commands show; called once they are created.
+    void setOtherWindows(const OtherWindows& windows) { windows_ = windows; }
+    // Writes the setup fields into the controls.
+    void FormCreate();
+    // The menu item of a handler's name, for the tests and the screenshots.
+    QAction* menuItem(const QString& name) const;
+    // The folder chooser's click: the folder becomes the tournament folder.
+    void folderChosen(const std::string& folder, const std::string& listFolder);
+
+    // The menu commands, each calling one core command.
+    void NuovoTorneo1Click();
+    void ScriviIN1Click();
+    void LeggiOUT1Click();
+    void SalvaRisultati1Click();
+    void Stampa1Click();
+    void SalvaiCartellini1Click();
+    void StampaCartellini1Click();
+    void SalvaCentroTavoli1Click();
+    void Exit1Click();
+    void Mostra1Click();
+    void MostraDettagli1Click();
+    void MostraLicite1Click();
+    void RisperVoti1Click();
+    void Immissionemanuale1Click();
+    void SchedaImmissione1Click();
+    void InputCoppie1Click();
+    void GeneraTorneo1Click();
+    void MostraTabella1Click();
+    void EstendiTurni1Click();
+    void Sommario1Click();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void createControls();
+    void createMenus();
+    void connectFields();
+    // Shows the setup fields and the options' captions as the core left them.
+    void showSetup();
+    void setBusy(bool busy);
+
+    Tournament& t_;
+    MessageBoxes& ui_;
+    WindowDialogs& dialogs_;
+    OtherWindows windows_;
+    std::map<QString, QAction*> items_;
+    bool showing_ = false;
+
+    QLabel* Label3;
+    QLineEdit* EditCartella;
+    QPushButton* ButCerca;
+    QComboBox* ComboTorneo;
+    QCheckBox* CheckNeuberg;
+    QRadioButton* ButTavoli;
+    QRadioButton* ButCoppie;
+    QComboBox* ComboTav;
+    QComboBox* ComboBxT;
+    QLineEdit* EditTurni;
+    QLineEdit* EditMani;
+    QLineEdit* EditNcoppie;
+    QLineEdit* EditTot;
+    QProgressBar* ProgressBar1;
+    QPushButton* ButInterrompi;
+};
+
+}  // namespace tavolario::ui

@@ -1,0 +1,46 @@
+// Modal message boxes and the progress bar for the core.
+#include "ui/message_boxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "core/state/conversion.h"
+
+namespace tavolario::ui {
+namespace {
+
+QMessageBox::Icon iconFor(const std::string& caption) {
+    if (caption == "ERRORE" || caption == kApplicationTitle) return QMessageBox::Critical;
+    if (caption == "ATTENZIONE") return QMessageBox::Warning;
+    if (caption == "NOTA") return QMessageBox::Question;
+    return QMessageBox::Information;
+}
+
+}  // namespace
+
+void MessageBoxes::message(const std::string& text, const std::string& caption) {
+    QMessageBox box(iconFor(caption), QString::fromStdString(caption), QString::fromUtf8(text), QMessageBox::Ok,
+                    parent_);
+    box.exec();
+}
+
+bool MessageBoxes::ask(const std::string& text, const std::string& caption) {
+    if (beforeQuestion) beforeQuestion();
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(caption), QString::fromUtf8(text),
+                    QMessageBox::Yes | QMessageBox::No, parent_);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void MessageBoxes::progress(int position) {
+    if (bar_ != nullptr) bar_->setValue(position);
+    QApplication::processEvents();
+}
+
+bool MessageBoxes::cancelRequested() {
+    // The search asks often enough for the window to stay responsive here.
+    QApplication::processEvents();
+    return cancel_;
+}
+
+}  // namespace tavolario::ui

@@ -1,0 +1,97 @@
+// The page canvas on QPainter, and PDF files of the printed reports.
+#include "ui/painter_canvas.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPageLayout>
+#include <QPdfWriter>
+
+#include "core/state/display_text.h"
+
+namespace tavolario::ui {
+namespace {
+
+QString shown(const std::string& bytes) {
+    return QString::fromUtf8(toDisplayText(bytes));
+}
+
+// The layouts name "Courier" for their fixed-pitch parts; any other name, and
+// the canvas's default, is the proportional font.
+QString familyFor(const std::string& name) {
+    if (name == "Courier") return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+}  // namespace
+
+void PainterCanvas::beginJob(const std::string& title) {
+    if (auto* pdf = dynamic_cast<QPdfWriter*>(&device_)) pdf->setTitle(QString::fromStdString(title));
+    font_ = QFont(familyFor(""));
+    font_.setPixelSize(50);
+    penY_ = 0;
+    if (painter_.begin(&device_)) applyFont();
+}
+
+void PainterCanvas::endJob() {
+    if (painter_.isActive()) painter_.end();
+}
+
+void PainterCanvas::newPage() {
+    device_.newPage();
+    penY_ = 0;
+}
+
+void PainterCanvas::setFontHeight(int height) {
+    font_.setPixelSize(std::max(height, 1));
+    applyFont();
+}
+
+void PainterCanvas::setFontName(const std::string& name) {
+    const int size = font_.pixelSize();
+    font_ = QFont(familyFor(name));
+    font_.setPixelSize(size);
+    if (name == "Courier") font_.setStyleHint(QFont::Monospace);
+    applyFont();
+}
+
+int PainterCanvas::textHeight(const std::string& sample) {
+    return QFontMetrics(font_, &device_).boundingRect(shown(sample)).height();
+}
+
+int PainterCanvas::textWidth(const std::string& text) {
+    return QFontMetrics(font_, &device_).horizontalAdvance(shown(text));
+}
+
+void PainterCanvas::textOut(int x, int y, const std::string& text) {
+    // A text hands its first line only: the layouts' trailing line feeds
+    // move nothing on the page.
+    const std::string firstLine = text.substr(0, text.find('\n'));
+    if (painter_.isActive()) {
+        painter_.drawText(x, y + QFontMetrics(font_, &device_).ascent(), shown(firstLine));
+    }
+    penY_ = y;
+}
+
+void PainterCanvas::applyFont() {
+    if (painter_.isActive()) painter_.setFont(font_);
+}
+
+PdfPrinter::PdfPrinter() {
+    buffer_.open(QIODevice::WriteOnly);
+    writer_ = std::make_unique<QPdfWriter>(&buffer_);
+    writer_->setResolution(kPrinterDotsPerInch);
+    writer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    writer_->setCreator("Tavolario V2.2");
+    canvas_ = std::make_unique<PainterCanvas>(*writer_);
+}
+
+PageCanvas* PdfPrinter::choosePrinter(int& copies) {
+    copies = 1;
+    return canvas_.get();
+}
+
+std::string PdfPrinter::bytes() const {
+    return buffer_.data().toStdString();
+}
+
+}  // namespace tavolario::ui

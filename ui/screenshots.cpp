@@ -1,0 +1,103 @@
+// Screenshots of the windows, taken on the offscreen platform: the main
+// window as a director sets up a "Howell std" of 4 tables, the boards-by-round
+// summary of its search, the folder chooser, the manual and a message box.
+#include "ui/screenshots.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "core/commands/setup_commands.h"
+#include "core/records/tournament.h"
+#include "ui/boards_by_round_window.h"
+#include "ui/folder_chooser.h"
+#include "ui/help_window.h"
+#include "ui/main_window.h"
+#include "ui/message_boxes.h"
+
+namespace tavolario::ui {
+namespace {
+
+// Answers every question Yes and keeps the messages away from the screen.
+class QuietBoxes : public MessageBoxes {
+  public:
+    void message(const std::string& text, const std::string& caption) override {
+        std::cout << caption << ": " << text << "\n";
+    }
+    bool ask(const std::string& text, const std::string& caption) override {
+        if (beforeQuestion) beforeQuestion();
+        std::cout << caption << ": " << text << "\n";
+        return true;
+    }
+};
+
+// Chooses files in the scratch folder and never prints.
+class ScratchDialogs : public WindowDialogs {
+  public:
+    explicit ScratchDialogs(std::string folder) : folder_(std::move(folder)) {}
+    std::string chooseFile(const std::string& proposed) override {
+        return folder_ + (proposed.empty() ? "Documento.txt" : proposed);
+    }
+    PageCanvas* choosePrinter(int&) override { return nullptr; }
+    void setInitialFolder(const std::string&) override {}
+
+  private:
+    std::string folder_;
+};
+
+bool save(QWidget& window, const QString& folder, const char* name) {
+    QApplication::processEvents();
+    const QString path = QDir(folder).filePath(name);
+    const bool saved = window.grab().save(path);
+    std::cout << (saved ? "saved " : "NOT saved ") << path.toStdString() << "\n";
+    return saved;
+}
+
+}  // namespace
+
+int saveScreenshots(const char* folder) {
+    QDir().mkpath(folder);
+    QTemporaryDir scratch;
+    const std::string tournamentFolder = QDir(scratch.path()).filePath("Serata").toStdString() + "/";
+    QDir().mkpath(QString::fromStdString(tournamentFolder));
+    Tournament t;
+    startProgram(t, scratch.path().toStdString());
+    QuietBoxes boxes;
+    ScratchDialogs dialogs(tournamentFolder);
+    TTavolario main(t, boxes, dialogs);
+    TBoardsXturni boardsByRound;
+    TSceltaCartella folderChooser(
+        [&main](const std::string& chosen, const std::string& listFolder) { main.folderChosen(chosen, listFolder); });
+    THelp help;
+    main.setOtherWindows({&boardsByRound, &folderChooser, &help});
+    main.show();
+
+    bool saved = true;
+    main.menuItem("NuovoTorneo1")->trigger();
+    main.findChild<QComboBox*>("ComboTav")->setEditText("4");
+    main.findChild<QComboBox*>("ComboBxT")->setEditText("1");
+    saved &= save(main, folder, "main-window.png");
+    main.menuItem("MostraTabella1")->trigger();
+    auto* rounds = main.findChild<QLineEdit*>("EditTurni");
+    rounds->setText("7");
+    emit rounds->textEdited("7");
+    main.menuItem("GeneraTorneo1")->trigger();
+    saved &= save(main, folder, "main-window-generated.png");
+    saved &= save(boardsByRound, folder, "boards-by-round.png");
+    folderChooser.openAt(QString::fromStdString(tournamentFolder));
+    saved &= save(folderChooser, folder, "folder-chooser.png");
+    help.show();
+    saved &= save(help, folder, "manual.png");
+    QMessageBox question(QMessageBox::Question, "NOTA", "Torneo generato. Vuoi salvare i files?",
+                         QMessageBox::Yes | QMessageBox::No, &main);
+    question.show();
+    saved &= save(question, folder, "question.png");
+    return saved ? 0 : 1;
+}
+
+}  // namespace tavolario::ui

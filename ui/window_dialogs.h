@@ -1,0 +1,40 @@
+// The file, folder and print dialogs of the windows, behind an interface
+// that the tests answer without a person: one save-file dialog shared by its
+// commands, which proposes the name last chosen, and the print dialog.
+#pragma once
+
+#include <QPrinter>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "core/state/dialogs.h"
+#include "core/state/page_canvas.h"
+#include "ui/painter_canvas.h"
+
+namespace tavolario::ui {
+
+class WindowDialogs : public SaveFileDialog, public PrintDialog {
+  public:
+    // The folder the file dialogs open in, set by the folder chooser.
+    virtual void setInitialFolder(const std::string& folder) = 0;
+};
+
+// The dialogs of the toolkit.
+class QtWindowDialogs : public WindowDialogs {
+  public:
+    explicit QtWindowDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+    std::string chooseFile(const std::string& proposed) override;
+    PageCanvas* choosePrinter(int& copies) override;
+    void setInitialFolder(const std::string& folder) override { initialFolder_ = folder; }
+
+  private:
+    QWidget* parent_;
+    std::string initialFolder_;
+    std::string lastChosen_;
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<PainterCanvas> canvas_;
+};
+
+}  // namespace tavolario::ui
