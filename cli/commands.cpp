@@ -2,6 +2,7 @@
 // main window would, run the command, print what a window would show.
 #include "commands.h"
 
+#include <QGuiApplication>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "core/records/movement_kind.h"
 #include "core/state/display_text.h"
 #include "sim/table_terminals.h"
+#include "ui/painter_canvas.h"
 
 namespace tavolario::cli {
 namespace {
@@ -173,6 +175,27 @@ int runMovementReport(const GenerateOptions& options, MovementReport report, con
     const bool saved = report == MovementReport::Scorecards ? saveScorecards(*t, output, ui)
                                                             : saveTableCards(*t, output, ui);
     return saved ? 0 : 1;
+}
+
+int runPdf(PrintedReport report, const RankOptions& rankOptions, const GenerateOptions& generateOptions,
+           const std::string& output) {
+    // The layouts need fonts, not a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "tavolario-cli";
+    char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    ConsoleDialogs ui(true);
+    ui::PdfPrinter printer;
+    bool printed = false;
+    if (report == PrintedReport::Ranking) {
+        auto t = tournamentToRank(rankOptions);
+        printed = rankByMatchpoints(*t, ui) && printResults(*t, ui, printer);
+    } else {
+        auto t = freshTournament();
+        printed = generateAndSave(*t, generateOptions, ui) && printScorecards(*t, ui, printer);
+    }
+    return printed && saveDocument(output, printer.bytes(), ui) ? 0 : 1;
 }
 
 int runDemo(const std::optional<std::string>& folder) {

@@ -55,6 +55,14 @@ enum class MovementReport { Scorecards, CentreCards };
 // scorecards or the table centre cards to output.
 int runMovementReport(const GenerateOptions& options, MovementReport report, const std::string& output);
 
+enum class PrintedReport { Ranking, Scorecards };
+
+// Draws a printed report into a PDF file at output: the ranking after
+// "Classifica per MP" (rankOptions), or the scorecards after generating as
+// `generate` does (generateOptions).
+int runPdf(PrintedReport report, const RankOptions& rankOptions, const GenerateOptions& generateOptions,
+           const std::string& output);
+
 // A whole club evening on the start-up defaults, in folder or a fresh one.
 int runDemo(const std::optional<std::string>& folder);
 

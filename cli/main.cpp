@@ -87,6 +87,25 @@ int main(int argc, char** argv) {
         command->add_option("--output", output, "Report file to write")->required();
     }
 
+    CLI::App* pdfCommand =
+        app.add_subcommand("pdf", "Draw a printed report into a PDF file, without a display.");
+    pdfCommand->require_subcommand(1);
+    tavolario::cli::RankOptions pdfRank;
+    std::string pdfOutput;
+    CLI::App* pdfRanking = pdfCommand->add_subcommand(
+        "ranking", "\"Classifica per MP\", then the printed ranking (\"Stampa Risultati\").");
+    pdfRanking->add_option("--folder", pdfRank.folder, "Tournament folder")->required();
+    pdfRanking->add_flag("--per-table", pdfRank.perTable, "Read OUT_T files (default: OUT_ files per pair)");
+    pdfRanking->add_flag("--no-neuberg", pdfRank.noNeuberg, "Matchpoints without the Neuberg adjustment");
+    pdfRanking->add_option("--output", pdfOutput, "PDF file to write")->required();
+    tavolario::cli::GenerateOptions pdfGenerate;
+    CLI::App* pdfScorecards = pdfCommand->add_subcommand(
+        "scorecards", "Generate and save the IN files, then the printed scorecards (\"Stampa Cartellini\").");
+    addGenerateOptions(*pdfScorecards, pdfGenerate);
+    pdfScorecards->add_option("--folder", pdfGenerate.folder, "Tournament folder (holds Coppie.txt)")
+        ->required();
+    pdfScorecards->add_option("--output", pdfOutput, "PDF file to write")->required();
+
     std::optional<std::string> demoFolder;
     CLI::App* demoCommand = app.add_subcommand(
         "demo",
@@ -111,5 +130,9 @@ int main(int argc, char** argv) {
         return tavolario::cli::runMovementReport(reportGenerate, MovementReport::CentreCards, output);
     }
     if (*demoCommand) return tavolario::cli::runDemo(demoFolder);
+    using tavolario::cli::PrintedReport;
+    if (*pdfRanking) return tavolario::cli::runPdf(PrintedReport::Ranking, pdfRank, pdfGenerate, pdfOutput);
+    if (*pdfScorecards)
+        return tavolario::cli::runPdf(PrintedReport::Scorecards, pdfRank, pdfGenerate, pdfOutput);
     return 2;
 }

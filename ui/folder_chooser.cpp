@@ -18,7 +18,8 @@ TSceltaCartella::TSceltaCartella(std::function<void(const std::string&, const st
     DriveComboBox1->setObjectName("DriveComboBox1");
     DriveComboBox1->setGeometry(4, 8, 252, 22);
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (volume.isValid() && volume.isReady() && !volume.isReadOnly()) DriveComboBox1->addItem(volume.rootPath());
+        if (volume.isValid() && volume.isReady() && !volume.isReadOnly())
+            DriveComboBox1->addItem(volume.rootPath());
     }
     DriveComboBox1->setVisible(DriveComboBox1->count() > 1);
     model_ = new QFileSystemModel(this);
@@ -58,7 +59,8 @@ void TSceltaCartella::DirectoryListBox1Click(const QString& path) {
     if (index.isValid()) DirectoryListBox1->setCurrentIndex(index);
     // The list stands in the folder that holds the clicked entry.
     const QString listFolder = QFileInfo(clean).isRoot() ? clean : QFileInfo(clean).absolutePath();
-    chosen_(QDir::toNativeSeparators(clean).toStdString(), QDir::toNativeSeparators(listFolder).toStdString());
+    chosen_(QDir::toNativeSeparators(clean).toStdString(),
+            QDir::toNativeSeparators(listFolder).toStdString());
 }
 
 }  // namespace tavolario::ui

@@ -54,7 +54,9 @@ int main(int argc, char** argv) {
     dialogs.setParent(&main);
     tavolario::ui::TBoardsXturni boardsByRound;
     tavolario::ui::TSceltaCartella folderChooser(
-        [&main](const std::string& folder, const std::string& listFolder) { main.folderChosen(folder, listFolder); });
+        [&main](const std::string& folder, const std::string& listFolder) {
+            main.folderChosen(folder, listFolder);
+        });
     tavolario::ui::THelp help;
     main.setOtherWindows({&boardsByRound, &folderChooser, &help});
     main.show();

@@ -202,9 +202,12 @@ void TTavolario::connectFields() {
     connect(ComboTav, &QComboBox::currentTextChanged, this, rule(setTables));
     connect(ComboBxT, &QComboBox::currentTextChanged, this, rule(setBoardsPerRound));
     connect(EditTurni, &QLineEdit::textEdited, this, rule(setRounds));
-    connect(EditCartella, &QLineEdit::textEdited, this, [this](const QString& v) { t_.setup.tournamentFolder = text(v); });
-    connect(EditMani, &QLineEdit::textEdited, this, [this](const QString& v) { t_.setup.handsPlayed = text(v); });
-    connect(EditNcoppie, &QLineEdit::textEdited, this, [this](const QString& v) { t_.setup.pairs = text(v); });
+    connect(EditCartella, &QLineEdit::textEdited, this,
+            [this](const QString& v) { t_.setup.tournamentFolder = text(v); });
+    connect(EditMani, &QLineEdit::textEdited, this,
+            [this](const QString& v) { t_.setup.handsPlayed = text(v); });
+    connect(EditNcoppie, &QLineEdit::textEdited, this,
+            [this](const QString& v) { t_.setup.pairs = text(v); });
     connect(CheckNeuberg, &QCheckBox::toggled, this, [this](bool on) { setNeuberg(t_, on); });
     connect(ButTavoli, &QRadioButton::toggled, this, [this](bool on) { setFileMode(t_, on); });
     EditCartella->installEventFilter(this);
@@ -247,9 +250,9 @@ void TTavolario::folderChosen(const std::string& folder, const std::string& list
 void TTavolario::setBusy(bool busy) {
     menuBar()->setEnabled(!busy);
     centralWidget()->setEnabled(true);
-    for (QWidget* control : std::initializer_list<QWidget*>{EditCartella, ButCerca, ComboTorneo, CheckNeuberg, ButTavoli,
-                                                           ButCoppie, ComboTav, ComboBxT, EditTurni, EditMani,
-                                                           EditNcoppie})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{EditCartella, ButCerca, ComboTorneo, CheckNeuberg, ButTavoli,
+                                         ButCoppie, ComboTav, ComboBxT, EditTurni, EditMani, EditNcoppie})
         control->setEnabled(!busy);
     ButInterrompi->setVisible(busy);
 }

@@ -19,8 +19,8 @@ QMessageBox::Icon iconFor(const std::string& caption) {
 }  // namespace
 
 void MessageBoxes::message(const std::string& text, const std::string& caption) {
-    QMessageBox box(iconFor(caption), QString::fromStdString(caption), QString::fromUtf8(text), QMessageBox::Ok,
-                    parent_);
+    QMessageBox box(iconFor(caption), QString::fromStdString(caption), QString::fromUtf8(text),
+                    QMessageBox::Ok, parent_);
     box.exec();
 }
 

@@ -11,6 +11,9 @@
 namespace tavolario::ui {
 namespace {
 
+// Per cent of its natural width at which the monospace face is drawn.
+constexpr int kCourierStretch = 52;
+
 QString shown(const std::string& bytes) {
     return QString::fromUtf8(toDisplayText(bytes));
 }
@@ -50,7 +53,14 @@ void PainterCanvas::setFontName(const std::string& name) {
     const int size = font_.pixelSize();
     font_ = QFont(familyFor(name));
     font_.setPixelSize(size);
-    if (name == "Courier") font_.setStyleHint(QFont::Monospace);
+    if (name == "Courier") {
+        // The fixed-pitch layouts put the next column (the opponent at x
+        // 1000, the right-hand card at x 1400) where characters of about 0.31
+        // of the font height end; at its natural width the face would print
+        // over them.
+        font_.setStyleHint(QFont::Monospace);
+        font_.setStretch(kCourierStretch);
+    }
     applyFont();
 }
 

@@ -71,8 +71,9 @@ int saveScreenshots(const char* folder) {
     ScratchDialogs dialogs(tournamentFolder);
     TTavolario main(t, boxes, dialogs);
     TBoardsXturni boardsByRound;
-    TSceltaCartella folderChooser(
-        [&main](const std::string& chosen, const std::string& listFolder) { main.folderChosen(chosen, listFolder); });
+    TSceltaCartella folderChooser([&main](const std::string& chosen, const std::string& listFolder) {
+        main.folderChosen(chosen, listFolder);
+    });
     THelp help;
     main.setOtherWindows({&boardsByRound, &folderChooser, &help});
     main.show();

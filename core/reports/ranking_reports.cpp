@@ -43,15 +43,41 @@ std::string resultsFileText(const std::vector<RankedPair>& ranked) {
     return withCrLf(text);
 }
 
+namespace {
+
+// The first text of a ranking row: position, pair number, name right-aligned.
+std::string rankingRowText(const RankedPair& p) {
+    return format("        %5d   %5d %50s", p.position, static_cast<int>(p.pairNumber), p.name.c_str());
+}
+
+// Where the matchpoints and percentages start: at x 1500, or further right
+// when a long name would reach them, so that no number prints over a name.
+// Measured in the rows' font, the same for every row.
+int numbersColumn(const std::vector<RankedPair>& ranked, PageCanvas& canvas) {
+    int inkEnd = 0;
+    for (const RankedPair& p : ranked) {
+        std::string text = rankingRowText(p);
+        text.erase(text.find_last_not_of(' ') + 1);
+        inkEnd = std::max(inkEnd, 20 + canvas.textWidth(text));
+    }
+    return std::max(1500, inkEnd + canvas.textWidth("  "));
+}
+
+}  // namespace
+
 void drawRanking(const std::vector<RankedPair>& ranked, PageCanvas& canvas) {
     canvas.setFontHeight(75);
     canvas.textOut(600, (sampleHeight(canvas) + 10) * 1, "ZE.MO Tavolario V 1.0\n\n\n");
     canvas.setFontHeight(70);
     canvas.textOut(750, (sampleHeight(canvas) + 10) * 2, "Classifica Finale");
-    canvas.setFontHeight(65);
     canvas.setFontName("Courier");
-    canvas.textOut(20, (sampleHeight(canvas) + 10) * 4,
-                   "      POS.  ID                  NOME COPPIA                               MP       %");
+    canvas.setFontHeight(55);
+    const int numbers = numbersColumn(ranked, canvas);
+    canvas.setFontHeight(65);
+    // The column headings stand over their columns: "MP" and "%" over the numbers.
+    const int headingY = (sampleHeight(canvas) + 10) * 4;
+    canvas.textOut(20, headingY, "      POS.  ID                  NOME COPPIA");
+    canvas.textOut(numbers, headingY, "   MP      %");
     canvas.setFontHeight(55);
     int line = 5;
     for (const RankedPair& p : ranked) {
@@ -59,11 +85,9 @@ void drawRanking(const std::vector<RankedPair>& ranked, PageCanvas& canvas) {
             canvas.newPage();
             line = 2;
         }
+        canvas.textOut(20, (sampleHeight(canvas) + 30) * line, rankingRowText(p));
         canvas.textOut(
-            20, (sampleHeight(canvas) + 30) * line,
-            format("        %5d   %5d %50s", p.position, static_cast<int>(p.pairNumber), p.name.c_str()));
-        canvas.textOut(
-            1500, (sampleHeight(canvas) + 30) * line,
+            numbers, (sampleHeight(canvas) + 30) * line,
             format("%5.2f     %5.2f", static_cast<double>(p.mpTotal), static_cast<double>(p.percent)));
         ++line;
     }

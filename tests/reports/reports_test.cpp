@@ -43,7 +43,9 @@ class RecordingCanvas : public PageCanvas {
     void setDefaultCharset() override {}
     int textHeight(const std::string&) override { return fontHeight; }
     // Fixed pitch: each byte three fifths of the font height wide.
-    int textWidth(const std::string& text) override { return static_cast<int>(text.size()) * fontHeight * 3 / 5; }
+    int textWidth(const std::string& text) override {
+        return static_cast<int>(text.size()) * fontHeight * 3 / 5;
+    }
     void textOut(int x, int ty, const std::string& text) override {
         texts.push_back({page, x, ty, fontHeight, font, text});
         y = ty;
@@ -195,27 +197,44 @@ TEST(DrawRanking, HeaderOnceAndAPageBreakPastTheBottom) {
     auto t = rankedTournament(44);
     RecordingCanvas canvas;
     drawRanking(rankedPairs(*t, false), canvas);
-    ASSERT_GE(canvas.texts.size(), 3u);
+    ASSERT_GE(canvas.texts.size(), 4u);
     EXPECT_EQ(canvas.texts[0].x, 600);
     EXPECT_EQ(canvas.texts[0].y, 85);
     EXPECT_EQ(canvas.texts[0].text, "ZE.MO Tavolario V 1.0\n\n\n");
     EXPECT_EQ(canvas.texts[1].y, 160);
     EXPECT_EQ(canvas.texts[2].y, 300);
     EXPECT_EQ(canvas.texts[2].font, "Courier");
-    const auto& first = canvas.texts[3];
+    EXPECT_EQ(canvas.texts[2].text, "      POS.  ID                  NOME COPPIA");
+    EXPECT_EQ(canvas.texts[3].x, 1500);  // "MP" and "%" over their numbers
+    EXPECT_EQ(canvas.texts[3].y, 300);
+    const auto& first = canvas.texts[4];
     EXPECT_EQ(first.y, 85 * 5);
     EXPECT_EQ(first.text,
               "            1      44 " + std::string(50 - t->pairNames[43].size(), ' ') + t->pairNames[43]);
-    EXPECT_EQ(canvas.texts[4].x, 1500);
-    EXPECT_EQ(canvas.texts[4].text, "451.50     93.00");
+    EXPECT_EQ(canvas.texts[5].x, 1500);
+    EXPECT_EQ(canvas.texts[5].text, "451.50     93.00");
     // Rows at lines 5 .. 46; the row after the one at y 3910 goes to a new page at line 2.
-    const auto& lastOnFirstPage = canvas.texts[3 + 2 * 41];
+    const auto& lastOnFirstPage = canvas.texts[4 + 2 * 41];
     EXPECT_EQ(lastOnFirstPage.y, 3910);
     EXPECT_EQ(lastOnFirstPage.page, 0);
-    const auto& firstOnSecondPage = canvas.texts[3 + 2 * 42];
+    const auto& firstOnSecondPage = canvas.texts[4 + 2 * 42];
     EXPECT_EQ(firstOnSecondPage.page, 1);
     EXPECT_EQ(firstOnSecondPage.y, 170);
-    EXPECT_EQ(canvas.texts.size(), 3u + 2 * 44);
+    EXPECT_EQ(canvas.texts.size(), 4u + 2 * 44);
+}
+
+TEST(DrawRanking, NumbersNeverPrintOverALongName) {
+    auto t = rankedTournament(2);
+    t->pairNames[1] = " " + std::string(39, 'W');  // ranked first
+    RecordingCanvas canvas;
+    drawRanking(rankedPairs(*t, false), canvas);
+    const int width = 55 * 3 / 5;  // one character of the rows' font
+    const auto& name = canvas.texts[4];
+    const auto& numbers = canvas.texts[5];
+    ASSERT_EQ(numbers.text.substr(0, 5), "10.50");
+    EXPECT_GE(numbers.x, name.x + static_cast<int>(name.text.size()) * width + width);
+    EXPECT_EQ(canvas.texts[3].x, numbers.x);
+    EXPECT_EQ(canvas.texts[7].x, numbers.x);  // one column for every row
 }
 
 TEST(PrintReport, CopiesStartOnANewPage) {
@@ -224,8 +243,9 @@ TEST(PrintReport, CopiesStartOnANewPage) {
     FixedPrinter printer{&canvas, 2};
     RecordingDialogs ui;
     ASSERT_TRUE(printResults(*t, ui, printer));
-    EXPECT_EQ(canvas.calls, (std::vector<std::string>{"begin Stampa di ZEMO Tavolario V20", "text", "text",
-                                                      "text", "page", "text", "text", "text", "end"}));
+    EXPECT_EQ(canvas.calls,
+              (std::vector<std::string>{"begin Stampa di ZEMO Tavolario V20", "text", "text", "text", "text",
+                                        "page", "text", "text", "text", "text", "end"}));
     t->outFilesRead = false;
     canvas.calls.clear();
     EXPECT_FALSE(printResults(*t, ui, printer));
