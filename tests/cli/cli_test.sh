@@ -76,5 +76,22 @@ separators() { sed 's/[^|]/ /g' | sort -u; }
 expect "results" 1 "ERRORE: Apertura file" -- \
   "$cli" results --folder "$scratch/serata" --output "$scratch/missing/dir/x.txt"
 
+# The printed reports as PDF files, read back as text.
+expect "pdf ranking" 0 "" -- "$cli" pdf ranking --folder "$scratch/serata" --output "$scratch/Classifica.pdf"
+text="$(pdftotext -layout "$scratch/Classifica.pdf" - 2>/dev/null)"
+for want in "Tavolario V 1.0" "Finale" "NOME COPPIA" "Rossi - Bianchi"; do
+  grep -q "$want" <<<"$text" || { echo "FAIL pdf ranking: $want"; failures=$((failures + 1)); }
+done
+[ "$(pdfinfo "$scratch/Classifica.pdf" | awk '/^Pages:/ {print $2}')" = 1 ] ||
+  { echo "FAIL pdf ranking: pages"; failures=$((failures + 1)); }
+expect "pdf scorecards" 0 "" -- "$cli" pdf scorecards --kind "Howell std" --tables 5 --rounds 9 \
+  --boards-per-round 2 --folder "$scratch/serata" --output "$scratch/Cartellini.pdf"
+grep -q "Coppia N. 10" <<<"$(pdftotext "$scratch/Cartellini.pdf" - 2>/dev/null)" ||
+  { echo "FAIL pdf scorecards: last pair"; failures=$((failures + 1)); }
+[ "$(pdfinfo "$scratch/Cartellini.pdf" | awk '/^Pages:/ {print $2}')" = 3 ] ||
+  { echo "FAIL pdf scorecards: pages"; failures=$((failures + 1)); }
+expect "pdf not written" 1 "" -- "$cli" pdf ranking --folder "$scratch/serata" --output "$scratch/missing/x.pdf"
+grep -q "^ERRORE: Apertura file$" "$scratch/err" || { echo "FAIL pdf not written: message"; failures=$((failures + 1)); }
+
 [ "$failures" -eq 0 ] && echo "all command-line checks passed"
 exit "$failures"

@@ -1,0 +1,180 @@
+// The windows on the offscreen platform: what each menu command says before
+// its work can be done, the options, the folder chooser, "Nuovo Torneo",
+// the summary of a search and the number error, as the director meets them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTableWidget>
+
+#include "core/commands/setup_commands.h"
+#include "test_support.h"
+#include "ui/boards_by_round_window.h"
+#include "ui/folder_chooser.h"
+#include "ui/help_window.h"
+#include "ui/main_window.h"
+
+namespace tavolario::ui {
+namespace {
+
+using testing::Message;
+using testing::ScratchFolder;
+
+// Message boxes that record instead of showing, and answer questions.
+class RecordedBoxes : public MessageBoxes {
+  public:
+    void message(const std::string& text, const std::string& caption) override {
+        messages.push_back({text, caption});
+    }
+    bool ask(const std::string& text, const std::string& caption) override {
+        if (beforeQuestion) beforeQuestion();
+        questions.push_back({text, caption});
+        shownAtQuestion = watched != nullptr && watched->isVisible();
+        return answer;
+    }
+    std::vector<Message> messages, questions;
+    bool answer = false;
+    QWidget* watched = nullptr;  // a window whose visibility each question records
+    bool shownAtQuestion = false;
+};
+
+// Dialogs answered by the test: a fixed file, no printer.
+class AnsweredDialogs : public WindowDialogs {
+  public:
+    std::string chooseFile(const std::string& proposed) override {
+        proposals.push_back(proposed);
+        return file;
+    }
+    PageCanvas* choosePrinter(int&) override { return nullptr; }
+    void setInitialFolder(const std::string& folder) override { initialFolder = folder; }
+    std::string file, initialFolder;
+    std::vector<std::string> proposals;
+};
+
+class Windows : public ::testing::Test {
+  protected:
+    Windows()
+        : main(*t, boxes, dialogs),
+          chooser([this](const std::string& f, const std::string& l) { main.folderChosen(f, l); }) {
+        main.setOtherWindows({&boardsByRound, &chooser, &help});
+    }
+    void run(const char* item) {
+        boxes.messages.clear();
+        main.menuItem(item)->trigger();
+    }
+    std::unique_ptr<Tournament> t = testing::freshTournament();
+    RecordedBoxes boxes;
+    AnsweredDialogs dialogs;
+    TTavolario main;
+    TBoardsXturni boardsByRound;
+    TSceltaCartella chooser;
+    THelp help;
+};
+
+TEST_F(Windows, EveryCommandSaysWhatMustComeFirst) {
+    ScratchFolder folder;
+    setTournamentFolder(*t, folder.path().string());
+    main.FormCreate();
+    struct Case {
+        const char* item;
+        std::vector<Message> messages;
+    };
+    const Message readOutFirst{"Prima leggere i files *.OUT", "ATTENZIONE"};
+    const Case cases[] = {
+        {"ScriviIN1", {{"Torneo non generato", "ERRORE"}}},
+        {"SalvaRisultati1", {{"Prima fare la classifica", "ATTENZIONE"}}},
+        {"Stampa1", {readOutFirst}},
+        {"StampaCartellini1", {{"Prima salvare i files *.IN", "ATTENZIONE"}}},
+        {"MostraDettagli1", {readOutFirst}},
+        {"MostraLicite1", {readOutFirst}},
+        {"Mostra1", {{"Apertura file IN", "ERRORE"}, {"FILES IN del Torneo NON TROVATI", "ERRORE"}}},
+        {"LeggiOUT1", {{"NON ESISTONO FILES OUT_*", "ATTENZIONE"}, {"Files degli scores NON letti", "ERRORE"}}},
+    };
+    for (const Case& c : cases) {
+        run(c.item);
+        EXPECT_EQ(boxes.messages, c.messages) << c.item;
+    }
+    EXPECT_TRUE(dialogs.proposals.empty());  // no dialog before its command may run
+}
+
+TEST_F(Windows, OptionsToggleTheirCaptionsAndTellWhenSwitchedOn) {
+    run("MostraTabella1");
+    EXPECT_EQ(main.menuItem("MostraTabella1")->text(), "Nascondi Tabella");
+    EXPECT_EQ(boxes.messages,
+              (std::vector<Message>{{"Al comando \"Genera Howell\" mostra la tabella riassuntiva", "NOTIFICA"}}));
+    run("MostraTabella1");
+    EXPECT_EQ(main.menuItem("MostraTabella1")->text(), "Mostra Tabella");
+    EXPECT_TRUE(boxes.messages.empty());
+    run("EstendiTurni1");
+    EXPECT_EQ(main.menuItem("EstendiTurni1")->text(), "Togli Estensione");
+    EXPECT_EQ(boxes.messages.size(), 1u);
+}
+
+TEST_F(Windows, AFolderClickSetsTheTournamentFolderWithOneSeparator) {
+    ScratchFolder folder;
+    std::filesystem::create_directory(folder.path() / "Gara1");
+    chooser.DirectoryListBox1Click(QString::fromStdString((folder.path() / "Gara1").string()));
+    EXPECT_EQ(main.findChild<QLineEdit*>("EditCartella")->text().toStdString(), folder.text() + "Gara1/");
+    EXPECT_EQ(t->setup.tournamentFolder, folder.text() + "Gara1/");
+    EXPECT_EQ(dialogs.initialFolder, folder.path().string());
+    chooser.DirectoryListBox1Click("/");
+    EXPECT_EQ(t->setup.tournamentFolder, "/");
+}
+
+TEST_F(Windows, NewTournamentCreatesOrKeepsThePairNames) {
+    ScratchFolder folder;
+    dialogs.file = folder.text() + "Coppie.txt";
+    run("NuovoTorneo1");
+    EXPECT_EQ(dialogs.proposals, std::vector<std::string>{"Coppie.txt"});
+    EXPECT_TRUE(std::filesystem::exists(dialogs.file));
+    EXPECT_EQ(t->setup.tournamentFolder, folder.text());
+    EXPECT_EQ(main.findChild<QLineEdit*>("EditCartella")->text().toStdString(), folder.text());
+    testing::spit(dialogs.file, " Rossi - Bianchi\r\n");
+    run("NuovoTorneo1");
+    EXPECT_EQ(testing::slurp(dialogs.file), " Rossi - Bianchi\r\n");
+    dialogs.file.clear();  // cancelled
+    const std::string before = t->setup.tournamentFolder;
+    run("NuovoTorneo1");
+    EXPECT_EQ(t->setup.tournamentFolder, before);
+    EXPECT_TRUE(boxes.messages.empty());
+}
+
+TEST_F(Windows, GenerationShowsTheSummaryBeforeTheQuestion) {
+    main.findChild<QComboBox*>("ComboTav")->setEditText("4");
+    main.findChild<QComboBox*>("ComboBxT")->setEditText("1");
+    auto* rounds = main.findChild<QLineEdit*>("EditTurni");
+    rounds->setText("7");
+    emit rounds->textEdited("7");
+    EXPECT_EQ(main.findChild<QLineEdit*>("EditMani")->text(), "7");
+    run("MostraTabella1");
+    boxes.watched = &boardsByRound;
+    run("GeneraTorneo1");
+    EXPECT_TRUE(boxes.shownAtQuestion);
+    EXPECT_EQ(boxes.questions, (std::vector<Message>{{"Torneo generato. Vuoi salvare i files?", "NOTA"}}));
+    QTableWidget* grid = boardsByRound.grid();
+    ASSERT_EQ(grid->rowCount(), 7);
+    ASSERT_EQ(grid->columnCount(), 7);
+    EXPECT_EQ(grid->item(0, 0)->text(), "1-8");
+    EXPECT_EQ(grid->item(0, 3)->text(), "6-2");
+    EXPECT_EQ(grid->horizontalHeaderItem(6)->text(), "7");
+    EXPECT_TRUE(main.menuBar()->isEnabled());
+}
+
+TEST_F(Windows, ANumberErrorIsShownWithTheProgramTitleAndTheProgramGoesOn) {
+    main.findChild<QComboBox*>("ComboTav")->setEditText("x");
+    EXPECT_EQ(boxes.messages, (std::vector<Message>{{"'x' is not a valid integer value.", "TavolarioV22"}}));
+    main.findChild<QComboBox*>("ComboTav")->setEditText("6");
+    EXPECT_EQ(t->setup.pairs, "12");
+}
+
+}  // namespace
+}  // namespace tavolario::ui
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
