@@ -4,7 +4,10 @@
 // of every window into DIR, without a person and without a display.
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -44,6 +47,11 @@ int main(int argc, char** argv) {
     if (screenshots) qputenv("QT_QPA_PLATFORM", "offscreen");
     TavolarioApplication app(argc, argv);
     QApplication::setApplicationName(tavolario::kApplicationTitle);
+    // The toolkit's own dialogs speak Italian where its translations are installed.
+    QTranslator toolkit;
+    if (toolkit.load(QLocale(QLocale::Italian), "qtbase", "_",
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&toolkit);
     if (screenshots) return tavolario::ui::saveScreenshots(argv[2]);
 
     auto t = std::make_unique<tavolario::Tournament>();

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "core/state/conversion.h"
 
@@ -29,6 +30,8 @@ bool MessageBoxes::ask(const std::string& text, const std::string& caption) {
     QMessageBox box(QMessageBox::Question, QString::fromStdString(caption), QString::fromUtf8(text),
                     QMessageBox::Yes | QMessageBox::No, parent_);
     box.setDefaultButton(QMessageBox::Yes);
+    box.button(QMessageBox::Yes)->setText("Sì");
+    box.button(QMessageBox::No)->setText("No");
     return box.exec() == QMessageBox::Yes;
 }
 

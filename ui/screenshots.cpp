@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <iostream>
 #include <string>
@@ -96,6 +97,7 @@ int saveScreenshots(const char* folder) {
     saved &= save(help, folder, "manual.png");
     QMessageBox question(QMessageBox::Question, "NOTA", "Torneo generato. Vuoi salvare i files?",
                          QMessageBox::Yes | QMessageBox::No, &main);
+    question.button(QMessageBox::Yes)->setText("Sì");
     question.show();
     saved &= save(question, folder, "question.png");
     return saved ? 0 : 1;

@@ -90,7 +90,8 @@ TEST_F(Windows, EveryCommandSaysWhatMustComeFirst) {
         {"MostraDettagli1", {readOutFirst}},
         {"MostraLicite1", {readOutFirst}},
         {"Mostra1", {{"Apertura file IN", "ERRORE"}, {"FILES IN del Torneo NON TROVATI", "ERRORE"}}},
-        {"LeggiOUT1", {{"NON ESISTONO FILES OUT_*", "ATTENZIONE"}, {"Files degli scores NON letti", "ERRORE"}}},
+        {"LeggiOUT1",
+         {{"NON ESISTONO FILES OUT_*", "ATTENZIONE"}, {"Files degli scores NON letti", "ERRORE"}}},
     };
     for (const Case& c : cases) {
         run(c.item);
@@ -102,8 +103,9 @@ TEST_F(Windows, EveryCommandSaysWhatMustComeFirst) {
 TEST_F(Windows, OptionsToggleTheirCaptionsAndTellWhenSwitchedOn) {
     run("MostraTabella1");
     EXPECT_EQ(main.menuItem("MostraTabella1")->text(), "Nascondi Tabella");
-    EXPECT_EQ(boxes.messages,
-              (std::vector<Message>{{"Al comando \"Genera Howell\" mostra la tabella riassuntiva", "NOTIFICA"}}));
+    EXPECT_EQ(
+        boxes.messages,
+        (std::vector<Message>{{"Al comando \"Genera Howell\" mostra la tabella riassuntiva", "NOTIFICA"}}));
     run("MostraTabella1");
     EXPECT_EQ(main.menuItem("MostraTabella1")->text(), "Mostra Tabella");
     EXPECT_TRUE(boxes.messages.empty());
