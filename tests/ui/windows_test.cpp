@@ -7,7 +7,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "core/commands/setup_commands.h"
 #include "test_support.h"
@@ -162,6 +164,27 @@ TEST_F(Windows, GenerationShowsTheSummaryBeforeTheQuestion) {
     EXPECT_EQ(grid->item(0, 3)->text(), "6-2");
     EXPECT_EQ(grid->horizontalHeaderItem(6)->text(), "7");
     EXPECT_TRUE(main.menuBar()->isEnabled());
+}
+
+TEST_F(Windows, InterrompiStopsALongSearchAndTheWindowComesBack) {
+    main.findChild<QComboBox*>("ComboTav")->setEditText("14");  // 14 tables, 27 rounds proposed
+    main.findChild<QComboBox*>("ComboBxT")->setEditText("1");
+    auto* rounds = main.findChild<QLineEdit*>("EditTurni");
+    rounds->setText("14");
+    emit rounds->textEdited("14");
+    auto* stop = main.findChild<QPushButton*>("ButInterrompi");
+    bool disabledMeanwhile = false;
+    QTimer::singleShot(200, [&] {
+        disabledMeanwhile = !main.menuBar()->isEnabled() && stop->isVisibleTo(&main);
+        stop->click();
+    });
+    run("GeneraTorneo1");
+    EXPECT_TRUE(disabledMeanwhile);
+    EXPECT_EQ(boxes.messages,
+              (std::vector<Message>{{"Ricerca interrotta", "AVVISO"}, {"Torneo NON generato", "NOTIFICA"}}));
+    EXPECT_TRUE(main.menuBar()->isEnabled());
+    EXPECT_FALSE(stop->isVisibleTo(&main));
+    EXPECT_FALSE(t->movement.generated());
 }
 
 TEST_F(Windows, ANumberErrorIsShownWithTheProgramTitleAndTheProgramGoesOn) {
