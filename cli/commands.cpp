@@ -122,6 +122,18 @@ int runCheck(const std::string& folder, bool perTable) {
     return 0;
 }
 
+int runVerify(const std::string& folder) {
+    auto t = freshTournament();
+    ConsoleDialogs ui(false);
+    setTournamentFolder(*t, folder);
+    std::vector<std::string> problems;
+    const bool sound = verifyMovement(*t, ui, problems);
+    for (const std::string& problem : problems)
+        std::cout << problem << "\n";
+    if (sound) std::cout << "Movimento corretto\n";
+    return sound ? 0 : 1;
+}
+
 int runGenerate(const GenerateOptions& options) {
     auto t = freshTournament();
     ConsoleDialogs ui(options.folder.has_value());

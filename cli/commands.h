@@ -26,6 +26,10 @@ int runGenerate(const GenerateOptions& options);
 // every result with its auction.
 int runCheck(const std::string& folder, bool perTable);
 
+// Checks the movement of the folder's IN files and prints one line per
+// problem, or "Movimento corretto".
+int runVerify(const std::string& folder);
+
 struct PlayOptions {
     std::string folder;
     uint32_t seed = 1;

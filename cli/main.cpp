@@ -45,6 +45,14 @@ int main(int argc, char** argv) {
     checkCommand->add_option("--folder", checkFolder, "Tournament folder")->required();
     checkCommand->add_flag("--per-table", checkPerTable, "Read OUT_T files (default: OUT_ files per pair)");
 
+    std::string verifyFolder;
+    CLI::App* verifyCommand = app.add_subcommand(
+        "verify",
+        "Check the movement of the IN files before play: one line per problem (a pair at two tables in a "
+        "round, a board played twice by a pair, pairs meeting twice in a Howell, boards played unevenly, "
+        "tables with a different number of lines, pairs that never play), or \"Movimento corretto\".");
+    verifyCommand->add_option("--folder", verifyFolder, "Tournament folder")->required();
+
     tavolario::cli::PlayOptions play;
     CLI::App* playCommand = app.add_subcommand(
         "play",
@@ -121,6 +129,7 @@ int main(int argc, char** argv) {
     if (*generateCommand) return tavolario::cli::runGenerate(generate);
     if (*checkCommand) return tavolario::cli::runCheck(checkFolder, checkPerTable);
     if (*playCommand) return tavolario::cli::runPlay(play);
+    if (*verifyCommand) return tavolario::cli::runVerify(verifyFolder);
     if (*rankCommand) return tavolario::cli::runRank(rank);
     if (*resultsCommand) return tavolario::cli::runResults(rank, output);
     using tavolario::cli::MovementReport;

@@ -4,6 +4,7 @@
 
 #include "core/commands/command_guard.h"
 #include "core/files/in_files.h"
+#include "core/files/movement_check.h"
 #include "core/files/out_files.h"
 #include "core/files/pair_names.h"
 #include "core/files/safe_file.h"
@@ -121,6 +122,15 @@ bool showDetails(const Tournament& t, Dialogs& ui) {
 
 bool showBidding(const Tournament& t, Dialogs& ui) {
     return showDetails(t, ui);
+}
+
+bool verifyMovement(Tournament& t, Dialogs& ui, std::vector<std::string>& problems) {
+    problems.clear();
+    return guarded(ui, false, [&] {
+        if (!inFilesRead(t, ui)) return false;
+        problems = movementProblems(t.results);
+        return problems.empty();
+    });
 }
 
 bool openManualEntry(Tournament& t, Dialogs& ui) {

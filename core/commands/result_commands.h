@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/records/tournament.h"
 #include "core/state/dialogs.h"
@@ -40,6 +41,11 @@ bool printResults(const Tournament& t, Dialogs& ui, PrintDialog& printer);
 // otherwise "Prima leggere i files *.OUT".
 bool showDetails(const Tournament& t, Dialogs& ui);
 bool showBidding(const Tournament& t, Dialogs& ui);
+
+// Checks the movement of the folder's IN files: problems gets one Italian
+// line per problem. False when the IN files could not be read or the
+// movement is not sound.
+bool verifyMovement(Tournament& t, Dialogs& ui, std::vector<std::string>& problems);
 
 // The loading that opens the grid entry: IN files, then the OUT files and the
 // scoring when they are there. False when the IN files are missing.

@@ -76,6 +76,15 @@ separators() { sed 's/[^|]/ /g' | sort -u; }
 expect "results" 1 "ERRORE: Apertura file" -- \
   "$cli" results --folder "$scratch/serata" --output "$scratch/missing/dir/x.txt"
 
+# The movement check on the demo's folder, and on the same folder with a table's last line gone.
+expect "verify" 0 "" -- "$cli" verify --folder "$scratch/serata"
+[ "$(cat "$scratch/out")" = "Movimento corretto" ] || { echo "FAIL verify: sound"; failures=$((failures + 1)); }
+cp -r "$scratch/serata" "$scratch/rotto"
+sed -i '$d' "$scratch/rotto/IN_T2.txt"
+expect "verify, broken" 1 "" -- "$cli" verify --folder "$scratch/rotto"
+grep -q "^Il file IN_T2.txt ha 17 righe, IN_T1.txt ne ha 18$" "$scratch/out" ||
+  { echo "FAIL verify: broken"; cat "$scratch/out"; failures=$((failures + 1)); }
+
 # The printed reports as PDF files, read back as text.
 expect "pdf ranking" 0 "" -- "$cli" pdf ranking --folder "$scratch/serata" --output "$scratch/Classifica.pdf"
 text="$(pdftotext -layout "$scratch/Classifica.pdf" - 2>/dev/null)"
