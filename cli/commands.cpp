@@ -180,6 +180,12 @@ int runResults(const RankOptions& options, const std::string& output) {
     return rankByMatchpoints(*t, ui) && saveResults(*t, output, ui) ? 0 : 1;
 }
 
+int runHtml(const RankOptions& options, const std::string& output) {
+    auto t = tournamentToRank(options);
+    ConsoleDialogs ui(false);
+    return rankByMatchpoints(*t, ui) && publishResults(*t, output, ui) ? 0 : 1;
+}
+
 int runMovementReport(const GenerateOptions& options, MovementReport report, const std::string& output) {
     auto t = freshTournament();
     ConsoleDialogs ui(true);

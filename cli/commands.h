@@ -53,6 +53,9 @@ int runRank(const RankOptions& options);
 // "Classifica per MP", then the results text file.
 int runResults(const RankOptions& options, const std::string& output);
 
+// "Classifica per MP", then the results page into output.
+int runHtml(const RankOptions& options, const std::string& output);
+
 enum class MovementReport { Scorecards, CentreCards };
 
 // Generates a movement, saving its IN files in the folder, then writes the

@@ -81,6 +81,13 @@ int main(int argc, char** argv) {
     addRankOptions(*resultsCommand);
     resultsCommand->add_option("--output", output, "Results file to write")->required();
 
+    std::string htmlOutput;
+    CLI::App* htmlCommand = app.add_subcommand(
+        "html",
+        "\"Classifica per MP\", then the results page for the club's website (\"Pubblica Risultati\").");
+    addRankOptions(*htmlCommand);
+    htmlCommand->add_option("--output", htmlOutput, "HTML file to write")->required();
+
     tavolario::cli::GenerateOptions reportGenerate;
     CLI::App* scorecardsCommand = app.add_subcommand(
         "scorecards",
@@ -132,6 +139,7 @@ int main(int argc, char** argv) {
     if (*verifyCommand) return tavolario::cli::runVerify(verifyFolder);
     if (*rankCommand) return tavolario::cli::runRank(rank);
     if (*resultsCommand) return tavolario::cli::runResults(rank, output);
+    if (*htmlCommand) return tavolario::cli::runHtml(rank, htmlOutput);
     using tavolario::cli::MovementReport;
     if (*scorecardsCommand)
         return tavolario::cli::runMovementReport(reportGenerate, MovementReport::Scorecards, output);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Renders every window of the program on a demo evening, without a display,
-# into docs/screenshots, with the printed ranking and scorecards as pictures.
+# into docs/screenshots, with the printed ranking and scorecards and the
+# results page (at a desktop and a phone width) as pictures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -17,4 +18,10 @@ trap 'rm -rf "$evening"' EXIT
   --folder "$evening" --output "$evening/Cartellini.pdf" 2>/dev/null
 pdftoppm -r 50 -png -f 1 -l 1 -singlefile "$evening/Classifica.pdf" "$out/printed-ranking"
 pdftoppm -r 50 -png -f 1 -l 1 -singlefile "$evening/Cartellini.pdf" "$out/printed-scorecards"
+./build/tavolario-cli html --folder "$evening" --output "$evening/Risultati.html" 2>/dev/null
+for view in "desktop 1200,1500" "phone 390,1500"; do
+  set -- $view
+  chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --window-size="$2" \
+    --screenshot="$out/results-page-$1.png" "file://$evening/Risultati.html" >/dev/null 2>&1
+done
 ls "$out"

@@ -161,6 +161,7 @@ void TTavolario::createMenus() {
         {"File", "Salva i files del Torneo", "ScriviIN1", &TTavolario::ScriviIN1Click},
         {"File", "Legge i files degli scores", "LeggiOUT1", &TTavolario::LeggiOUT1Click},
         {"File", "Salva Risultati", "SalvaRisultati1", &TTavolario::SalvaRisultati1Click},
+        {"File", "Pubblica Risultati (HTML)", "PubblicaRisultati1", &TTavolario::PubblicaRisultati1Click},
         {"File", "Stampa Risultati", "Stampa1", &TTavolario::Stampa1Click},
         {"File", "Salva Cartellini", "SalvaiCartellini1", &TTavolario::SalvaiCartellini1Click},
         {"File", "Stampa Cartellini", "StampaCartellini1", &TTavolario::StampaCartellini1Click},
@@ -297,6 +298,10 @@ void TTavolario::LeggiOUT1Click() {
 
 void TTavolario::SalvaRisultati1Click() {
     saveResults(t_, ui_, dialogs_);
+}
+
+void TTavolario::PubblicaRisultati1Click() {
+    publishResults(t_, ui_, dialogs_);
 }
 
 void TTavolario::Stampa1Click() {

@@ -50,6 +50,7 @@ class TTavolario : public QMainWindow {
     void ScriviIN1Click();
     void LeggiOUT1Click();
     void SalvaRisultati1Click();
+    void PubblicaRisultati1Click();
     void Stampa1Click();
     void SalvaiCartellini1Click();
     void StampaCartellini1Click();

@@ -9,6 +9,7 @@
 #include "core/files/pair_names.h"
 #include "core/files/safe_file.h"
 #include "core/reports/ranking_reports.h"
+#include "core/reports/results_page.h"
 #include "core/scoring/matchpoints.h"
 #include "core/scoring/rankings.h"
 
@@ -99,6 +100,27 @@ bool saveResults(const Tournament& t, const std::string& path, Dialogs& ui) {
 bool saveResults(const Tournament& t, Dialogs& ui, SaveFileDialog& dialog) {
     if (!t.outFilesRead) return saveResults(t, "", ui);
     return saveResults(t, dialog.chooseFile(""), ui);
+}
+
+bool publishResults(const Tournament& t, const std::string& path, Dialogs& ui) {
+    if (!t.outFilesRead) {
+        ui.message("Prima fare la classifica", "ATTENZIONE");
+        return false;
+    }
+    if (path.empty()) return false;
+    std::string folder = t.setup.tournamentFolder;
+    while (!folder.empty() && (folder.back() == '/' || folder.back() == '\\'))
+        folder.pop_back();
+    const std::string name =
+        folder.substr(folder.find_last_of("/\\") == std::string::npos ? 0 : folder.find_last_of("/\\") + 1);
+    if (replaceFileSafely(path, resultsPage(t, name))) return true;
+    ui.message("Apertura file", "ERRORE");
+    return false;
+}
+
+bool publishResults(const Tournament& t, Dialogs& ui, SaveFileDialog& dialog) {
+    if (!t.outFilesRead) return publishResults(t, "", ui);
+    return publishResults(t, dialog.chooseFile("Risultati.html"), ui);
 }
 
 bool printResults(const Tournament& t, Dialogs& ui, PrintDialog& printer) {

@@ -34,6 +34,12 @@ bool saveResults(const Tournament& t, const std::string& path, Dialogs& ui);
 // The same, asking the save-file dialog for the path once a ranking is there.
 bool saveResults(const Tournament& t, Dialogs& ui, SaveFileDialog& dialog);
 
+// "Pubblica Risultati (HTML)": needs a ranking, as "Salva Risultati"; writes
+// the results page at path (empty when the dialog was cancelled).
+bool publishResults(const Tournament& t, const std::string& path, Dialogs& ui);
+// The same, asking the save-file dialog, which proposes "Risultati.html".
+bool publishResults(const Tournament& t, Dialogs& ui, SaveFileDialog& dialog);
+
 // "Stampa Risultati": needs a ranking; prints on the printer the dialog chooses.
 bool printResults(const Tournament& t, Dialogs& ui, PrintDialog& printer);
 

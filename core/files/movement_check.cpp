@@ -24,6 +24,20 @@ std::string pairName(int pair) {
 
 }  // namespace
 
+std::vector<int> roundsOfLines(const LoadedResults& loaded) {
+    std::vector<int> roundOfLine(kSlotsPerTable, 1);
+    for (int line = 1; line < kSlotsPerTable; ++line) {
+        bool changed = false;
+        for (int table = 0; table < loadedTables(loaded); ++table) {
+            const BoardResult& now = loaded.boardResults[table][line];
+            const BoardResult& before = loaded.boardResults[table][line - 1];
+            changed = changed || now.nsPair != before.nsPair || now.ewPair != before.ewPair;
+        }
+        roundOfLine[line] = roundOfLine[line - 1] + (changed ? 1 : 0);
+    }
+    return roundOfLine;
+}
+
 std::vector<std::string> movementProblems(const LoadedResults& loaded) {
     std::vector<std::string> problems;
     const int tables = loadedTables(loaded);
@@ -38,16 +52,7 @@ std::vector<std::string> movementProblems(const LoadedResults& loaded) {
         }
     }
 
-    std::vector<int> roundOfLine(kSlotsPerTable, 1);
-    for (int line = 1; line < kSlotsPerTable; ++line) {
-        bool changed = false;
-        for (int table = 0; table < tables; ++table) {
-            const BoardResult& now = loaded.boardResults[table][line];
-            const BoardResult& before = loaded.boardResults[table][line - 1];
-            changed = changed || now.nsPair != before.nsPair || now.ewPair != before.ewPair;
-        }
-        roundOfLine[line] = roundOfLine[line - 1] + (changed ? 1 : 0);
-    }
+    const std::vector<int> roundOfLine = roundsOfLines(loaded);
 
     // A pair at two tables in one round.
     std::map<std::pair<int, int>, std::set<int>> tablesOfPairInRound;  // (round, pair) -> tables

@@ -11,6 +11,10 @@
 
 namespace tavolario {
 
+// Returns the round (from 1) of every result line: a round ends where the
+// pairs change at any table, so the added round of three boards is one.
+std::vector<int> roundsOfLines(const LoadedResults& loaded);
+
 // Returns one Italian line per problem of the loaded IN files' movement, in
 // the order above; empty when the movement is sound.
 std::vector<std::string> movementProblems(const LoadedResults& loaded);

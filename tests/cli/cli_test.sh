@@ -85,6 +85,27 @@ expect "verify, broken" 1 "" -- "$cli" verify --folder "$scratch/rotto"
 grep -q "^Il file IN_T2.txt ha 17 righe, IN_T1.txt ne ha 18$" "$scratch/out" ||
   { echo "FAIL verify: broken"; cat "$scratch/out"; failures=$((failures + 1)); }
 
+# The results page of a 10-table evening, loaded in a real browser.
+night="$scratch/dieci"
+"$cli" generate --kind Mitchell --tables 10 --boards-per-round 2 --folder "$night" >/dev/null 2>&1
+"$cli" play --folder "$night" --names >/dev/null 2>&1
+sed -i '1s/.*/ <script>document.title="x"<\/script> - Bianchi\r/' "$night/Coppie.txt"
+expect "html" 0 "" -- "$cli" html --folder "$night" --output "$night/Risultati.html"
+dom="$(chromium --headless --no-sandbox --disable-gpu --dump-dom "file://$night/Risultati.html" 2>/dev/null)"
+ranking="$(sed -n '/id="classifica"/,/<\/table>/p' <<<"$dom" | grep -o '<tr><td>[0-9]*</td>' | tr -dc '0-9\n' | tr '\n' ' ')"
+[ "$ranking" = "$(seq -s ' ' 1 20) " ] || { echo "FAIL html: ranking rows $ranking"; failures=$((failures + 1)); }
+played="$(cat "$night"/OUT_*.txt | grep -c '^[0-9]')"
+[ "$(grep -o 'class="risultato"' <<<"$dom" | wc -l)" = "$played" ] ||
+  { echo "FAIL html: travellers"; failures=$((failures + 1)); }
+[ "$(grep -o 'class="licita"' <<<"$dom" | wc -l)" = "$played" ] || { echo "FAIL html: auctions"; failures=$((failures + 1)); }
+grep -q '&lt;script&gt;document.title="x"&lt;/script&gt;' <<<"$dom" ||
+  { echo "FAIL html: escaped name"; failures=$((failures + 1)); }
+grep -q '<title>Risultati dieci</title>' <<<"$dom" && ! grep -q '<script' <<<"$dom" ||
+  { echo "FAIL html: a script ran"; failures=$((failures + 1)); }
+for anchor in classifica classifica-voti coppia-101 board-20 licita-1-1; do
+  grep -q "id=\"$anchor\"" <<<"$dom" || { echo "FAIL html: anchor $anchor"; failures=$((failures + 1)); }
+done
+
 # The printed reports as PDF files, read back as text.
 expect "pdf ranking" 0 "" -- "$cli" pdf ranking --folder "$scratch/serata" --output "$scratch/Classifica.pdf"
 text="$(pdftotext -layout "$scratch/Classifica.pdf" - 2>/dev/null)"

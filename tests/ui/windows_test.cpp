@@ -87,6 +87,7 @@ TEST_F(Windows, EveryCommandSaysWhatMustComeFirst) {
     const Case cases[] = {
         {"ScriviIN1", {{"Torneo non generato", "ERRORE"}}},
         {"SalvaRisultati1", {{"Prima fare la classifica", "ATTENZIONE"}}},
+        {"PubblicaRisultati1", {{"Prima fare la classifica", "ATTENZIONE"}}},
         {"Stampa1", {readOutFirst}},
         {"StampaCartellini1", {{"Prima salvare i files *.IN", "ATTENZIONE"}}},
         {"MostraDettagli1", {readOutFirst}},

@@ -1,0 +1,331 @@
+// The results page: self-contained HTML with inline CSS and no script. The
+// anchors are #classifica, #classifica-voti, #coppia-<pair>, #board-<board>
+// and #licita-<board>-<NS pair>, so that a club can link to them.
+#include "core/reports/results_page.h"
+
+#include <algorithm>
+#include <map>
+
+#include "core/files/calls.h"
+#include "core/files/movement_check.h"
+#include "core/records/pair_numbers.h"
+#include "core/records/score_codes.h"
+#include "core/reports/formatting.h"
+#include "core/scoring/rankings.h"
+#include "core/state/conversion.h"
+#include "core/state/display_text.h"
+
+namespace tavolario {
+namespace {
+
+const char* const kStyle = R"(
+body{font-family:"DejaVu Sans",Arial,sans-serif;margin:0 auto;max-width:60em;padding:0 .6em;color:#123}
+h1{font-size:1.5em;margin:.6em 0 .2em}h2{font-size:1.2em;margin:1.2em 0 .3em;border-bottom:2px solid #2a7}
+h3{font-size:1em;margin:1em 0 .3em}nav a{margin-right:.8em}
+.scorri{overflow-x:auto}table{border-collapse:collapse;margin:.3em 0}
+th,td{border:1px solid #bcd;padding:.15em .4em;text-align:right;white-space:nowrap}
+th{background:#dfe}td.nome,th.nome{text-align:left;white-space:normal}
+tr:nth-child(even) td{background:#f6faf8}.parola{text-align:left;font-style:italic}
+.licita td{text-align:center;min-width:3.2em}.licita td small{display:block;color:#a33;font-size:.75em}
+.licita td.lento{background:#fdd;font-weight:bold}.vuln{background:#f99}.nonvuln{background:#9e9}
+.rosso{color:#c00}.info{color:#456}
+@media (max-width:40em){body{font-size:14px}th,td{padding:.1em .25em}}
+@media print{body{font-size:9pt}.scorri{overflow:visible}nav{display:none}h2{page-break-before:always}h2:first-of-type{page-break-before:auto}a{color:inherit;text-decoration:none}}
+)";
+
+std::string html(const std::string& bytes) {
+    return escapeHtml(toDisplayText(bytes));
+}
+
+std::string trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Shows the red suits in red, the symbols as they are.
+std::string withSuits(const std::string& escaped) {
+    std::string out;
+    for (size_t i = 0; i < escaped.size();) {
+        bool red = false;
+        for (const char* suit : {"\xE2\x99\xA5", "\xE2\x99\xA6", "\xE2\x99\xA1", "\xE2\x99\xA2"})
+            red = red || escaped.compare(i, 3, suit) == 0;
+        if (red) {
+            out += "<span class=\"rosso\">" + escaped.substr(i, 3) + "</span>";
+            i += 3;
+        } else {
+            out += escaped[i++];
+        }
+    }
+    return out;
+}
+
+// "NT" as Italian players write it: "SA".
+std::string italianStrain(const std::string& text) {
+    const size_t nt = text.find("NT");
+    return nt == std::string::npos ? text : text.substr(0, nt) + "SA" + text.substr(nt + 2);
+}
+
+std::string number(float value) {
+    return value < 0 ? "&mdash;" : format("%.2f", static_cast<double>(value));
+}
+
+struct Result {
+    int table = 0, line = 0, round = 0;
+    const BoardResult* record = nullptr;
+};
+
+// The loaded results, board by board, in the order of the listing.
+std::vector<Result> resultsByBoard(const Tournament& t) {
+    const std::vector<int> rounds = roundsOfLines(t.results);
+    std::vector<Result> results;
+    for (int board = 1; board <= loadedBoards(t); ++board) {
+        for (int line = 0; line < loadedLines(t); ++line) {
+            for (int table = 0; table < loadedTables(t); ++table) {
+                const BoardResult& r = t.results.boardResults[table][line];
+                if (r.board == board) results.push_back({table + 1, line, rounds[line], &r});
+            }
+        }
+    }
+    return results;
+}
+
+class Page {
+  public:
+    Page(const Tournament& t) : t_(t), results_(resultsByBoard(t)) {}
+
+    std::string render(const std::string& folderName) {
+        out_ += "<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta charset=\"utf-8\">\n";
+        out_ += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
+        out_ +=
+            "<title>Risultati " + html(folderName) + "</title>\n<style>" + std::string(kStyle) + "</style>\n";
+        out_ += "</head>\n<body>\n";
+        heading(folderName);
+        ranking(false);
+        ranking(true);
+        out_ += "<h2 id=\"coppie\">Le coppie</h2>\n";
+        for (const RankedPair& p : rankedPairs(t_, false))
+            pairEvening(p.pairIndex);
+        out_ += "<h2 id=\"boards\">I boards</h2>\n";
+        for (int board = 1; board <= loadedBoards(t_); ++board)
+            travellers(board);
+        out_ += "</body>\n</html>\n";
+        return out_;
+    }
+
+  private:
+    int pairNumber(int index) const { return static_cast<int>(t_.scores.standings[index].pairNumber); }
+    int indexOf(int pair) const { return pairIndexOf(pair, t_.results.size.tables); }
+    std::string nameOf(int pair) const {
+        const int index = indexOf(pair);
+        return index >= 0 && index < kMaxPairIndexes ? trimmed(t_.pairNames[index]) : "";
+    }
+    std::string pairLink(int pair) const {
+        return "<a href=\"#coppia-" + text(pair) + "\">" + text(pair) + "</a>";
+    }
+    std::string boardLink(int board) const {
+        return "<a href=\"#board-" + text(board) + "\">" + text(board) + "</a>";
+    }
+
+    void heading(const std::string& folderName) {
+        const ResultSize& size = t_.results.size;
+        out_ += "<h1>" + html(folderName) + "</h1>\n<p class=\"info\">" +
+                escapeHtml(movementKindText(t_.results.kind)) + " &middot; " + text(size.tables) +
+                " tavoli &middot; " + text(size.boards) + " boards &middot; " + text(size.rounds) +
+                " turni &middot; " +
+                (t_.setup.neuberg ? "punti match con Neuberg" : "punti match senza Neuberg") + "</p>\n";
+        out_ +=
+            "<nav><a href=\"#classifica\">Classifica</a><a href=\"#classifica-voti\">Classifica per Voti</a>"
+            "<a href=\"#coppie\">Coppie</a><a href=\"#boards\">Boards</a></nav>\n";
+    }
+
+    void ranking(bool byVoti) {
+        out_ += byVoti ? "<h2 id=\"classifica-voti\">Classifica per Voti</h2>\n"
+                       : "<h2 id=\"classifica\">Classifica per punti match</h2>\n";
+        out_ +=
+            "<div class=\"scorri\"><table class=\"classifica\">\n<tr><th>Pos.</th><th>Coppia</th>"
+            "<th class=\"nome\">Nomi</th>";
+        out_ += byVoti ? "<th>Voti</th></tr>\n" : "<th>Punti MP</th><th>%</th><th>Voti</th></tr>\n";
+        for (const RankedPair& p : rankedPairs(t_, byVoti)) {
+            const int pair = static_cast<int>(p.pairNumber);
+            out_ += "<tr><td>" + text(p.position) + "</td><td>" + pairLink(pair) +
+                    "</td><td class=\"nome\"><a href=\"#coppia-" + text(pair) + "\">" +
+                    html(trimmed(p.name)) + "</a></td>";
+            if (!byVoti) out_ += "<td>" + number(p.mpTotal) + "</td><td>" + number(p.percent) + "</td>";
+            out_ += "<td>" + number(p.votiAverage) + "</td></tr>\n";
+        }
+        out_ += "</table></div>\n";
+    }
+
+    // The contract as played, with its result: "4♠=", "3NTX-2"; the other
+    // kinds of result in words.
+    std::string contractCell(const BoardResult& r) const {
+        switch (scoreCodeOf(r.contract, r.score)) {
+            case ScoreCode::PassedOut:
+                return "<td class=\"parola\" colspan=\"3\">Tutti passano</td>";
+            case ScoreCode::NotPlayed:
+                return "<td class=\"parola\" colspan=\"3\">Non giocato</td>";
+            case ScoreCode::Assigned:
+                return "<td class=\"parola\" colspan=\"3\">Assegnato " + text(assignedNsPercent(r.score)) +
+                       "% - " + text(assignedEwPercent(r.score)) + "%</td>";
+            case ScoreCode::Played:
+                break;
+        }
+        if (r.contract.empty() || r.contract[0] < '1' || r.contract[0] > '7')
+            return "<td class=\"parola\" colspan=\"3\">Inserito a mano</td>";
+        const std::string result = r.result == 0 ? "=" : r.result > 0 ? "+" + text(r.result) : text(r.result);
+        const std::string declarer =
+            r.declarer == '\0' || r.declarer == '?' ? "" : std::string(1, r.declarer);
+        return "<td>" + withSuits(html(italianStrain(r.contract))) + result + "</td><td>" +
+               escapeHtml(declarer) + "</td><td>" + withSuits(html(r.lead)) + "</td>";
+    }
+
+    std::string scoreOf(const BoardResult& r, bool ns) const {
+        const ScoreCode code = scoreCodeOf(r.contract, r.score);
+        if (code == ScoreCode::NotPlayed || code == ScoreCode::Assigned) return "&mdash;";
+        return text(ns ? r.score : -r.score);
+    }
+
+    std::string marks(int board, int pair) const {
+        const int index = indexOf(pair);
+        if (board < 1 || board > kMaxBoards || index < 0 || index >= kMaxPairIndexes)
+            return "<td></td><td></td>";
+        return "<td>" + number(t_.scores.boardMP[board - 1][index]) + "</td><td>" +
+               number(t_.scores.boardPercent[board - 1][index]) + "</td>";
+    }
+
+    std::string auctionLink(const BoardResult& r) const {
+        if (scoreCodeOf(r.contract, r.score) != ScoreCode::Played && r.bidding.empty()) return "<td></td>";
+        return "<td><a href=\"#licita-" + text(r.board) + "-" + text(r.nsPair) + "\">licita</a></td>";
+    }
+
+    void pairEvening(int index) {
+        const int pair = pairNumber(index);
+        out_ += "<h3 id=\"coppia-" + text(pair) + "\">Coppia " + text(pair) + " &mdash; " +
+                html(trimmed(t_.pairNames[index])) + "</h3>\n";
+        out_ +=
+            "<div class=\"scorri\"><table class=\"serata\">\n<tr><th>Turno</th><th>Board</th><th>Linea</th>"
+            "<th class=\"nome\">Avversari</th><th>Contratto</th><th>Dich.</th><th>Attacco</th><th>Punti</th>"
+            "<th>MP</th><th>%</th><th></th></tr>\n";
+        std::vector<Result> own;
+        for (const Result& r : results_) {
+            if (r.record->nsPair == pair || r.record->ewPair == pair) own.push_back(r);
+        }
+        std::stable_sort(own.begin(), own.end(),
+                         [](const Result& a, const Result& b) { return a.line < b.line; });
+        for (const Result& r : own) {
+            const bool ns = r.record->nsPair == pair;
+            const int opponent = ns ? r.record->ewPair : r.record->nsPair;
+            out_ += "<tr><td>" + text(r.round) + "</td><td>" + boardLink(r.record->board) + "</td><td>" +
+                    (ns ? "NS" : "EO") + "</td><td class=\"nome\">" + pairLink(opponent) + " " +
+                    html(nameOf(opponent)) + "</td>" + contractCell(*r.record) + "<td>" +
+                    scoreOf(*r.record, ns) + "</td>" + marks(r.record->board, pair) + auctionLink(*r.record) +
+                    "</tr>\n";
+        }
+        out_ += "</table></div>\n";
+    }
+
+    void travellers(int board) {
+        out_ += "<h3 id=\"board-" + text(board) + "\">Board " + text(board) + "</h3>\n";
+        out_ +=
+            "<div class=\"scorri\"><table class=\"viaggiatore\">\n<tr><th>Tav.</th><th>NS</th><th>EO</th>"
+            "<th>Contratto</th><th>Dich.</th><th>Attacco</th><th>Punti NS</th><th>Punti EO</th><th>MP NS</th>"
+            "<th>% NS</th><th>MP EO</th><th>% EO</th><th></th></tr>\n";
+        std::vector<const BoardResult*> played;
+        for (const Result& r : results_) {
+            if (r.record->board != board) continue;
+            const BoardResult& b = *r.record;
+            out_ += "<tr class=\"risultato\"><td>" + text(r.table) + "</td><td>" + pairLink(b.nsPair) +
+                    "</td><td>" + pairLink(b.ewPair) + "</td>" + contractCell(b) + "<td>" + scoreOf(b, true) +
+                    "</td><td>" + scoreOf(b, false) + "</td>" + marks(board, b.nsPair) +
+                    marks(board, b.ewPair) + auctionLink(b) + "</tr>\n";
+            played.push_back(&b);
+        }
+        out_ += "</table></div>\n";
+        for (const BoardResult* b : played) {
+            if (scoreCodeOf(b->contract, b->score) == ScoreCode::Played || !b->bidding.empty()) auction(*b);
+        }
+    }
+
+    // The auction in four columns N, E, S, O from the dealer's seat on, with
+    // the seconds under each call; calls of 10 seconds or more are marked.
+    void auction(const BoardResult& r) {
+        const Auction& a = t_.results.auctions.at(r.nsPair, r.board);
+        const bool nsVulnerable = r.nsVulnerable != "false", ewVulnerable = r.ewVulnerable != "false";
+        out_ += "<div class=\"licita\" id=\"licita-" + text(r.board) + "-" + text(r.nsPair) +
+                "\"><h3>Board " + text(r.board) + ", coppie " + pairLink(r.nsPair) + " - " +
+                pairLink(r.ewPair) + ": licita</h3>\n";
+        out_ += "<p class=\"info\">Mazziere " +
+                escapeHtml(std::string(1, r.dealer == '\0' ? '?' : r.dealer)) + " &middot; " +
+                (nsVulnerable ? "NS in zona" : "NS in prima") + " &middot; " +
+                (ewVulnerable ? "EO in zona" : "EO in prima") + "</p>\n<table>\n<tr>";
+        for (int seat = 0; seat < 4; ++seat) {
+            const bool vulnerable = seat % 2 == 0 ? nsVulnerable : ewVulnerable;
+            out_ += std::string("<th class=\"") + (vulnerable ? "vuln" : "nonvuln") + "\">" + "NESO"[seat] +
+                    "</th>";
+        }
+        out_ += "</tr>\n";
+        size_t k = 0;
+        for (; k < a.calls.size() && a.calls[k] != kCallEnd; ++k) {
+            if (k % 4 == 0) out_ += "<tr>";
+            const int call = a.calls[k];
+            const int seconds = k < a.seconds.size() ? a.seconds[k] : -1;
+            if (call == kCallFiller) {
+                out_ += "<td></td>";
+            } else {
+                const bool slow = seconds >= 10;
+                out_ += std::string("<td") + (slow ? " class=\"lento\" title=\"10 secondi o più\"" : "") +
+                        ">" + withSuits(escapeHtml(callShown(call))) +
+                        (seconds >= 0
+                             ? "<small>" + text(seconds) + "&Prime;" + (slow ? " &#9201;" : "") + "</small>"
+                             : "") +
+                        "</td>";
+            }
+            if (k % 4 == 3) out_ += "</tr>\n";
+        }
+        if (k % 4 != 0) out_ += "</tr>\n";
+        out_ += "</table></div>\n";
+    }
+
+    static std::string callShown(int call) {
+        return call == kCallPass ? "Passo" : italianStrain(encodeCall(call));
+    }
+
+    const Tournament& t_;
+    std::vector<Result> results_;
+    std::string out_;
+};
+
+}  // namespace
+
+std::string escapeHtml(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+std::string resultsPage(const Tournament& t, const std::string& folderName) {
+    return Page(t).render(folderName);
+}
+
+}  // namespace tavolario

@@ -1,0 +1,20 @@
+// The evening as one HTML page for the club's website: both rankings, every
+// pair's boards, every board's travellers and every auction with the time of
+// each call, linked by stable anchors, readable on a phone and on paper.
+#pragma once
+
+#include <string>
+
+#include "core/records/tournament.h"
+
+namespace tavolario {
+
+// Returns the page of the scored results (after the matchpoints and the
+// Voti); folderName names the evening in the heading. Every text from the
+// files is escaped.
+std::string resultsPage(const Tournament& t, const std::string& folderName);
+
+// Returns text with &, <, >, " and ' written as HTML entities.
+std::string escapeHtml(const std::string& text);
+
+}  // namespace tavolario
