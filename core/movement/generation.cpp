@@ -119,7 +119,7 @@ bool generateHowell234(Tournament& t, Dialogs& ui) {
     return true;
 }
 
-bool runHowellStd(Tournament& t, Dialogs& ui) {
+bool runHowellStd(Tournament& t, Dialogs& ui, HowellMethod method) {
     prepareHowellStd(t);
     const HowellSearch& s = t.howell;
     if (int64_t{s.R} > 2LL * s.T - 1) {
@@ -130,7 +130,7 @@ bool runHowellStd(Tournament& t, Dialogs& ui) {
         ui.message("Troppo pochi turni", "NOTIFICA");
         return false;
     }
-    return movementFits(s.T, s.B, s.R, ui) && generateHowellStd(t, ui) == 0;
+    return movementFits(s.T, s.B, s.R, ui) && generateHowellStd(t, ui, method) == 0;
 }
 
 bool generateMovement(Tournament& t, Dialogs& ui) {

@@ -2,6 +2,7 @@
 // size checks, and the Mitchell and "Howell 234" generators.
 #pragma once
 
+#include "core/movement/howell_std.h"
 #include "core/records/tournament.h"
 #include "core/state/dialogs.h"
 
@@ -13,7 +14,7 @@ namespace tavolario {
 bool generateMovement(Tournament& t, Dialogs& ui);
 
 // Builds a "Howell std" movement; returns true when it was built.
-bool runHowellStd(Tournament& t, Dialogs& ui);
+bool runHowellStd(Tournament& t, Dialogs& ui, HowellMethod method = HowellMethod::Fast);
 
 // Builds a "Howell 234" round robin; false when its sizes do not fit.
 bool generateHowell234(Tournament& t, Dialogs& ui);

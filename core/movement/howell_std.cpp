@@ -5,6 +5,9 @@
 #include "core/movement/howell_std.h"
 
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/records/tournament.h"
 #include "core/state/conversion.h"
@@ -135,6 +138,340 @@ StepOutcome verticalStep(Tournament& t, Dialogs& ui) {
     return StepOutcome::TryAgain;
 }
 
+// The fast search finds exactly the assignment the literal one finds: the
+// first valid one in the same order (lines in order, candidates in list
+// order), and decides failures the same way. It only skips subtrees that
+// hold no solution: numbers and offsets as bit masks, the candidates of
+// every later line narrowed as each line chooses (none left refutes the
+// choice), every free number still coverable, the count of even numbers
+// still reachable, and the sum of the numbers modulo R: a line with offset k
+// covers its starting numbers less k each, so the distinct offsets left must
+// make up the difference between what the lines start with and the free
+// numbers.
+
+using Mask = uint64_t;
+
+Mask bit(int32_t n) {
+    return Mask{1} << n;
+}
+
+// One candidate of a vertical line: the numbers it uses and its offset.
+struct VerticalChoice {
+    Mask numbers = 0;
+    int32_t offset = 0;
+    int32_t evens = 0;  // how many of its numbers are even
+};
+
+class VerticalSearch {
+  public:
+    VerticalSearch(const HowellSearch& s, Dialogs& ui, long long& nodes)
+        : ui_(ui), nodes_(nodes), L_(s.L), R_(s.R) {
+        for (int i = 0; i < s.L; ++i) {
+            for (int j = 0; j < s.verticalCounts[i]; ++j) {
+                const Pairing c = s.verticalCandidates[i][j];
+                VerticalChoice& v = choices_[i][j];
+                // A stationary pair's number lies beyond R and never meets another line's.
+                v.numbers = bit(c.ew) | (i < s.S ? 0 : bit(c.ns));
+                v.offset = (s.startingLines[i].ew - c.ew + s.R) % s.R;
+                v.evens = (c.ew % 2 == 0) + (i >= s.S && c.ns % 2 == 0);
+            }
+            const Pairing start = s.startingLines[i];
+            base_[i] = i < s.S ? start.ew % s.R : (start.ns + start.ew) % s.R;
+            moving_[i] = i >= s.S;
+            // Number 1 and offset R - 1 belong to the anchor pair's line.
+            Domain& d = domains_[0][i];
+            d.count = 0;
+            for (int j = 0; j < s.verticalCounts[i]; ++j) {
+                const VerticalChoice& v = choices_[i][j];
+                if ((v.numbers & bit(1)) == 0 && v.offset != s.R - 1)
+                    d.index[d.count++] = static_cast<uint8_t>(j);
+            }
+        }
+        for (int32_t n = 2; n <= s.R; ++n)
+            allNumbers_ |= bit(n);
+        parity_ = s.R % 2 == 0;
+    }
+
+    // Returns true when an assignment was found (chosen holds its indexes);
+    // cancelled is set when the person interrupted.
+    bool solve(std::array<int32_t, kMaxLines>& chosen, bool& cancelled) {
+        chosen_ = &chosen;
+        for (int k = 0; k < L_; ++k) {
+            if (domains_[0][k].count == 0) return false;
+        }
+        return extend(0, bit(1), cancelled);
+    }
+
+  private:
+    // The candidates of a line still compatible with the choices above, in list order.
+    struct Domain {
+        int count = 0;
+        std::array<uint8_t, kMaxCandidates> index{};
+    };
+
+    // The domains hold what the offsets chosen so far still allow.
+    bool extend(int i, Mask numbers, bool& cancelled) {
+        if (i == L_) return true;
+        if ((++nodes_ & 0xFFF) == 0 && ui_.cancelRequested()) {
+            cancelled = true;
+            return false;
+        }
+        if (!stillPossible(i, numbers)) return false;
+        const Domain& own = domains_[i][i];
+        for (int n = 0; n < own.count; ++n) {
+            const int j = own.index[n];
+            const VerticalChoice& c = choices_[i][j];
+            if (!narrow(i, c)) continue;
+            (*chosen_)[i] = j;
+            if (extend(i + 1, numbers | c.numbers, cancelled)) return true;
+            if (cancelled) return false;
+        }
+        return false;
+    }
+
+    // The domains of the lines after i once line i takes c; false when one empties.
+    bool narrow(int i, const VerticalChoice& c) {
+        const Mask offset = bit(c.offset);
+        for (int k = i + 1; k < L_; ++k) {
+            const Domain& from = domains_[i][k];
+            Domain& to = domains_[i + 1][k];
+            to.count = 0;
+            for (int n = 0; n < from.count; ++n) {
+                const VerticalChoice& v = choices_[k][from.index[n]];
+                if ((v.numbers & c.numbers) == 0 && bit(v.offset) != offset)
+                    to.index[to.count++] = from.index[n];
+            }
+            if (to.count == 0) return false;
+        }
+        return true;
+    }
+
+    // False when the lines from i on can certainly not be completed.
+    bool stillPossible(int i, Mask numbers) const {
+        Mask coverable = 0, offsetsLeft = 0;
+        uint64_t evensReachable = 1;  // bit e: e even numbers can be covered
+        for (int k = i; k < L_; ++k) {
+            const Domain& d = domains_[i][k];
+            Mask lineCover = 0;
+            uint64_t lineEvens = 0;
+            for (int n = 0; n < d.count; ++n) {
+                const VerticalChoice& c = choices_[k][d.index[n]];
+                lineCover |= c.numbers;
+                lineEvens |= uint64_t{1} << c.evens;
+                offsetsLeft |= bit(c.offset);
+            }
+            coverable |= lineCover;
+            uint64_t next = 0;
+            for (int e = 0; e <= 2; ++e) {
+                if ((lineEvens >> e) & 1) next |= evensReachable << e;
+            }
+            evensReachable = next;
+        }
+        const Mask free = allNumbers_ & ~numbers;
+        if ((free & ~coverable) != 0) return false;
+        if (parity_) {
+            int evens = 0;
+            for (int32_t n = 2; n < 64; n += 2)
+                evens += (free >> n) & 1;
+            if (((evensReachable >> evens) & 1) == 0) return false;
+        }
+        return sumPossible(i, free, offsetsLeft);
+    }
+
+    // Rotates a set of residues modulo R by k.
+    Mask rotate(Mask residues, int k) const {
+        if (k == 0) return residues;
+        const Mask all = (Mask{1} << R_) - 1;
+        return ((residues << k) | (residues >> (R_ - k))) & all;
+    }
+
+    // The sum condition: the remaining lines, w = 1 for a stationary and 2
+    // for a moving one, need distinct offsets from offsetsLeft with
+    // sum of w x k = sum of their starting numbers - sum of the free numbers (mod R).
+    bool sumPossible(int i, Mask free, Mask offsetsLeft) const {
+        int stationary = 0, moving = 0;
+        int64_t target = 0;
+        for (int k = i; k < L_; ++k) {
+            (moving_[k] ? moving : stationary) += 1;
+            target += base_[k];
+        }
+        for (int32_t n = 2; n <= R_; ++n) {
+            if ((free >> n) & 1) target -= n;
+        }
+        target = ((target % R_) + R_) % R_;
+        // reach[a][b]: the sums of a weight-one and b weight-two offsets chosen so far.
+        std::array<Mask, (kMaxLines + 1) * (kMaxLines + 1)> reach;
+        const auto at = [moving](int a, int b) { return a * (moving + 1) + b; };
+        std::fill(reach.begin(), reach.begin() + (stationary + 1) * (moving + 1), 0);
+        reach[at(0, 0)] = 1;
+        for (int k = 0; k < R_; ++k) {
+            if (((offsetsLeft >> k) & 1) == 0) continue;
+            for (int a = stationary; a >= 0; --a) {
+                for (int b = moving; b >= 0; --b) {
+                    const Mask from = reach[at(a, b)];
+                    if (from == 0) continue;
+                    if (a < stationary) reach[at(a + 1, b)] |= rotate(from, k);
+                    if (b < moving) reach[at(a, b + 1)] |= rotate(from, (2 * k) % R_);
+                }
+            }
+        }
+        return ((reach[at(stationary, moving)] >> target) & 1) != 0;
+    }
+
+    Dialogs& ui_;
+    long long& nodes_;
+    int L_, R_;
+    std::array<std::array<VerticalChoice, kMaxCandidates>, kMaxLines> choices_{};
+    std::array<std::array<Domain, kMaxLines>, kMaxLines + 1> domains_{};
+    std::array<int32_t, kMaxLines> base_{};  // per line: its starting numbers' sum modulo R
+    std::array<bool, kMaxLines> moving_{};
+    Mask allNumbers_ = 0;
+    bool parity_ = false;
+    std::array<int32_t, kMaxLines>* chosen_ = nullptr;
+};
+
+// Sets the starting lines of the horizontal combination held in the
+// counters of lines S + 1 .. L - 1 (line S always starts {1, T - S}), as the
+// literal horizontal step does for a valid combination.
+void startingLinesOf(HowellSearch& s, const std::array<int32_t, kMaxLines>& counters) {
+    std::array<bool, kGridSize + 1> taken{};
+    if (s.S < s.L) {
+        s.startingLines[s.S] = {1, s.T - s.S};
+        taken[1] = taken[s.T - s.S] = true;
+        for (int p = s.S + 1; p < s.L; ++p) {
+            s.startingLines[p] = s.horizontalCandidates[p][counters[p]];
+            taken[s.startingLines[p].ns] = taken[s.startingLines[p].ew] = true;
+        }
+    }
+    std::array<int32_t, kGridSize + 1> freeNumbers{};
+    int freeCount = 0;
+    for (int z = 1; z <= s.R; ++z) {
+        if (!taken[z]) freeNumbers[freeCount++] = z;
+    }
+    const int32_t v = freeNumbers[s.S];
+    for (int i = 0; i < s.S; ++i)
+        s.startingLines[i] = {s.P - 1 - i, shiftDown(freeNumbers[i], v, s.R)};
+    for (int i = s.S; i < s.L; ++i)
+        s.startingLines[i] = {shiftDown(s.startingLines[i].ns, v, s.R),
+                              shiftDown(s.startingLines[i].ew, v, s.R)};
+}
+
+// Runs the vertical stage for the starting lines in s; true when found.
+bool verticalStage(HowellSearch& s, Dialogs& ui, long long& nodes, bool& cancelled) {
+    buildVerticalCandidates(s);
+    VerticalSearch search(s, ui, nodes);
+    std::array<int32_t, kMaxLines> chosen{};
+    if (!search.solve(chosen, cancelled)) return false;
+    for (int i = 0; i < s.L; ++i) {
+        s.verticalCounters[i] = chosen[i];
+        s.chosen[i] = s.verticalCandidates[i][chosen[i]];
+        s.offsets[i] = (s.startingLines[i].ew - s.chosen[i].ew + s.R) % s.R;
+    }
+    return true;
+}
+
+// Returns true when the horizontal combination with every line after S at
+// its last candidate is valid: the literal search ends on it with "FINE
+// ROTAZ. ORIZZ." when nothing was found before.
+bool lastCombinationValid(const HowellSearch& s) {
+    std::array<bool, kGridSize + 1> taken{};
+    taken[1] = taken[s.T - s.S] = true;
+    for (int p = s.S + 1; p < s.L; ++p) {
+        if (s.horizontalCounts[p] == 0) return false;
+        const Pairing c = s.horizontalCandidates[p][s.horizontalCounts[p] - 1];
+        if (taken[c.ns] || taken[c.ew]) return false;
+        taken[c.ns] = taken[c.ew] = true;
+    }
+    return true;
+}
+
+// Walks the horizontal combinations of lines S + 1 .. L - 1 in the literal
+// order; for each valid one, runs the vertical stage. Returns 1 when found,
+// 0 when every combination was tried, -1 when the walk must stop (no
+// solution for T = R after the first combination, or interrupted).
+class HorizontalWalk {
+  public:
+    HorizontalWalk(HowellSearch& s, Dialogs& ui) : s_(s), ui_(ui) {}
+
+    int run(bool& cancelled, bool& triedOne) {
+        cancelled_ = &cancelled;
+        triedOne_ = &triedOne;
+        std::array<bool, kGridSize + 1> taken{};
+        taken[1] = taken[s_.T - s_.S] = true;
+        return walk(s_.S + 1, taken);
+    }
+
+  private:
+    int walk(int p, std::array<bool, kGridSize + 1>& taken) {
+        if (p >= s_.L) {
+            startingLinesOf(s_, counters_);
+            *triedOne_ = true;
+            reportProgress();
+            if (verticalStage(s_, ui_, nodes_, *cancelled_)) return 1;
+            if (*cancelled_ || s_.T == s_.R) return -1;
+            return 0;
+        }
+        for (int j = 0; j < s_.horizontalCounts[p]; ++j) {
+            const Pairing c = s_.horizontalCandidates[p][j];
+            if (taken[c.ns] || taken[c.ew]) continue;
+            taken[c.ns] = taken[c.ew] = true;
+            counters_[p] = j;
+            const int outcome = walk(p + 1, taken);
+            taken[c.ns] = taken[c.ew] = false;
+            if (outcome != 0) return outcome;
+        }
+        return 0;
+    }
+
+    // The bar moves with the combinations tried, slowing as it fills.
+    void reportProgress() {
+        ++combinations_;
+        const int bar = static_cast<int>(100 - 100 / (1 + combinations_ / 64.0));
+        if (bar != lastBar_) {
+            lastBar_ = bar;
+            ui_.progress(bar);
+        }
+    }
+
+    HowellSearch& s_;
+    Dialogs& ui_;
+    std::array<int32_t, kMaxLines> counters_{};
+    long long nodes_ = 0;
+    long long combinations_ = 0;
+    int lastBar_ = 0;
+    bool* cancelled_ = nullptr;
+    bool* triedOne_ = nullptr;
+};
+
+bool fastSearch(Tournament& t, Dialogs& ui) {
+    HowellSearch& s = t.howell;
+    bool cancelled = false, triedOne = false;
+    int outcome = 0;
+    if (s.S == s.L) {
+        // No moving line: the one combination, as the literal step finds it.
+        startingLinesOf(s, {});
+        long long nodes = 0;
+        outcome = verticalStage(s, ui, nodes, cancelled) ? 1 : -1;
+        triedOne = true;
+    } else {
+        outcome = HorizontalWalk(s, ui).run(cancelled, triedOne);
+    }
+    if (outcome == 1) return true;
+    if (cancelled) {
+        ui.message("Ricerca interrotta", "AVVISO");
+        return false;
+    }
+    if (outcome == -1) {
+        ui.message("SOLUZIONE NON TROVATA", "AVVISO");
+        return false;
+    }
+    // Every combination failed: the literal search goes round R times and
+    // ends on the last combination, with its message when that one is valid.
+    if (s.S < s.L && lastCombinationValid(s)) ui.message("FINE ROTAZ. ORIZZ.", "AVVISO");
+    ui.message("SOLUZIONE ORIZ. NON TROVATA", "AVVISO");
+    return false;
+}
+
 void placeLinesInGrid(HowellSearch& s) {
     for (int d = 0; d < s.R; ++d)
         s.grid[d][d] = {static_cast<uint8_t>(d + 1), static_cast<uint8_t>(s.P)};
@@ -245,26 +582,25 @@ void prepareHowellStd(Tournament& t) {
     t.progressPosition = 0;
 }
 
-int generateHowellStd(Tournament& t, Dialogs& ui) {
+namespace {
+
+// The literal two-stage search: the odometers of both stages, one step at a
+// time. Kept as the reference that the fast search must match.
+bool literalSearch(Tournament& t, Dialogs& ui) {
     HowellSearch& s = t.howell;
-    for (int row = 0; row < s.R; ++row) {
-        for (int col = 0; col < s.R; ++col)
-            s.grid[row][col] = {};
-    }
-    buildHorizontalCandidates(s);
     long long steps = 0;
     for (;;) {
         StepOutcome h;
         do {
             if ((++steps & 0xFFFF) == 0 && ui.cancelRequested()) {
                 ui.message("Ricerca interrotta", "AVVISO");
-                return 2;
+                return false;
             }
             h = horizontalStep(s, ui);
         } while (h == StepOutcome::TryAgain);
         if (h == StepOutcome::Exhausted) {
             ui.message("SOLUZIONE ORIZ. NON TROVATA", "AVVISO");
-            return 2;
+            return false;
         }
         s.verticalCounters.fill(0);
         buildVerticalCandidates(s);
@@ -272,16 +608,29 @@ int generateHowellStd(Tournament& t, Dialogs& ui) {
         do {
             if ((++steps & 0xFFFF) == 0 && ui.cancelRequested()) {
                 ui.message("Ricerca interrotta", "AVVISO");
-                return 2;
+                return false;
             }
             v = verticalStep(t, ui);
         } while (v == StepOutcome::TryAgain);
-        if (v == StepOutcome::Found) break;
+        if (v == StepOutcome::Found) return true;
         if (s.T == s.R) {
             ui.message("SOLUZIONE NON TROVATA", "AVVISO");
-            return 2;
+            return false;
         }
     }
+}
+
+}  // namespace
+
+int generateHowellStd(Tournament& t, Dialogs& ui, HowellMethod method) {
+    HowellSearch& s = t.howell;
+    for (int row = 0; row < s.R; ++row) {
+        for (int col = 0; col < s.R; ++col)
+            s.grid[row][col] = {};
+    }
+    buildHorizontalCandidates(s);
+    const bool found = method == HowellMethod::Literal ? literalSearch(t, ui) : fastSearch(t, ui);
+    if (!found) return 2;
     placeLinesInGrid(s);
     const bool extended = s.T == 3 && s.R == 4 && s.B == 2 && t.extendRounds;
     if (extended) addExtensionRound(t);

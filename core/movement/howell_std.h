@@ -27,9 +27,12 @@ bool advanceCounters(std::array<int32_t, kMaxLines>& counters, const std::array<
 // pairs field, and resets the search state.
 void prepareHowellStd(Tournament& t);
 
+// How the search is run: the fast search, or the literal one that it must match.
+enum class HowellMethod { Fast, Literal };
+
 // Runs the search; on success fills the summary grid and the generated
 // movement and returns 0, otherwise shows why and returns 2.
-int generateHowellStd(Tournament& t, Dialogs& ui);
+int generateHowellStd(Tournament& t, Dialogs& ui, HowellMethod method = HowellMethod::Fast);
 
 // The texts of the summary grid as the boards-by-round window shows them:
 // the first row holds the round numbers, the first column the board sets.

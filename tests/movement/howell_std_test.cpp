@@ -6,6 +6,8 @@
 
 #include <set>
 
+#include "core/files/in_files.h"
+#include "core/files/movement_check.h"
 #include "core/movement/generation.h"
 #include "core/movement/movement_queries.h"
 #include "test_support.h"
@@ -43,7 +45,7 @@ TEST(HowellStd, FourTablesSevenRoundsIsTheWorkedExample) {
     auto t = howell("4", "7", "1");
     t->showSummaryTable = true;
     RecordingDialogs ui;
-    ASSERT_TRUE(runHowellStd(*t, ui));
+    ASSERT_TRUE(runHowellStd(*t, ui, HowellMethod::Literal));
     EXPECT_TRUE(ui.messages.empty());
     const HowellSearch& s = t->howell;
     EXPECT_EQ(s.searchAttempts, 8);
@@ -68,7 +70,7 @@ TEST(HowellStd, FourTablesSevenRoundsIsTheWorkedExample) {
 TEST(HowellStd, FiveTablesSixRoundsHasThreeStationaryPairs) {
     auto t = howell("5", "6", "1");
     RecordingDialogs ui;
-    ASSERT_TRUE(runHowellStd(*t, ui));
+    ASSERT_TRUE(runHowellStd(*t, ui, HowellMethod::Literal));
     const HowellSearch& s = t->howell;
     EXPECT_EQ(s.searchAttempts, 4);
     const Pairing starts[] = {{9, 3}, {8, 4}, {7, 5}, {1, 2}};
@@ -182,11 +184,78 @@ TEST(HowellStd, SizesThatSucceedGiveSoundMovements) {
 }
 
 TEST(HowellStd, InterruptedSearchCountsAsNotFound) {
-    auto t = howell("12", "12", "1");
-    RecordingDialogs ui;
-    ui.cancel = true;
-    EXPECT_FALSE(runHowellStd(*t, ui));
-    EXPECT_EQ(ui.messages.back(), (Message{"Ricerca interrotta", "AVVISO"}));
+    struct Case {
+        const char *tables, *rounds;
+        HowellMethod method;
+    };
+    // Searches long enough to ask whether to stop.
+    for (const Case& c : {Case{"12", "12", HowellMethod::Literal}, Case{"24", "37", HowellMethod::Fast}}) {
+        auto t = howell(c.tables, c.rounds, "1");
+        RecordingDialogs ui;
+        ui.cancel = true;
+        EXPECT_FALSE(runHowellStd(*t, ui, c.method)) << c.tables;
+        EXPECT_EQ(ui.messages, (std::vector<Message>{{"Ricerca interrotta", "AVVISO"}})) << c.tables;
+        EXPECT_FALSE(t->movement.generated());
+    }
+}
+
+// Sizes on which the literal search takes more than a second (most of them
+// hours or more).
+bool literalIsSlow(int tables, int rounds) {
+    static const std::set<std::pair<int, int>> slow = {
+        {12, 13}, {14, 14}, {14, 15}, {16, 16}, {16, 17}, {16, 28}, {17, 30}, {18, 18}, {18, 19}, {18, 32},
+        {19, 34}, {20, 20}, {20, 21}, {20, 36}, {21, 34}, {21, 38}, {22, 22}, {22, 23}, {22, 36}, {22, 40},
+        {23, 24}, {23, 25}, {23, 38}, {23, 42}, {24, 24}, {24, 25}, {24, 40}, {24, 44}};
+    return slow.count({tables, rounds}) != 0;
+}
+
+// Every size the program accepts: the fast search gives the literal search's
+// outcome (messages, starting lines, pairings, offsets, movement) wherever
+// the literal one answers within a second, and a sound movement everywhere.
+TEST(HowellStd, TheFastSearchGivesExactlyTheLiteralOutcome) {
+    int compared = 0, sound = 0;
+    for (int tables = 3; tables <= 24; ++tables) {
+        for (int rounds = tables; rounds <= 2 * tables - 1; ++rounds) {
+            SCOPED_TRACE(std::to_string(tables) + " tables " + std::to_string(rounds) + " rounds");
+            auto fast = howell(std::to_string(tables), std::to_string(rounds), "1");
+            RecordingDialogs fastUi;
+            const bool built = runHowellStd(*fast, fastUi, HowellMethod::Fast);
+            if (built) {
+                MemoryFiles files;
+                for (int table = 0; table < tables; ++table) {
+                    std::string bytes;
+                    for (const std::string& line : inFileLines(fast->movement, table))
+                        bytes += line + "\r\n";
+                    files.files["IN_T" + std::to_string(table + 1) + ".txt"] = bytes;
+                }
+                auto back = freshTournament();
+                RecordingDialogs quiet;
+                ASSERT_TRUE(readInFiles(*back, files, quiet));
+                EXPECT_EQ(movementProblems(back->results), std::vector<std::string>{});
+                ++sound;
+            }
+            if (literalIsSlow(tables, rounds)) continue;
+            auto literal = howell(std::to_string(tables), std::to_string(rounds), "1");
+            RecordingDialogs literalUi;
+            ASSERT_EQ(runHowellStd(*literal, literalUi, HowellMethod::Literal), built);
+            ASSERT_EQ(fastUi.messages, literalUi.messages);
+            ++compared;
+            if (!built) continue;
+            const HowellSearch& a = literal->howell;
+            const HowellSearch& b = fast->howell;
+            for (int i = 0; i < a.L; ++i) {
+                ASSERT_EQ(std::tie(a.startingLines[i].ns, a.startingLines[i].ew, a.chosen[i].ns,
+                                   a.chosen[i].ew, a.offsets[i]),
+                          std::tie(b.startingLines[i].ns, b.startingLines[i].ew, b.chosen[i].ns,
+                                   b.chosen[i].ew, b.offsets[i]))
+                    << "line " << i;
+            }
+            ASSERT_TRUE(literal->movement.table == fast->movement.table);
+            ASSERT_EQ(literal->movement.size, fast->movement.size);
+        }
+    }
+    EXPECT_EQ(compared, 297 - 28);
+    EXPECT_GT(sound, 250);
 }
 
 }  // namespace

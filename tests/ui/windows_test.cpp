@@ -168,14 +168,15 @@ TEST_F(Windows, GenerationShowsTheSummaryBeforeTheQuestion) {
 }
 
 TEST_F(Windows, InterrompiStopsALongSearchAndTheWindowComesBack) {
-    main.findChild<QComboBox*>("ComboTav")->setEditText("14");  // 14 tables, 27 rounds proposed
+    main.findChild<QComboBox*>("ComboTav")->setEditText("24");  // a search of many steps
     main.findChild<QComboBox*>("ComboBxT")->setEditText("1");
     auto* rounds = main.findChild<QLineEdit*>("EditTurni");
-    rounds->setText("14");
-    emit rounds->textEdited("14");
+    rounds->setText("37");
+    emit rounds->textEdited("37");
     auto* stop = main.findChild<QPushButton*>("ButInterrompi");
     bool disabledMeanwhile = false;
-    QTimer::singleShot(200, [&] {
+    // Fires at the search's first look at the window, long before it ends.
+    QTimer::singleShot(0, [&] {
         disabledMeanwhile = !main.menuBar()->isEnabled() && stop->isVisibleTo(&main);
         stop->click();
     });
