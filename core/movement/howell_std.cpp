@@ -151,6 +151,9 @@ StepOutcome verticalStep(Tournament& t, Dialogs& ui) {
 
 using Mask = uint64_t;
 
+// The even numbers 2, 4, ... as a mask.
+constexpr Mask kEvenNumbers = 0x5555555555555554ULL;
+
 Mask bit(int32_t n) {
     return Mask{1} << n;
 }
@@ -199,6 +202,7 @@ class VerticalSearch {
         for (int k = 0; k < L_; ++k) {
             if (domains_[0][k].count == 0) return false;
         }
+        if (!stillPossible(0, bit(1))) return false;
         return extend(0, bit(1), cancelled);
     }
 
@@ -216,12 +220,11 @@ class VerticalSearch {
             cancelled = true;
             return false;
         }
-        if (!stillPossible(i, numbers)) return false;
         const Domain& own = domains_[i][i];
         for (int n = 0; n < own.count; ++n) {
             const int j = own.index[n];
             const VerticalChoice& c = choices_[i][j];
-            if (!narrow(i, c)) continue;
+            if (!narrow(i, c, numbers | c.numbers)) continue;
             (*chosen_)[i] = j;
             if (extend(i + 1, numbers | c.numbers, cancelled)) return true;
             if (cancelled) return false;
@@ -229,27 +232,49 @@ class VerticalSearch {
         return false;
     }
 
-    // The domains of the lines after i once line i takes c; false when one empties.
-    bool narrow(int i, const VerticalChoice& c) {
+    // Narrows the domains of the lines after i once line i takes c, leaving
+    // numbers used; false when the lines after i can certainly not be completed.
+    bool narrow(int i, const VerticalChoice& c, Mask numbers) {
         const Mask offset = bit(c.offset);
+        Lookahead ahead;
         for (int k = i + 1; k < L_; ++k) {
             const Domain& from = domains_[i][k];
             Domain& to = domains_[i + 1][k];
             to.count = 0;
+            Mask lineCover = 0;
+            uint64_t lineEvens = 0;
             for (int n = 0; n < from.count; ++n) {
                 const VerticalChoice& v = choices_[k][from.index[n]];
-                if ((v.numbers & c.numbers) == 0 && bit(v.offset) != offset)
-                    to.index[to.count++] = from.index[n];
+                if ((v.numbers & c.numbers) != 0 || bit(v.offset) == offset) continue;
+                to.index[to.count++] = from.index[n];
+                lineCover |= v.numbers;
+                lineEvens |= uint64_t{1} << v.evens;
+                ahead.offsets |= bit(v.offset);
             }
             if (to.count == 0) return false;
+            ahead.add(lineCover, lineEvens);
         }
-        return true;
+        return possible(i + 1, numbers, ahead);
     }
 
-    // False when the lines from i on can certainly not be completed.
+    // What the remaining lines can still reach: numbers, offsets, and the
+    // counts of even numbers (bit e: e even numbers).
+    struct Lookahead {
+        Mask coverable = 0, offsets = 0;
+        uint64_t evens = 1;
+        void add(Mask lineCover, uint64_t lineEvens) {
+            coverable |= lineCover;
+            uint64_t next = 0;
+            for (int e = 0; e <= 2; ++e) {
+                if ((lineEvens >> e) & 1) next |= evens << e;
+            }
+            evens = next;
+        }
+    };
+
+    // The lookahead of the lines from i on, from their domains.
     bool stillPossible(int i, Mask numbers) const {
-        Mask coverable = 0, offsetsLeft = 0;
-        uint64_t evensReachable = 1;  // bit e: e even numbers can be covered
+        Lookahead ahead;
         for (int k = i; k < L_; ++k) {
             const Domain& d = domains_[i][k];
             Mask lineCover = 0;
@@ -258,24 +283,26 @@ class VerticalSearch {
                 const VerticalChoice& c = choices_[k][d.index[n]];
                 lineCover |= c.numbers;
                 lineEvens |= uint64_t{1} << c.evens;
-                offsetsLeft |= bit(c.offset);
+                ahead.offsets |= bit(c.offset);
             }
-            coverable |= lineCover;
-            uint64_t next = 0;
-            for (int e = 0; e <= 2; ++e) {
-                if ((lineEvens >> e) & 1) next |= evensReachable << e;
-            }
-            evensReachable = next;
+            ahead.add(lineCover, lineEvens);
         }
+        return possible(i, numbers, ahead);
+    }
+
+    // False when the lines from i on can certainly not cover the free numbers.
+    bool possible(int i, Mask numbers, const Lookahead& ahead) const {
+        if (i == L_) return true;
         const Mask free = allNumbers_ & ~numbers;
-        if ((free & ~coverable) != 0) return false;
+        if ((free & ~ahead.coverable) != 0) return false;
         if (parity_) {
-            int evens = 0;
-            for (int32_t n = 2; n < 64; n += 2)
-                evens += (free >> n) & 1;
-            if (((evensReachable >> evens) & 1) == 0) return false;
+            const int evens = __builtin_popcountll(free & kEvenNumbers);
+            if (((ahead.evens >> evens) & 1) == 0) return false;
         }
-        return sumPossible(i, free, offsetsLeft);
+        // The sum settles whole sizes at the top of the search and cuts the
+        // last few lines; in between it costs more time than it saves.
+        const bool worthSumming = i <= 1 || L_ - i <= 4;
+        return !worthSumming || sumPossible(i, free, ahead.offsets);
     }
 
     // Rotates a set of residues modulo R by k.
