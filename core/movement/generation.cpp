@@ -120,17 +120,20 @@ bool generateHowell234(Tournament& t, Dialogs& ui) {
 }
 
 bool runHowellStd(Tournament& t, Dialogs& ui, HowellMethod method) {
-    prepareHowellStd(t);
-    const HowellSearch& s = t.howell;
-    if (int64_t{s.R} > 2LL * s.T - 1) {
+    const int32_t T = toInt(t.setup.tables);
+    const int32_t B = toInt(t.setup.boardsPerRound);
+    t.setup.pairs = text(wrap32(2LL * T));
+    const int32_t R = toInt(t.setup.rounds);
+    t.progressPosition = 0;
+    if (int64_t{R} > 2LL * T - 1) {
         ui.message("Troppi turni", "NOTIFICA");
         return false;
     }
-    if (s.R < s.T) {
+    if (R < T) {
         ui.message("Troppo pochi turni", "NOTIFICA");
         return false;
     }
-    return movementFits(s.T, s.B, s.R, ui) && generateHowellStd(t, ui, method) == 0;
+    return movementFits(T, B, R, ui) && generateHowellStd(t, T, B, R, ui, method);
 }
 
 bool generateMovement(Tournament& t, Dialogs& ui) {

@@ -47,7 +47,7 @@ void buildHorizontalCandidates(HowellSearch& s) {
     }
 }
 
-StepOutcome horizontalStep(HowellSearch& s, Dialogs& ui) {
+StepOutcome horizontalStep(HowellSearch& s, bool& endOfRotation) {
     std::array<bool, kGridSize + 1> taken{};
     int n = 0;
     int p = s.L;
@@ -84,7 +84,7 @@ StepOutcome horizontalStep(HowellSearch& s, Dialogs& ui) {
     }
     if (advanceCounters(s.horizontalCounters, s.horizontalCounts, s.S, s.L - 1, s.L))
         return StepOutcome::Found;
-    ui.message("FINE ROTAZ. ORIZZ.", "AVVISO");
+    endOfRotation = true;
     return StepOutcome::Exhausted;
 }
 
@@ -106,8 +106,7 @@ void buildVerticalCandidates(HowellSearch& s) {
     }
 }
 
-StepOutcome verticalStep(Tournament& t, Dialogs& ui) {
-    HowellSearch& s = t.howell;
+StepOutcome verticalStep(HowellSearch& s, SearchWatch& watch, int32_t& shownBar) {
     std::array<bool, 2 * kMaxLines + 2> pairTaken{};
     std::array<bool, kGridSize + 1> offsetTaken{};
     pairTaken[1] = true;
@@ -131,9 +130,9 @@ StepOutcome verticalStep(Tournament& t, Dialogs& ui) {
     // search goes on.
     const long double position = static_cast<long double>(s.searchAttempts) / s.searchScale * 0.0625L * 100;
     const int32_t bar = position >= 100 ? 100 : static_cast<int32_t>(position);
-    if (bar != t.progressPosition) {
-        t.progressPosition = bar;
-        ui.progress(bar);
+    if (bar != shownBar) {
+        shownBar = bar;
+        watch.progress(bar);
     }
     return StepOutcome::TryAgain;
 }
@@ -167,8 +166,8 @@ struct VerticalChoice {
 
 class VerticalSearch {
   public:
-    VerticalSearch(const HowellSearch& s, Dialogs& ui, long long& nodes)
-        : ui_(ui), nodes_(nodes), L_(s.L), R_(s.R) {
+    VerticalSearch(const HowellSearch& s, SearchWatch& watch, long long& nodes)
+        : watch_(watch), nodes_(nodes), L_(s.L), R_(s.R) {
         for (int i = 0; i < s.L; ++i) {
             for (int j = 0; j < s.verticalCounts[i]; ++j) {
                 const Pairing c = s.verticalCandidates[i][j];
@@ -216,7 +215,7 @@ class VerticalSearch {
     // The domains hold what the offsets chosen so far still allow.
     bool extend(int i, Mask numbers, bool& cancelled) {
         if (i == L_) return true;
-        if ((++nodes_ & 0xFFF) == 0 && ui_.cancelRequested()) {
+        if ((++nodes_ & 0xFFF) == 0 && watch_.cancelRequested()) {
             cancelled = true;
             return false;
         }
@@ -345,7 +344,7 @@ class VerticalSearch {
         return ((reach[at(stationary, moving)] >> target) & 1) != 0;
     }
 
-    Dialogs& ui_;
+    SearchWatch& watch_;
     long long& nodes_;
     int L_, R_;
     std::array<std::array<VerticalChoice, kMaxCandidates>, kMaxLines> choices_{};
@@ -384,9 +383,9 @@ void startingLinesOf(HowellSearch& s, const std::array<int32_t, kMaxLines>& coun
 }
 
 // Runs the vertical stage for the starting lines in s; true when found.
-bool verticalStage(HowellSearch& s, Dialogs& ui, long long& nodes, bool& cancelled) {
+bool verticalStage(HowellSearch& s, SearchWatch& watch, long long& nodes, bool& cancelled) {
     buildVerticalCandidates(s);
-    VerticalSearch search(s, ui, nodes);
+    VerticalSearch search(s, watch, nodes);
     std::array<int32_t, kMaxLines> chosen{};
     if (!search.solve(chosen, cancelled)) return false;
     for (int i = 0; i < s.L; ++i) {
@@ -418,7 +417,7 @@ bool lastCombinationValid(const HowellSearch& s) {
 // solution for T = R after the first combination, or interrupted).
 class HorizontalWalk {
   public:
-    HorizontalWalk(HowellSearch& s, Dialogs& ui) : s_(s), ui_(ui) {}
+    HorizontalWalk(HowellSearch& s, SearchWatch& watch) : s_(s), watch_(watch) {}
 
     int run(bool& cancelled, bool& triedOne) {
         cancelled_ = &cancelled;
@@ -434,7 +433,7 @@ class HorizontalWalk {
             startingLinesOf(s_, counters_);
             *triedOne_ = true;
             reportProgress();
-            if (verticalStage(s_, ui_, nodes_, *cancelled_)) return 1;
+            if (verticalStage(s_, watch_, nodes_, *cancelled_)) return 1;
             if (*cancelled_ || s_.T == s_.R) return -1;
             return 0;
         }
@@ -456,12 +455,12 @@ class HorizontalWalk {
         const int bar = static_cast<int>(100 - 100 / (1 + combinations_ / 64.0));
         if (bar != lastBar_) {
             lastBar_ = bar;
-            ui_.progress(bar);
+            watch_.progress(bar);
         }
     }
 
     HowellSearch& s_;
-    Dialogs& ui_;
+    SearchWatch& watch_;
     std::array<int32_t, kMaxLines> counters_{};
     long long nodes_ = 0;
     long long combinations_ = 0;
@@ -470,33 +469,25 @@ class HorizontalWalk {
     bool* triedOne_ = nullptr;
 };
 
-bool fastSearch(Tournament& t, Dialogs& ui) {
-    HowellSearch& s = t.howell;
+HowellOutcome::Result fastSearch(HowellSearch& s, SearchWatch& watch, bool& endOfRotation) {
     bool cancelled = false, triedOne = false;
     int outcome = 0;
     if (s.S == s.L) {
         // No moving line: the one combination, as the literal step finds it.
         startingLinesOf(s, {});
         long long nodes = 0;
-        outcome = verticalStage(s, ui, nodes, cancelled) ? 1 : -1;
+        outcome = verticalStage(s, watch, nodes, cancelled) ? 1 : -1;
         triedOne = true;
     } else {
-        outcome = HorizontalWalk(s, ui).run(cancelled, triedOne);
+        outcome = HorizontalWalk(s, watch).run(cancelled, triedOne);
     }
-    if (outcome == 1) return true;
-    if (cancelled) {
-        ui.message("Ricerca interrotta", "AVVISO");
-        return false;
-    }
-    if (outcome == -1) {
-        ui.message("SOLUZIONE NON TROVATA", "AVVISO");
-        return false;
-    }
+    if (outcome == 1) return HowellOutcome::Result::Found;
+    if (cancelled) return HowellOutcome::Result::Interrupted;
+    if (outcome == -1) return HowellOutcome::Result::NoSolution;
     // Every combination failed: the literal search goes round R times and
     // ends on the last combination, with its message when that one is valid.
-    if (s.S < s.L && lastCombinationValid(s)) ui.message("FINE ROTAZ. ORIZZ.", "AVVISO");
-    ui.message("SOLUZIONE ORIZ. NON TROVATA", "AVVISO");
-    return false;
+    endOfRotation = s.S < s.L && lastCombinationValid(s);
+    return HowellOutcome::Result::NoHorizontal;
 }
 
 void placeLinesInGrid(HowellSearch& s) {
@@ -515,8 +506,7 @@ void placeLinesInGrid(HowellSearch& s) {
     }
 }
 
-void addExtensionRound(Tournament& t) {
-    HowellSearch& s = t.howell;
+void addExtensionRound(HowellSearch& s) {
     s.gridRows = 7;
     s.R = 7;
     const GridCell c56{5, 6}, c24{2, 4}, c13{1, 3};
@@ -540,8 +530,7 @@ void writeEntry(Tournament& t, int table, int slot, int board, int ns, int ew) {
                                      static_cast<int16_t>(ew)};
 }
 
-void fillRound(Tournament& t, int c, int rows) {
-    const HowellSearch& s = t.howell;
+void fillRound(Tournament& t, const HowellSearch& s, int c, int rows) {
     int table = 0;
     for (int row = 0; row < rows; ++row) {
         const GridCell cell = s.grid[row][c];
@@ -554,15 +543,14 @@ void fillRound(Tournament& t, int c, int rows) {
         writeEntry(t, table, c * s.B + b, c * s.B + b + 1, c + 1, s.P);
 }
 
-void fillMovementTable(Tournament& t, bool extended) {
-    const HowellSearch& s = t.howell;
+void fillMovementTable(Tournament& t, const HowellSearch& s, bool extended) {
     if (!extended) {
         for (int c = 0; c < s.R; ++c)
-            fillRound(t, c, s.gridRows);
+            fillRound(t, s, c, s.gridRows);
         return;
     }
     for (int c = 0; c < 4; ++c)
-        fillRound(t, c, 4);
+        fillRound(t, s, c, 4);
     for (int c = 4; c <= 6; ++c) {
         for (int row = 4; row <= 6; ++row) {
             const GridCell cell = s.grid[row][c];
@@ -587,87 +575,103 @@ bool advanceCounters(std::array<int32_t, kMaxLines>& counters, const std::array<
     return false;
 }
 
-void prepareHowellStd(Tournament& t) {
-    HowellSearch& s = t.howell;
-    const int32_t T = toInt(t.setup.tables);
-    const int32_t B = toInt(t.setup.boardsPerRound);
-    const int32_t P = wrap32(2LL * T);
-    t.setup.pairs = text(P);
-    const int32_t R = toInt(t.setup.rounds);
+namespace {
+
+// Resets the search state for a size.
+void prepareSearch(HowellSearch& s, int32_t T, int32_t B, int32_t R) {
+    s = HowellSearch{};
     s.T = T;
     s.B = B;
-    s.P = P;
+    s.P = wrap32(2LL * T);
     s.R = R;
     s.gridRows = R;
-    s.M = wrap32(int64_t{P} - 1);
+    s.M = wrap32(int64_t{s.P} - 1);
     s.L = wrap32(int64_t{T} - 1);
     s.S = wrap32(int64_t{s.M} - R);
-    s.horizontalCounters.fill(0);
-    s.verticalCounters.fill(0);
-    s.searchAttempts = 0;
     s.searchScale = s.L > 0 ? std::pow(static_cast<long double>(R) * 0.25L, s.L) : 1.0L;
-    t.progressPosition = 0;
 }
-
-namespace {
 
 // The literal two-stage search: the odometers of both stages, one step at a
 // time. Kept as the reference that the fast search must match.
-bool literalSearch(Tournament& t, Dialogs& ui) {
-    HowellSearch& s = t.howell;
+HowellOutcome::Result literalSearch(HowellSearch& s, SearchWatch& watch, bool& endOfRotation) {
     long long steps = 0;
+    int32_t shownBar = 0;
     for (;;) {
         StepOutcome h;
         do {
-            if ((++steps & 0xFFFF) == 0 && ui.cancelRequested()) {
-                ui.message("Ricerca interrotta", "AVVISO");
-                return false;
-            }
-            h = horizontalStep(s, ui);
+            if ((++steps & 0xFFFF) == 0 && watch.cancelRequested()) return HowellOutcome::Result::Interrupted;
+            h = horizontalStep(s, endOfRotation);
         } while (h == StepOutcome::TryAgain);
-        if (h == StepOutcome::Exhausted) {
-            ui.message("SOLUZIONE ORIZ. NON TROVATA", "AVVISO");
-            return false;
-        }
+        if (h == StepOutcome::Exhausted) return HowellOutcome::Result::NoHorizontal;
         s.verticalCounters.fill(0);
         buildVerticalCandidates(s);
         StepOutcome v;
         do {
-            if ((++steps & 0xFFFF) == 0 && ui.cancelRequested()) {
-                ui.message("Ricerca interrotta", "AVVISO");
-                return false;
-            }
-            v = verticalStep(t, ui);
+            if ((++steps & 0xFFFF) == 0 && watch.cancelRequested()) return HowellOutcome::Result::Interrupted;
+            v = verticalStep(s, watch, shownBar);
         } while (v == StepOutcome::TryAgain);
-        if (v == StepOutcome::Found) return true;
-        if (s.T == s.R) {
-            ui.message("SOLUZIONE NON TROVATA", "AVVISO");
-            return false;
-        }
+        if (v == StepOutcome::Found) return HowellOutcome::Result::Found;
+        if (s.T == s.R) return HowellOutcome::Result::NoSolution;
     }
 }
 
+// Moves the tournament's progress bar and asks the person whether to stop.
+class TournamentWatch : public SearchWatch {
+  public:
+    TournamentWatch(Tournament& t, Dialogs& ui) : t_(t), ui_(ui) {}
+    void progress(int position) override {
+        t_.progressPosition = position;
+        ui_.progress(position);
+    }
+    bool cancelRequested() override { return ui_.cancelRequested(); }
+
+  private:
+    Tournament& t_;
+    Dialogs& ui_;
+};
+
 }  // namespace
 
-int generateHowellStd(Tournament& t, Dialogs& ui, HowellMethod method) {
-    HowellSearch& s = t.howell;
-    for (int row = 0; row < s.R; ++row) {
-        for (int col = 0; col < s.R; ++col)
-            s.grid[row][col] = {};
-    }
+HowellOutcome searchHowellStd(int32_t tables, int32_t boardsPerRound, int32_t rounds, SearchWatch& watch,
+                              HowellMethod method) {
+    HowellOutcome outcome;
+    HowellSearch& s = outcome.search;
+    prepareSearch(s, tables, boardsPerRound, rounds);
     buildHorizontalCandidates(s);
-    const bool found = method == HowellMethod::Literal ? literalSearch(t, ui) : fastSearch(t, ui);
-    if (!found) return 2;
-    placeLinesInGrid(s);
+    outcome.result = method == HowellMethod::Literal ? literalSearch(s, watch, outcome.endOfRotation)
+                                                     : fastSearch(s, watch, outcome.endOfRotation);
+    if (outcome.result == HowellOutcome::Result::Found) placeLinesInGrid(s);
+    return outcome;
+}
+
+bool generateHowellStd(Tournament& t, int32_t tables, int32_t boardsPerRound, int32_t rounds, Dialogs& ui,
+                       HowellMethod method) {
+    TournamentWatch watch(t, ui);
+    HowellOutcome outcome = searchHowellStd(tables, boardsPerRound, rounds, watch, method);
+    switch (outcome.result) {
+        case HowellOutcome::Result::Interrupted:
+            ui.message("Ricerca interrotta", "AVVISO");
+            return false;
+        case HowellOutcome::Result::NoHorizontal:
+            if (outcome.endOfRotation) ui.message("FINE ROTAZ. ORIZZ.", "AVVISO");
+            ui.message("SOLUZIONE ORIZ. NON TROVATA", "AVVISO");
+            return false;
+        case HowellOutcome::Result::NoSolution:
+            ui.message("SOLUZIONE NON TROVATA", "AVVISO");
+            return false;
+        case HowellOutcome::Result::Found:
+            break;
+    }
+    HowellSearch& s = outcome.search;
     const bool extended = s.T == 3 && s.R == 4 && s.B == 2 && t.extendRounds;
-    if (extended) addExtensionRound(t);
+    if (extended) addExtensionRound(s);
     t.summaryTable.clear();
     if (t.showSummaryTable) t.summaryTable = summaryGridTexts(s);
-    fillMovementTable(t, extended);
+    fillMovementTable(t, s, extended);
     t.movement.kind = MovementKind::HowellStd;
     t.movement.size = {s.T, s.P, s.R, s.B, wrap32(int64_t{s.gridRows} * s.B)};
     t.movement.addedRound = extended;
-    return 0;
+    return true;
 }
 
 std::vector<std::vector<std::string>> summaryGridTexts(const HowellSearch& s) {

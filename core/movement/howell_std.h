@@ -23,16 +23,40 @@ enum class StepOutcome { Found, TryAgain, Exhausted };
 bool advanceCounters(std::array<int32_t, kMaxLines>& counters, const std::array<int32_t, kMaxLines>& counts,
                      int32_t low, int32_t position, int32_t lines);
 
-// Reads tables, boards per round and rounds from the setup fields, writes the
-// pairs field, and resets the search state.
-void prepareHowellStd(Tournament& t);
+// What a running search reports and asks: the progress bar from 0 to 100,
+// and whether the person wants it stopped.
+class SearchWatch {
+  public:
+    virtual ~SearchWatch() = default;
+    virtual void progress(int position) = 0;
+    virtual bool cancelRequested() = 0;
+};
 
 // How the search is run: the fast search, or the literal one that it must match.
 enum class HowellMethod { Fast, Literal };
 
-// Runs the search; on success fills the summary grid and the generated
-// movement and returns 0, otherwise shows why and returns 2.
-int generateHowellStd(Tournament& t, Dialogs& ui, HowellMethod method = HowellMethod::Fast);
+// What a search found: a movement, or why not.
+struct HowellOutcome {
+    enum class Result {
+        Found,         // the lines, pairings and offsets are in search, and its grid is filled
+        NoHorizontal,  // "SOLUZIONE ORIZ. NON TROVATA"
+        NoSolution,    // "SOLUZIONE NON TROVATA"
+        Interrupted,   // the person stopped it
+    };
+    Result result = Result::NoHorizontal;
+    bool endOfRotation = false;  // "FINE ROTAZ. ORIZZ." comes before "SOLUZIONE ORIZ. NON TROVATA"
+    HowellSearch search;
+};
+
+// Searches the "Howell std" movement of a size; a pure function of the size,
+// which only reports progress and asks whether to stop.
+HowellOutcome searchHowellStd(int32_t tables, int32_t boardsPerRound, int32_t rounds, SearchWatch& watch,
+                              HowellMethod method = HowellMethod::Fast);
+
+// Searches and, on success, fills the summary grid and the generated
+// movement; otherwise shows why. True when the movement was built.
+bool generateHowellStd(Tournament& t, int32_t tables, int32_t boardsPerRound, int32_t rounds, Dialogs& ui,
+                       HowellMethod method = HowellMethod::Fast);
 
 // The texts of the summary grid as the boards-by-round window shows them:
 // the first row holds the round numbers, the first column the board sets.

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/records/board_result.h"
-#include "core/records/howell_search.h"
 #include "core/records/limits.h"
 #include "core/records/movement_table.h"
 #include "core/records/row_models.h"
@@ -49,7 +48,6 @@ struct Tournament {
     int32_t progressPosition = 0;
 
     GeneratedMovement movement;
-    HowellSearch howell;
     std::vector<std::vector<std::string>> summaryTable;  // filled when shown after a search
 
     LoadedResults results;

@@ -27,6 +27,12 @@ std::unique_ptr<Tournament> howell(const std::string& tables, const std::string&
     return t;
 }
 
+// A search that nobody watches.
+struct QuietWatch : SearchWatch {
+    void progress(int) override {}
+    bool cancelRequested() override { return false; }
+};
+
 struct Seat {
     int board, ns, ew;
 };
@@ -47,7 +53,9 @@ TEST(HowellStd, FourTablesSevenRoundsIsTheWorkedExample) {
     RecordingDialogs ui;
     ASSERT_TRUE(runHowellStd(*t, ui, HowellMethod::Literal));
     EXPECT_TRUE(ui.messages.empty());
-    const HowellSearch& s = t->howell;
+    QuietWatch watch;
+    const HowellOutcome outcome = searchHowellStd(4, 1, 7, watch, HowellMethod::Literal);
+    const HowellSearch& s = outcome.search;
     EXPECT_EQ(s.searchAttempts, 8);
     const Pairing chosen[] = {{3, 6}, {7, 2}, {4, 5}};
     const int offsets[] = {2, 4, 5};
@@ -71,7 +79,9 @@ TEST(HowellStd, FiveTablesSixRoundsHasThreeStationaryPairs) {
     auto t = howell("5", "6", "1");
     RecordingDialogs ui;
     ASSERT_TRUE(runHowellStd(*t, ui, HowellMethod::Literal));
-    const HowellSearch& s = t->howell;
+    QuietWatch watch;
+    const HowellOutcome outcome = searchHowellStd(5, 1, 6, watch, HowellMethod::Literal);
+    const HowellSearch& s = outcome.search;
     EXPECT_EQ(s.searchAttempts, 4);
     const Pairing starts[] = {{9, 3}, {8, 4}, {7, 5}, {1, 2}};
     const Pairing chosen[] = {{9, 2}, {8, 6}, {7, 3}, {4, 5}};
@@ -210,39 +220,39 @@ bool literalIsSlow(int tables, int rounds) {
 }
 
 // Every size the program accepts: the fast search gives the literal search's
-// outcome (messages, starting lines, pairings, offsets, movement) wherever
-// the literal one answers within a second, and a sound movement everywhere.
+// outcome (result, messages, starting lines, pairings, offsets) wherever the
+// literal one answers within a second, and a sound movement everywhere.
 TEST(HowellStd, TheFastSearchGivesExactlyTheLiteralOutcome) {
     int compared = 0, sound = 0;
+    QuietWatch watch;
     for (int tables = 3; tables <= 24; ++tables) {
         for (int rounds = tables; rounds <= 2 * tables - 1; ++rounds) {
             SCOPED_TRACE(std::to_string(tables) + " tables " + std::to_string(rounds) + " rounds");
-            auto fast = howell(std::to_string(tables), std::to_string(rounds), "1");
-            RecordingDialogs fastUi;
-            const bool built = runHowellStd(*fast, fastUi, HowellMethod::Fast);
-            if (built) {
+            const HowellOutcome fast = searchHowellStd(tables, 1, rounds, watch, HowellMethod::Fast);
+            if (fast.result == HowellOutcome::Result::Found) {
+                auto t = howell(std::to_string(tables), std::to_string(rounds), "1");
+                RecordingDialogs quiet;
+                ASSERT_TRUE(runHowellStd(*t, quiet));
                 MemoryFiles files;
                 for (int table = 0; table < tables; ++table) {
                     std::string bytes;
-                    for (const std::string& line : inFileLines(fast->movement, table))
+                    for (const std::string& line : inFileLines(t->movement, table))
                         bytes += line + "\r\n";
                     files.files["IN_T" + std::to_string(table + 1) + ".txt"] = bytes;
                 }
                 auto back = freshTournament();
-                RecordingDialogs quiet;
                 ASSERT_TRUE(readInFiles(*back, files, quiet));
                 EXPECT_EQ(movementProblems(back->results), std::vector<std::string>{});
                 ++sound;
             }
             if (literalIsSlow(tables, rounds)) continue;
-            auto literal = howell(std::to_string(tables), std::to_string(rounds), "1");
-            RecordingDialogs literalUi;
-            ASSERT_EQ(runHowellStd(*literal, literalUi, HowellMethod::Literal), built);
-            ASSERT_EQ(fastUi.messages, literalUi.messages);
+            const HowellOutcome literal = searchHowellStd(tables, 1, rounds, watch, HowellMethod::Literal);
+            ASSERT_EQ(fast.result, literal.result);
+            ASSERT_EQ(fast.endOfRotation, literal.endOfRotation);
             ++compared;
-            if (!built) continue;
-            const HowellSearch& a = literal->howell;
-            const HowellSearch& b = fast->howell;
+            if (fast.result != HowellOutcome::Result::Found) continue;
+            const HowellSearch& a = literal.search;
+            const HowellSearch& b = fast.search;
             for (int i = 0; i < a.L; ++i) {
                 ASSERT_EQ(std::tie(a.startingLines[i].ns, a.startingLines[i].ew, a.chosen[i].ns,
                                    a.chosen[i].ew, a.offsets[i]),
@@ -250,12 +260,35 @@ TEST(HowellStd, TheFastSearchGivesExactlyTheLiteralOutcome) {
                                    b.chosen[i].ew, b.offsets[i]))
                     << "line " << i;
             }
-            ASSERT_TRUE(literal->movement.table == fast->movement.table);
-            ASSERT_EQ(literal->movement.size, fast->movement.size);
+            for (int row = 0; row < a.gridRows; ++row) {
+                for (int column = 0; column < a.R; ++column) {
+                    ASSERT_EQ(a.grid[row][column].ns, b.grid[row][column].ns);
+                    ASSERT_EQ(a.grid[row][column].ew, b.grid[row][column].ew);
+                }
+            }
         }
     }
     EXPECT_EQ(compared, 297 - 28);
     EXPECT_GT(sound, 250);
+}
+
+// The messages of a failed search come from its outcome in the literal order.
+TEST(HowellStd, FailuresShowTheMessagesOfTheLiteralSearch) {
+    struct Case {
+        const char *tables, *rounds;
+        std::vector<Message> messages;
+    };
+    const Case cases[] = {
+        {"12", "13", {{"FINE ROTAZ. ORIZZ.", "AVVISO"}, {"SOLUZIONE ORIZ. NON TROVATA", "AVVISO"}}},
+        {"24", "24", {{"SOLUZIONE NON TROVATA", "AVVISO"}}},
+        {"24", "25", {{"FINE ROTAZ. ORIZZ.", "AVVISO"}, {"SOLUZIONE ORIZ. NON TROVATA", "AVVISO"}}},
+    };
+    for (const Case& c : cases) {
+        auto t = howell(c.tables, c.rounds, "1");
+        RecordingDialogs ui;
+        EXPECT_FALSE(runHowellStd(*t, ui));
+        EXPECT_EQ(ui.messages, c.messages) << c.tables << "/" << c.rounds;
+    }
 }
 
 }  // namespace
