@@ -47,6 +47,22 @@ void buildHorizontalCandidates(HowellSearch& s) {
     }
 }
 
+// Gives the stationary lines the numbers no moving line took, and shifts
+// every line so that the (S + 1)-th free number becomes R.
+void placeStartingLines(HowellSearch& s, const std::array<bool, kGridSize + 1>& taken) {
+    std::array<int32_t, kGridSize + 1> freeNumbers{};
+    int freeCount = 0;
+    for (int z = 1; z <= s.R; ++z) {
+        if (!taken[z]) freeNumbers[freeCount++] = z;
+    }
+    const int32_t v = freeNumbers[s.S];
+    for (int i = 0; i < s.S; ++i)
+        s.startingLines[i] = {s.P - 1 - i, shiftDown(freeNumbers[i], v, s.R)};
+    for (int i = s.S; i < s.L; ++i)
+        s.startingLines[i] = {shiftDown(s.startingLines[i].ns, v, s.R),
+                              shiftDown(s.startingLines[i].ew, v, s.R)};
+}
+
 StepOutcome horizontalStep(HowellSearch& s, bool& endOfRotation) {
     std::array<bool, kGridSize + 1> taken{};
     int n = 0;
@@ -69,19 +85,8 @@ StepOutcome horizontalStep(HowellSearch& s, bool& endOfRotation) {
         const bool advanced = advanceCounters(s.horizontalCounters, s.horizontalCounts, s.S, p, s.L);
         return advanced ? StepOutcome::TryAgain : StepOutcome::Exhausted;
     }
-    std::array<int32_t, kGridSize + 1> freeNumbers{};
-    int freeCount = 0;
-    for (int z = 1; z <= s.R; ++z) {
-        if (!taken[z]) freeNumbers[freeCount++] = z;
-    }
-    const int32_t v = freeNumbers[s.S];
-    for (int i = 0; i < s.S; ++i)
-        s.startingLines[i] = {s.P - 1 - i, shiftDown(freeNumbers[i], v, s.R)};
+    placeStartingLines(s, taken);
     if (s.S == s.L) return StepOutcome::Found;
-    for (int i = s.S; i < s.L; ++i) {
-        s.startingLines[i] = {shiftDown(s.startingLines[i].ns, v, s.R),
-                              shiftDown(s.startingLines[i].ew, v, s.R)};
-    }
     if (advanceCounters(s.horizontalCounters, s.horizontalCounts, s.S, s.L - 1, s.L))
         return StepOutcome::Found;
     endOfRotation = true;
@@ -369,17 +374,7 @@ void startingLinesOf(HowellSearch& s, const std::array<int32_t, kMaxLines>& coun
             taken[s.startingLines[p].ns] = taken[s.startingLines[p].ew] = true;
         }
     }
-    std::array<int32_t, kGridSize + 1> freeNumbers{};
-    int freeCount = 0;
-    for (int z = 1; z <= s.R; ++z) {
-        if (!taken[z]) freeNumbers[freeCount++] = z;
-    }
-    const int32_t v = freeNumbers[s.S];
-    for (int i = 0; i < s.S; ++i)
-        s.startingLines[i] = {s.P - 1 - i, shiftDown(freeNumbers[i], v, s.R)};
-    for (int i = s.S; i < s.L; ++i)
-        s.startingLines[i] = {shiftDown(s.startingLines[i].ns, v, s.R),
-                              shiftDown(s.startingLines[i].ew, v, s.R)};
+    placeStartingLines(s, taken);
 }
 
 // Runs the vertical stage for the starting lines in s; true when found.
