@@ -9,10 +9,10 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$(nproc)" --target tavolario tavolario-cli
 out=docs/screenshots
 mkdir -p "$out"
-QT_QPA_PLATFORM=offscreen ./build/tavolario --screenshots "$out"
 evening="$(mktemp -d)"
 trap 'rm -rf "$evening"' EXIT
 ./build/tavolario-cli demo --folder "$evening" >/dev/null 2>&1
+QT_QPA_PLATFORM=offscreen ./build/tavolario --screenshots "$out" "$evening"
 ./build/tavolario-cli pdf ranking --folder "$evening" --output "$evening/Classifica.pdf" 2>/dev/null
 ./build/tavolario-cli pdf scorecards --kind "Howell std" --tables 5 --rounds 9 --boards-per-round 2 \
   --folder "$evening" --output "$evening/Cartellini.pdf" 2>/dev/null

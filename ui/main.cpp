@@ -1,7 +1,8 @@
 // tavolario: the windows. Start-up creates the tournament and the windows
 // once, in their order, and runs the event loop until the main window closes.
-// With --screenshots DIR it plays a demo evening instead and saves a picture
-// of every window into DIR, without a person and without a display.
+// With --screenshots DIR [EVENING] it sets up a demo tournament instead and
+// saves a picture of every window into DIR (the ranking of the played folder
+// EVENING too), without a person and without a display.
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -19,6 +20,7 @@
 #include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
+#include "ui/ranking_window.h"
 #include "ui/screenshots.h"
 #include "ui/window_dialogs.h"
 
@@ -43,7 +45,7 @@ class TavolarioApplication : public QApplication {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool screenshots = argc == 3 && std::strcmp(argv[1], "--screenshots") == 0;
+    const bool screenshots = (argc == 3 || argc == 4) && std::strcmp(argv[1], "--screenshots") == 0;
     if (screenshots) qputenv("QT_QPA_PLATFORM", "offscreen");
     TavolarioApplication app(argc, argv);
     QApplication::setApplicationName(tavolario::kApplicationTitle);
@@ -52,7 +54,7 @@ int main(int argc, char** argv) {
     if (toolkit.load(QLocale(QLocale::Italian), "qtbase", "_",
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&toolkit);
-    if (screenshots) return tavolario::ui::saveScreenshots(argv[2]);
+    if (screenshots) return tavolario::ui::saveScreenshots(argv[2], argc == 4 ? argv[3] : nullptr);
 
     auto t = std::make_unique<tavolario::Tournament>();
     tavolario::startProgram(*t, QDir::currentPath().toStdString());
@@ -60,13 +62,14 @@ int main(int argc, char** argv) {
     tavolario::ui::QtWindowDialogs dialogs;
     tavolario::ui::TTavolario main(*t, boxes, dialogs);
     dialogs.setParent(&main);
+    tavolario::ui::TRisultati ranking;
     tavolario::ui::TBoardsXturni boardsByRound;
     tavolario::ui::TSceltaCartella folderChooser(
         [&main](const std::string& folder, const std::string& listFolder) {
             main.folderChosen(folder, listFolder);
         });
     tavolario::ui::THelp help;
-    main.setOtherWindows({&boardsByRound, &folderChooser, &help});
+    main.setOtherWindows({&ranking, &boardsByRound, &folderChooser, &help});
     main.show();
     return QApplication::exec();
 }

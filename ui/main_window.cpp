@@ -16,6 +16,7 @@
 #include "ui/boards_by_round_window.h"
 #include "ui/folder_chooser.h"
 #include "ui/help_window.h"
+#include "ui/ranking_window.h"
 
 namespace tavolario::ui {
 namespace {
@@ -324,10 +325,9 @@ void TTavolario::Exit1Click() {
     QApplication::exit(0);
 }
 
-// The result windows come with their own commands; until they are there,
-// these items run the core command and leave its messages.
 void TTavolario::Mostra1Click() {
-    rankByMatchpoints(t_, ui_);
+    if (rankByMatchpoints(t_, ui_) && windows_.ranking != nullptr)
+        windows_.ranking->showRanking(t_.rankingRows);
     showSetup();
 }
 
@@ -340,9 +340,12 @@ void TTavolario::MostraLicite1Click() {
 }
 
 void TTavolario::RisperVoti1Click() {
-    rankByVoti(t_, ui_);
+    if (rankByVoti(t_, ui_) && windows_.ranking != nullptr) windows_.ranking->showRanking(t_.rankingRows);
     showSetup();
 }
+
+// The detail, bidding and manual-entry windows come with their own commands;
+// until they are there, these items run the core command and leave its messages.
 
 void TTavolario::Immissionemanuale1Click() {
     openManualEntry(t_, ui_);

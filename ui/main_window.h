@@ -22,11 +22,13 @@
 namespace tavolario::ui {
 
 class TBoardsXturni;
+class TRisultati;
 class TSceltaCartella;
 class THelp;
 
 // The other windows the main window shows.
 struct OtherWindows {
+    TRisultati* ranking = nullptr;
     TBoardsXturni* boardsByRound = nullptr;
     TSceltaCartella* folderChooser = nullptr;
     THelp* help = nullptr;

@@ -20,6 +20,7 @@
 #include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
+#include "ui/ranking_window.h"
 
 namespace tavolario::ui {
 namespace {
@@ -61,7 +62,7 @@ bool save(QWidget& window, const QString& folder, const char* name) {
 
 }  // namespace
 
-int saveScreenshots(const char* folder) {
+int saveScreenshots(const char* folder, const char* evening) {
     QDir().mkpath(folder);
     QTemporaryDir scratch;
     const std::string tournamentFolder = QDir(scratch.path()).filePath("Serata").toStdString() + "/";
@@ -71,12 +72,13 @@ int saveScreenshots(const char* folder) {
     QuietBoxes boxes;
     ScratchDialogs dialogs(tournamentFolder);
     TTavolario main(t, boxes, dialogs);
+    TRisultati ranking;
     TBoardsXturni boardsByRound;
     TSceltaCartella folderChooser([&main](const std::string& chosen, const std::string& listFolder) {
         main.folderChosen(chosen, listFolder);
     });
     THelp help;
-    main.setOtherWindows({&boardsByRound, &folderChooser, &help});
+    main.setOtherWindows({&ranking, &boardsByRound, &folderChooser, &help});
     main.show();
 
     bool saved = true;
@@ -100,6 +102,13 @@ int saveScreenshots(const char* folder) {
     question.button(QMessageBox::Yes)->setText("Sì");
     question.show();
     saved &= save(question, folder, "question.png");
+    if (evening != nullptr) {
+        // The ranking of an evening already played in that folder.
+        setTournamentFolder(t, evening);
+        main.FormCreate();
+        main.menuItem("Mostra1")->trigger();
+        saved &= save(ranking, folder, "ranking-window.png");
+    }
     return saved ? 0 : 1;
 }
 

@@ -4,7 +4,8 @@
 namespace tavolario::ui {
 
 // Generates a demo tournament in a scratch folder and saves a PNG of each
-// window into folder; returns the exit status.
-int saveScreenshots(const char* folder);
+// window into folder; with evening (a played tournament folder), also the
+// ranking of that evening. Returns the exit status.
+int saveScreenshots(const char* folder, const char* evening);
 
 }  // namespace tavolario::ui

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBrush>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -17,6 +18,7 @@
 #include "ui/folder_chooser.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
+#include "ui/ranking_window.h"
 
 namespace tavolario::ui {
 namespace {
@@ -60,7 +62,7 @@ class Windows : public ::testing::Test {
     Windows()
         : main(*t, boxes, dialogs),
           chooser([this](const std::string& f, const std::string& l) { main.folderChosen(f, l); }) {
-        main.setOtherWindows({&boardsByRound, &chooser, &help});
+        main.setOtherWindows({&ranking, &boardsByRound, &chooser, &help});
     }
     void run(const char* item) {
         boxes.messages.clear();
@@ -70,6 +72,7 @@ class Windows : public ::testing::Test {
     RecordedBoxes boxes;
     AnsweredDialogs dialogs;
     TTavolario main;
+    TRisultati ranking;
     TBoardsXturni boardsByRound;
     TSceltaCartella chooser;
     THelp help;
@@ -187,6 +190,26 @@ TEST_F(Windows, InterrompiStopsALongSearchAndTheWindowComesBack) {
     EXPECT_TRUE(main.menuBar()->isEnabled());
     EXPECT_FALSE(stop->isVisibleTo(&main));
     EXPECT_FALSE(t->movement.generated());
+}
+
+TEST_F(Windows, TheRankingsFillTheRankingWindow) {
+    ScratchFolder folder;
+    testing::copyFixture("mitchell-per-table", folder);
+    setTournamentFolder(*t, folder.path().string());
+    setFileMode(*t, true);
+    main.FormCreate();
+    run("Mostra1");
+    EXPECT_TRUE(ranking.isVisible());
+    const RankingModel& model = ranking.model();
+    ASSERT_EQ(model.rowCount(), 7);  // the heading and the six pairs
+    EXPECT_EQ(model.data(model.index(0, 3), Qt::DisplayRole).toString(), "Pti MP");
+    EXPECT_EQ(model.data(model.index(1, 0), Qt::DisplayRole).toString(), "1");
+    EXPECT_EQ(model.data(model.index(1, 0), Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 128, 0));
+    EXPECT_EQ(model.data(model.index(1, 2), Qt::BackgroundRole).value<QBrush>().color(),
+              QColor(255, 230, 204));
+    run("RisperVoti1");
+    EXPECT_EQ(model.data(model.index(0, 4), Qt::DisplayRole).toString(), " Voti");
+    EXPECT_EQ(model.data(model.index(3, 3), Qt::DisplayRole).toString(), "   ---");
 }
 
 TEST_F(Windows, ANumberErrorIsShownWithTheProgramTitleAndTheProgramGoesOn) {

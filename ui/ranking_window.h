@@ -1,0 +1,42 @@
+// The ranking window ("Risultati"): the ranking by matchpoints or by Voti as
+// the last ranking command left it, in a grid over the core's ranking rows.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QTableView>
+#include <QWidget>
+#include <vector>
+
+#include "core/records/row_models.h"
+
+namespace tavolario::ui {
+
+// The ranking rows as a grid: the heading row and the positions are the
+// fixed cells, in orange; the others in a light peach.
+class RankingModel : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    explicit RankingModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+    void setRows(const std::vector<RankingRow>& rows);
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+  private:
+    std::vector<RankingRow> rows_;
+};
+
+class TRisultati : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TRisultati(QWidget* parent = nullptr);
+    // Fills the grid with the rows (heading first) and shows the window.
+    void showRanking(const std::vector<RankingRow>& rows);
+    const RankingModel& model() const { return model_; }
+
+  private:
+    RankingModel model_;
+    QTableView* StringGrid1;
+};
+
+}  // namespace tavolario::ui
