@@ -20,6 +20,7 @@
 #include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
+#include "ui/pair_names_editor.h"
 #include "ui/ranking_window.h"
 #include "ui/screenshots.h"
 #include "ui/window_dialogs.h"
@@ -63,13 +64,14 @@ int main(int argc, char** argv) {
     tavolario::ui::TTavolario main(*t, boxes, dialogs);
     dialogs.setParent(&main);
     tavolario::ui::TRisultati ranking;
+    tavolario::ui::TCoppie pairNames(*t, boxes, dialogs);
     tavolario::ui::TBoardsXturni boardsByRound;
     tavolario::ui::TSceltaCartella folderChooser(
         [&main](const std::string& folder, const std::string& listFolder) {
             main.folderChosen(folder, listFolder);
         });
     tavolario::ui::THelp help;
-    main.setOtherWindows({&ranking, &boardsByRound, &folderChooser, &help});
+    main.setOtherWindows({&ranking, &pairNames, &boardsByRound, &folderChooser, &help});
     main.show();
     return QApplication::exec();
 }

@@ -16,6 +16,7 @@
 #include "ui/boards_by_round_window.h"
 #include "ui/folder_chooser.h"
 #include "ui/help_window.h"
+#include "ui/pair_names_editor.h"
 #include "ui/ranking_window.h"
 
 namespace tavolario::ui {
@@ -358,6 +359,7 @@ void TTavolario::SchedaImmissione1Click() {
 
 void TTavolario::InputCoppie1Click() {
     openPairNames(t_);
+    if (windows_.pairNames != nullptr) windows_.pairNames->showPairs();
 }
 
 void TTavolario::GeneraTorneo1Click() {

@@ -23,12 +23,14 @@ namespace tavolario::ui {
 
 class TBoardsXturni;
 class TRisultati;
+class TCoppie;
 class TSceltaCartella;
 class THelp;
 
 // The other windows the main window shows.
 struct OtherWindows {
     TRisultati* ranking = nullptr;
+    TCoppie* pairNames = nullptr;
     TBoardsXturni* boardsByRound = nullptr;
     TSceltaCartella* folderChooser = nullptr;
     THelp* help = nullptr;

@@ -20,6 +20,7 @@
 #include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
+#include "ui/pair_names_editor.h"
 #include "ui/ranking_window.h"
 
 namespace tavolario::ui {
@@ -45,6 +46,7 @@ class ScratchDialogs : public WindowDialogs {
     std::string chooseFile(const std::string& proposed) override {
         return folder_ + (proposed.empty() ? "Documento.txt" : proposed);
     }
+    std::string chooseFileToOpen() override { return ""; }
     PageCanvas* choosePrinter(int&) override { return nullptr; }
     void setInitialFolder(const std::string&) override {}
 
@@ -73,12 +75,13 @@ int saveScreenshots(const char* folder, const char* evening) {
     ScratchDialogs dialogs(tournamentFolder);
     TTavolario main(t, boxes, dialogs);
     TRisultati ranking;
+    TCoppie pairNames(t, boxes, dialogs);
     TBoardsXturni boardsByRound;
     TSceltaCartella folderChooser([&main](const std::string& chosen, const std::string& listFolder) {
         main.folderChosen(chosen, listFolder);
     });
     THelp help;
-    main.setOtherWindows({&ranking, &boardsByRound, &folderChooser, &help});
+    main.setOtherWindows({&ranking, &pairNames, &boardsByRound, &folderChooser, &help});
     main.show();
 
     bool saved = true;
@@ -93,6 +96,10 @@ int saveScreenshots(const char* folder, const char* evening) {
     main.menuItem("GeneraTorneo1")->trigger();
     saved &= save(main, folder, "main-window-generated.png");
     saved &= save(boardsByRound, folder, "boards-by-round.png");
+    main.menuItem("InputCoppie1")->trigger();
+    pairNames.model().setData(pairNames.model().index(1, 1), "Rossi - Bianchi", Qt::EditRole);
+    pairNames.model().setData(pairNames.model().index(2, 1), "Caffè - Pirò", Qt::EditRole);
+    saved &= save(pairNames, folder, "pair-names.png");
     folderChooser.openAt(QString::fromStdString(tournamentFolder));
     saved &= save(folderChooser, folder, "folder-chooser.png");
     help.show();

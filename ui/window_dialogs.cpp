@@ -21,6 +21,15 @@ std::string QtWindowDialogs::chooseFile(const std::string& proposed) {
     return chosen;
 }
 
+std::string QtWindowDialogs::chooseFileToOpen() {
+    QFileDialog dialog(parent_, "Apri", QString::fromStdString(initialFolder_),
+                       "Testo (*.txt);;Tutti i files (*)");
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
+    return dialog.selectedFiles().front().toStdString();
+}
+
 PageCanvas* QtWindowDialogs::choosePrinter(int& copies) {
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setResolution(kPrinterDotsPerInch);

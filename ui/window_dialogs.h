@@ -14,7 +14,7 @@
 
 namespace tavolario::ui {
 
-class WindowDialogs : public SaveFileDialog, public PrintDialog {
+class WindowDialogs : public SaveFileDialog, public OpenFileDialog, public PrintDialog {
   public:
     // The folder the file dialogs open in, set by the folder chooser.
     virtual void setInitialFolder(const std::string& folder) = 0;
@@ -26,6 +26,7 @@ class QtWindowDialogs : public WindowDialogs {
     explicit QtWindowDialogs(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
     std::string chooseFile(const std::string& proposed) override;
+    std::string chooseFileToOpen() override;
     PageCanvas* choosePrinter(int& copies) override;
     void setInitialFolder(const std::string& folder) override { initialFolder_ = folder; }
 

@@ -37,4 +37,12 @@ bool loadPairNames(Tournament& t, const std::string& path, Dialogs& ui) {
     return loadPairEditor(t, path, ui);
 }
 
+bool savePairNames(const Tournament& t, Dialogs& ui, SaveFileDialog& dialog) {
+    return savePairEditor(t, dialog.chooseFile("Coppie.txt"), ui);
+}
+
+bool loadPairNames(Tournament& t, Dialogs& ui, OpenFileDialog& dialog) {
+    return loadPairEditor(t, dialog.chooseFileToOpen(), ui);
+}
+
 }  // namespace tavolario

@@ -32,4 +32,8 @@ bool savePairNames(const Tournament& t, const std::string& path, Dialogs& ui);
 // Editor "Carica": loads the names from path (the open dialog's answer).
 bool loadPairNames(Tournament& t, const std::string& path, Dialogs& ui);
 
+// The editor's "Salva" and "Carica" asking their dialogs; "Salva" proposes "Coppie.txt".
+bool savePairNames(const Tournament& t, Dialogs& ui, SaveFileDialog& dialog);
+bool loadPairNames(Tournament& t, Dialogs& ui, OpenFileDialog& dialog);
+
 }  // namespace tavolario

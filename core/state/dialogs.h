@@ -28,4 +28,12 @@ class SaveFileDialog {
     virtual std::string chooseFile(const std::string& proposed) = 0;
 };
 
+// The open-file dialog: asks for a file to read.
+class OpenFileDialog {
+  public:
+    virtual ~OpenFileDialog() = default;
+    // Returns the chosen path, empty when cancelled.
+    virtual std::string chooseFileToOpen() = 0;
+};
+
 }  // namespace tavolario

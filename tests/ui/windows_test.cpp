@@ -18,6 +18,7 @@
 #include "ui/folder_chooser.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
+#include "ui/pair_names_editor.h"
 #include "ui/ranking_window.h"
 
 namespace tavolario::ui {
@@ -51,9 +52,10 @@ class AnsweredDialogs : public WindowDialogs {
         proposals.push_back(proposed);
         return file;
     }
+    std::string chooseFileToOpen() override { return openFile; }
     PageCanvas* choosePrinter(int&) override { return nullptr; }
     void setInitialFolder(const std::string& folder) override { initialFolder = folder; }
-    std::string file, initialFolder;
+    std::string file, openFile, initialFolder;
     std::vector<std::string> proposals;
 };
 
@@ -61,8 +63,9 @@ class Windows : public ::testing::Test {
   protected:
     Windows()
         : main(*t, boxes, dialogs),
+          pairNames(*t, boxes, dialogs),
           chooser([this](const std::string& f, const std::string& l) { main.folderChosen(f, l); }) {
-        main.setOtherWindows({&ranking, &boardsByRound, &chooser, &help});
+        main.setOtherWindows({&ranking, &pairNames, &boardsByRound, &chooser, &help});
     }
     void run(const char* item) {
         boxes.messages.clear();
@@ -73,6 +76,7 @@ class Windows : public ::testing::Test {
     AnsweredDialogs dialogs;
     TTavolario main;
     TRisultati ranking;
+    TCoppie pairNames;
     TBoardsXturni boardsByRound;
     TSceltaCartella chooser;
     THelp help;
@@ -210,6 +214,27 @@ TEST_F(Windows, TheRankingsFillTheRankingWindow) {
     run("RisperVoti1");
     EXPECT_EQ(model.data(model.index(0, 4), Qt::DisplayRole).toString(), " Voti");
     EXPECT_EQ(model.data(model.index(3, 3), Qt::DisplayRole).toString(), "   ---");
+}
+
+TEST_F(Windows, ThePairNamesAreTypedSavedAndLoaded) {
+    ScratchFolder folder;
+    testing::setUp(*t, "Mitchell", "4", "1");
+    run("GeneraTorneo1");
+    run("InputCoppie1");
+    ASSERT_TRUE(pairNames.isVisible());
+    PairNamesModel& model = pairNames.model();
+    ASSERT_EQ(model.rowCount(), 9);
+    EXPECT_EQ(model.data(model.index(5, 0), Qt::DisplayRole).toString(), "101");
+    EXPECT_FALSE(model.setData(model.index(1, 0), "7", Qt::EditRole));  // the numbers are not typed
+    ASSERT_TRUE(model.setData(model.index(1, 1), "Caffè - Pirò", Qt::EditRole));
+    dialogs.file = folder.text() + "Coppie.txt";
+    pairNames.ButSaveClick();
+    EXPECT_EQ(dialogs.proposals.back(), "Coppie.txt");
+    EXPECT_EQ(testing::slurp(dialogs.file).substr(0, 17), " Caff\xC3\xA8 - Pir\xC3\xB2\r\n");
+    model.setData(model.index(1, 1), "", Qt::EditRole);
+    dialogs.openFile = dialogs.file;
+    pairNames.ButCaricaClick();
+    EXPECT_EQ(model.data(model.index(1, 1), Qt::DisplayRole).toString(), "Caffè - Pirò");
 }
 
 TEST_F(Windows, ANumberErrorIsShownWithTheProgramTitleAndTheProgramGoesOn) {
