@@ -17,6 +17,7 @@
 #include "core/state/conversion.h"
 #include "ui/boards_by_round_window.h"
 #include "ui/folder_chooser.h"
+#include "ui/grid_entry_window.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
@@ -65,13 +66,19 @@ int main(int argc, char** argv) {
     dialogs.setParent(&main);
     tavolario::ui::TRisultati ranking;
     tavolario::ui::TCoppie pairNames(*t, boxes, dialogs);
+    tavolario::ui::TImmissione gridEntry(*t, boxes, [&main] { main.rankAgainIfShown(); });
     tavolario::ui::TBoardsXturni boardsByRound;
     tavolario::ui::TSceltaCartella folderChooser(
         [&main](const std::string& folder, const std::string& listFolder) {
             main.folderChosen(folder, listFolder);
         });
     tavolario::ui::THelp help;
-    main.setOtherWindows({&ranking, &pairNames, &boardsByRound, &folderChooser, &help});
+    main.setOtherWindows({.ranking = &ranking,
+                          .pairNames = &pairNames,
+                          .gridEntry = &gridEntry,
+                          .boardsByRound = &boardsByRound,
+                          .folderChooser = &folderChooser,
+                          .help = &help});
     main.show();
     return QApplication::exec();
 }

@@ -15,6 +15,7 @@
 #include "core/state/display_text.h"
 #include "ui/boards_by_round_window.h"
 #include "ui/folder_chooser.h"
+#include "ui/grid_entry_window.h"
 #include "ui/help_window.h"
 #include "ui/pair_names_editor.h"
 #include "ui/ranking_window.h"
@@ -349,8 +350,14 @@ void TTavolario::RisperVoti1Click() {
 // until they are there, these items run the core command and leave its messages.
 
 void TTavolario::Immissionemanuale1Click() {
+    if (windows_.gridEntry != nullptr) windows_.gridEntry->showRows();
     openManualEntry(t_, ui_);
+    if (windows_.gridEntry != nullptr) windows_.gridEntry->showRows();
     showSetup();
+}
+
+void TTavolario::rankAgainIfShown() {
+    if (windows_.ranking != nullptr && windows_.ranking->isVisible()) Mostra1Click();
 }
 
 void TTavolario::SchedaImmissione1Click() {

@@ -24,6 +24,7 @@ namespace tavolario::ui {
 class TBoardsXturni;
 class TRisultati;
 class TCoppie;
+class TImmissione;
 class TSceltaCartella;
 class THelp;
 
@@ -31,6 +32,7 @@ class THelp;
 struct OtherWindows {
     TRisultati* ranking = nullptr;
     TCoppie* pairNames = nullptr;
+    TImmissione* gridEntry = nullptr;
     TBoardsXturni* boardsByRound = nullptr;
     TSceltaCartella* folderChooser = nullptr;
     THelp* help = nullptr;
@@ -46,6 +48,8 @@ class TTavolario : public QMainWindow {
     void FormCreate();
     // The menu item of a handler's name, for the tests and the screenshots.
     QAction* menuItem(const QString& name) const;
+    // After a save of the grid: "Classifica per MP" again when the ranking is shown.
+    void rankAgainIfShown();
     // The folder chooser's click: the folder becomes the tournament folder.
     void folderChosen(const std::string& folder, const std::string& listFolder);
 

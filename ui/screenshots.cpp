@@ -17,6 +17,7 @@
 #include "core/records/tournament.h"
 #include "ui/boards_by_round_window.h"
 #include "ui/folder_chooser.h"
+#include "ui/grid_entry_window.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
@@ -76,12 +77,18 @@ int saveScreenshots(const char* folder, const char* evening) {
     TTavolario main(t, boxes, dialogs);
     TRisultati ranking;
     TCoppie pairNames(t, boxes, dialogs);
+    TImmissione gridEntry(t, boxes, [&main] { main.rankAgainIfShown(); });
     TBoardsXturni boardsByRound;
     TSceltaCartella folderChooser([&main](const std::string& chosen, const std::string& listFolder) {
         main.folderChosen(chosen, listFolder);
     });
     THelp help;
-    main.setOtherWindows({&ranking, &pairNames, &boardsByRound, &folderChooser, &help});
+    main.setOtherWindows({.ranking = &ranking,
+                          .pairNames = &pairNames,
+                          .gridEntry = &gridEntry,
+                          .boardsByRound = &boardsByRound,
+                          .folderChooser = &folderChooser,
+                          .help = &help});
     main.show();
 
     bool saved = true;
@@ -115,6 +122,8 @@ int saveScreenshots(const char* folder, const char* evening) {
         main.FormCreate();
         main.menuItem("Mostra1")->trigger();
         saved &= save(ranking, folder, "ranking-window.png");
+        main.menuItem("Immissionemanuale1")->trigger();
+        saved &= save(gridEntry, folder, "grid-entry.png");
     }
     return saved ? 0 : 1;
 }

@@ -16,6 +16,7 @@
 #include "test_support.h"
 #include "ui/boards_by_round_window.h"
 #include "ui/folder_chooser.h"
+#include "ui/grid_entry_window.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/pair_names_editor.h"
@@ -64,8 +65,14 @@ class Windows : public ::testing::Test {
     Windows()
         : main(*t, boxes, dialogs),
           pairNames(*t, boxes, dialogs),
+          gridEntry(*t, boxes, [this] { main.rankAgainIfShown(); }),
           chooser([this](const std::string& f, const std::string& l) { main.folderChosen(f, l); }) {
-        main.setOtherWindows({&ranking, &pairNames, &boardsByRound, &chooser, &help});
+        main.setOtherWindows({.ranking = &ranking,
+                              .pairNames = &pairNames,
+                              .gridEntry = &gridEntry,
+                              .boardsByRound = &boardsByRound,
+                              .folderChooser = &chooser,
+                              .help = &help});
     }
     void run(const char* item) {
         boxes.messages.clear();
@@ -77,6 +84,7 @@ class Windows : public ::testing::Test {
     TTavolario main;
     TRisultati ranking;
     TCoppie pairNames;
+    TImmissione gridEntry;
     TBoardsXturni boardsByRound;
     TSceltaCartella chooser;
     THelp help;
@@ -235,6 +243,35 @@ TEST_F(Windows, ThePairNamesAreTypedSavedAndLoaded) {
     dialogs.openFile = dialogs.file;
     pairNames.ButCaricaClick();
     EXPECT_EQ(model.data(model.index(1, 1), Qt::DisplayRole).toString(), "Caffè - Pirò");
+}
+
+TEST_F(Windows, TheGridStoresTypedPointsAndPointsAtARefusedRow) {
+    ScratchFolder folder;
+    testing::copyFixture("mitchell-per-table", folder);
+    setTournamentFolder(*t, folder.path().string());
+    setFileMode(*t, true);
+    main.FormCreate();
+    run("Mostra1");  // the ranking is shown, so a save makes it again
+    run("Immissionemanuale1");
+    ASSERT_TRUE(gridEntry.isVisible());
+    GridEntryModel& model = gridEntry.model();
+    ASSERT_EQ(model.rowCount(), 10);
+    EXPECT_FALSE(model.setData(model.index(1, 0), "9", Qt::EditRole));  // the board is not typed
+    EXPECT_EQ(model.data(model.index(1, 2), Qt::BackgroundRole).value<QColor>(), QColor(200, 200, 255));
+    ASSERT_TRUE(model.setData(model.index(1, 4), "p", Qt::EditRole));
+    boxes.messages.clear();
+    gridEntry.ButSalvaClick();
+    EXPECT_EQ(t->results.boardResults[0][0].contract, "Tutti Pass");
+    EXPECT_FALSE(model.changed());
+    EXPECT_TRUE(t->outFilesRead);  // "Classifica per MP" read the files again
+    ASSERT_TRUE(model.setData(model.index(2, 4), "x", Qt::EditRole));
+    boxes.messages.clear();
+    gridEntry.ButSalvaClick();
+    EXPECT_EQ(boxes.messages, (std::vector<Message>{{"Dati non corretti", "ERRORE"}}));
+    EXPECT_EQ(gridEntry.grid()->currentIndex().row(), 2);
+    boxes.answer = false;
+    gridEntry.close();
+    EXPECT_EQ(boxes.questions.back(), (Message{"Vuoi salvare?", "NOTA"}));
 }
 
 TEST_F(Windows, ANumberErrorIsShownWithTheProgramTitleAndTheProgramGoesOn) {

@@ -1,0 +1,161 @@
+// The grid entry window: "Leggi" reloads the OUT files per table, "Salva"
+// stores every row or none, writes the OUT files and makes the ranking again
+// when it is shown; closing with typed rows asks whether to save them.
+#include "ui/grid_entry_window.h"
+
+#include <QAbstractItemDelegate>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/commands/entry_commands.h"
+#include "core/state/display_text.h"
+
+namespace tavolario::ui {
+namespace {
+
+const int kColumnWidths[6] = {45, 32, 32, 32, 58, 62};
+
+}  // namespace
+
+void GridEntryModel::refresh() {
+    beginResetModel();
+    endResetModel();
+    changed_ = false;
+}
+
+int GridEntryModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(t_.gridRows.size());
+}
+
+int GridEntryModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 6;
+}
+
+QVariant GridEntryModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return QString::fromUtf8(toDisplayText(t_.gridRows[index.row()][index.column()]));
+        case Qt::BackgroundRole:
+            if (index.column() == 2) return QColor(200, 200, 255);
+            if (index.column() == 3) return QColor(255, 200, 200);
+            if (index.row() == 0) return QColor(255, 255, 128);
+            return {};
+        case Qt::FontRole: {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        default:
+            return {};
+    }
+}
+
+bool GridEntryModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+    std::string& cell = t_.gridRows[index.row()][index.column()];
+    const std::string typed = value.toString().toUtf8().toStdString();
+    if (cell == typed) return false;
+    cell = typed;
+    changed_ = true;
+    emit dataChanged(index, index);
+    return true;
+}
+
+Qt::ItemFlags GridEntryModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    // Only the points are typed: board, table and pairs come from the files.
+    if (index.row() > 0 && index.column() >= 4) flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+TImmissione::TImmissione(Tournament& t, Dialogs& ui, std::function<void()> afterSave, QWidget* parent)
+    : QWidget(parent, Qt::Window), t_(t), ui_(ui), afterSave_(std::move(afterSave)), model_(t) {
+    setWindowTitle("Immissione");
+    resize(300, 520);
+    auto* ButLeggi = new QPushButton("Leggi", this);
+    ButLeggi->setObjectName("ButLeggi");
+    auto* ButSalva = new QPushButton("Salva", this);
+    ButSalva->setObjectName("ButSalva");
+    connect(ButLeggi, &QPushButton::clicked, this, [this] { ButLeggiClick(); });
+    connect(ButSalva, &QPushButton::clicked, this, [this] { ButSalvaClick(); });
+    StringGrid1 = new QTableView(this);
+    StringGrid1->setObjectName("StringGrid1");
+    StringGrid1->setModel(&model_);
+    StringGrid1->horizontalHeader()->hide();
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->verticalHeader()->setDefaultSectionSize(24);
+    StringGrid1->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    connect(
+        StringGrid1->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+        [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+            if (hint == QAbstractItemDelegate::SubmitModelCache) editBelow();
+        },
+        Qt::QueuedConnection);
+    auto* buttons = new QHBoxLayout();
+    buttons->addWidget(ButLeggi);
+    buttons->addWidget(ButSalva);
+    auto* legend = new QHBoxLayout();
+    legend->addWidget(new QLabel("P= tutti passano", this));
+    legend->addWidget(new QLabel("R= riposo", this));
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addLayout(legend);
+    layout->addWidget(StringGrid1);
+}
+
+void TImmissione::showRows() {
+    model_.refresh();
+    // Every heading whole, never narrower than the grid's own columns.
+    int width = 0;
+    for (int column = 0; column < 6; ++column) {
+        StringGrid1->resizeColumnToContents(column);
+        StringGrid1->setColumnWidth(column,
+                                    std::max(StringGrid1->columnWidth(column), kColumnWidths[column]));
+        width += StringGrid1->columnWidth(column);
+    }
+    resize(std::max(width + 44, 300), height());
+    show();
+    raise();
+}
+
+void TImmissione::editBelow() {
+    const QModelIndex current = StringGrid1->currentIndex();
+    const QModelIndex below = model_.index(current.row() + 1, current.column());
+    if (!below.isValid()) return;
+    StringGrid1->setCurrentIndex(below);
+    StringGrid1->edit(below);
+}
+
+void TImmissione::ButLeggiClick() {
+    reloadGridEntry(t_, ui_);
+    model_.refresh();
+}
+
+void TImmissione::ButSalvaClick() {
+    const GridSaveResult saved = saveGridEntry(t_, ui_);
+    if (!saved.stored) {
+        // The refused row is selected, ready to be typed again.
+        if (saved.failedRow > 0) {
+            const QModelIndex cell = model_.index(saved.failedRow, 4);
+            StringGrid1->setCurrentIndex(cell);
+            StringGrid1->selectRow(saved.failedRow);
+            StringGrid1->scrollTo(cell);
+        }
+        return;
+    }
+    if (afterSave_) afterSave_();
+    model_.refresh();  // a new ranking lists the rows again
+}
+
+void TImmissione::closeEvent(QCloseEvent* event) {
+    if (model_.changed() && ui_.ask("Vuoi salvare?", "NOTA")) ButSalvaClick();
+    model_.markSaved();
+    QWidget::closeEvent(event);
+}
+
+}  // namespace tavolario::ui

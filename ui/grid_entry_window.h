@@ -1,0 +1,63 @@
+// The grid entry ("Immissione"): every result of the loaded tournament, one
+// row per board played at a table, where the director types the points.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QCloseEvent>
+#include <QTableView>
+#include <QWidget>
+#include <functional>
+
+#include "core/records/tournament.h"
+#include "core/state/dialogs.h"
+
+namespace tavolario::ui {
+
+// The grid rows over the core's listing: the points columns are typed, the
+// pairs are shown on blue (North-South) and pink (East-West).
+class GridEntryModel : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    explicit GridEntryModel(Tournament& t, QObject* parent = nullptr) : QAbstractTableModel(parent), t_(t) {}
+    void refresh();
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // True while rows have been typed and not saved.
+    bool changed() const { return changed_; }
+    void markSaved() { changed_ = false; }
+
+  private:
+    Tournament& t_;
+    bool changed_ = false;
+};
+
+class TImmissione : public QWidget {
+    Q_OBJECT
+  public:
+    // afterSave runs after a save, for the ranking to be made again when it is shown.
+    TImmissione(Tournament& t, Dialogs& ui, std::function<void()> afterSave, QWidget* parent = nullptr);
+    // Shows the rows the core listed.
+    void showRows();
+    GridEntryModel& model() { return model_; }
+    QTableView* grid() const { return StringGrid1; }
+    void ButLeggiClick();
+    void ButSalvaClick();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    // Enter moves to the same column of the next row, ready to type.
+    void editBelow();
+
+    Tournament& t_;
+    Dialogs& ui_;
+    std::function<void()> afterSave_;
+    GridEntryModel model_;
+    QTableView* StringGrid1;
+};
+
+}  // namespace tavolario::ui
