@@ -16,6 +16,7 @@
 #include "core/commands/setup_commands.h"
 #include "core/state/conversion.h"
 #include "ui/boards_by_round_window.h"
+#include "ui/card_entry_window.h"
 #include "ui/folder_chooser.h"
 #include "ui/grid_entry_window.h"
 #include "ui/help_window.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     tavolario::ui::TRisultati ranking;
     tavolario::ui::TCoppie pairNames(*t, boxes, dialogs);
     tavolario::ui::TImmissione gridEntry(*t, boxes, [&main] { main.rankAgainIfShown(); });
+    tavolario::ui::TFormScheda cardEntry(*t, boxes);
     tavolario::ui::TBoardsXturni boardsByRound;
     tavolario::ui::TSceltaCartella folderChooser(
         [&main](const std::string& folder, const std::string& listFolder) {
@@ -76,6 +78,7 @@ int main(int argc, char** argv) {
     main.setOtherWindows({.ranking = &ranking,
                           .pairNames = &pairNames,
                           .gridEntry = &gridEntry,
+                          .cardEntry = &cardEntry,
                           .boardsByRound = &boardsByRound,
                           .folderChooser = &folderChooser,
                           .help = &help});

@@ -14,6 +14,7 @@
 #include "core/commands/tournament_commands.h"
 #include "core/state/display_text.h"
 #include "ui/boards_by_round_window.h"
+#include "ui/card_entry_window.h"
 #include "ui/folder_chooser.h"
 #include "ui/grid_entry_window.h"
 #include "ui/help_window.h"
@@ -361,7 +362,11 @@ void TTavolario::rankAgainIfShown() {
 }
 
 void TTavolario::SchedaImmissione1Click() {
-    startCardEntry(t_, ui_);
+    if (windows_.cardEntry != nullptr) {
+        windows_.cardEntry->ButInizioClick();
+    } else {
+        startCardEntry(t_, ui_);
+    }
 }
 
 void TTavolario::InputCoppie1Click() {

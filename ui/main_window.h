@@ -25,6 +25,7 @@ class TBoardsXturni;
 class TRisultati;
 class TCoppie;
 class TImmissione;
+class TFormScheda;
 class TSceltaCartella;
 class THelp;
 
@@ -33,6 +34,7 @@ struct OtherWindows {
     TRisultati* ranking = nullptr;
     TCoppie* pairNames = nullptr;
     TImmissione* gridEntry = nullptr;
+    TFormScheda* cardEntry = nullptr;
     TBoardsXturni* boardsByRound = nullptr;
     TSceltaCartella* folderChooser = nullptr;
     THelp* help = nullptr;

@@ -16,6 +16,7 @@
 #include "core/commands/setup_commands.h"
 #include "core/records/tournament.h"
 #include "ui/boards_by_round_window.h"
+#include "ui/card_entry_window.h"
 #include "ui/folder_chooser.h"
 #include "ui/grid_entry_window.h"
 #include "ui/help_window.h"
@@ -78,6 +79,7 @@ int saveScreenshots(const char* folder, const char* evening) {
     TRisultati ranking;
     TCoppie pairNames(t, boxes, dialogs);
     TImmissione gridEntry(t, boxes, [&main] { main.rankAgainIfShown(); });
+    TFormScheda cardEntry(t, boxes);
     TBoardsXturni boardsByRound;
     TSceltaCartella folderChooser([&main](const std::string& chosen, const std::string& listFolder) {
         main.folderChosen(chosen, listFolder);
@@ -86,6 +88,7 @@ int saveScreenshots(const char* folder, const char* evening) {
     main.setOtherWindows({.ranking = &ranking,
                           .pairNames = &pairNames,
                           .gridEntry = &gridEntry,
+                          .cardEntry = &cardEntry,
                           .boardsByRound = &boardsByRound,
                           .folderChooser = &folderChooser,
                           .help = &help});
@@ -124,6 +127,8 @@ int saveScreenshots(const char* folder, const char* evening) {
         saved &= save(ranking, folder, "ranking-window.png");
         main.menuItem("Immissionemanuale1")->trigger();
         saved &= save(gridEntry, folder, "grid-entry.png");
+        main.menuItem("SchedaImmissione1")->trigger();
+        saved &= save(cardEntry, folder, "card-entry.png");
     }
     return saved ? 0 : 1;
 }

@@ -15,6 +15,7 @@
 #include "core/commands/setup_commands.h"
 #include "test_support.h"
 #include "ui/boards_by_round_window.h"
+#include "ui/card_entry_window.h"
 #include "ui/folder_chooser.h"
 #include "ui/grid_entry_window.h"
 #include "ui/help_window.h"
@@ -66,10 +67,12 @@ class Windows : public ::testing::Test {
         : main(*t, boxes, dialogs),
           pairNames(*t, boxes, dialogs),
           gridEntry(*t, boxes, [this] { main.rankAgainIfShown(); }),
+          cardEntry(*t, boxes),
           chooser([this](const std::string& f, const std::string& l) { main.folderChosen(f, l); }) {
         main.setOtherWindows({.ranking = &ranking,
                               .pairNames = &pairNames,
                               .gridEntry = &gridEntry,
+                              .cardEntry = &cardEntry,
                               .boardsByRound = &boardsByRound,
                               .folderChooser = &chooser,
                               .help = &help});
@@ -85,6 +88,7 @@ class Windows : public ::testing::Test {
     TRisultati ranking;
     TCoppie pairNames;
     TImmissione gridEntry;
+    TFormScheda cardEntry;
     TBoardsXturni boardsByRound;
     TSceltaCartella chooser;
     THelp help;
@@ -272,6 +276,28 @@ TEST_F(Windows, TheGridStoresTypedPointsAndPointsAtARefusedRow) {
     boxes.answer = false;
     gridEntry.close();
     EXPECT_EQ(boxes.questions.back(), (Message{"Vuoi salvare?", "NOTA"}));
+}
+
+TEST_F(Windows, TheCardsWalkTheResultsAndStoreThePoints) {
+    ScratchFolder folder;
+    testing::copyFixture("mitchell-per-table", folder);
+    setTournamentFolder(*t, folder.path().string());
+    setFileMode(*t, true);
+    main.FormCreate();
+    run("Mostra1");  // the cards walk the tournament of the last reading
+    run("SchedaImmissione1");
+    ASSERT_TRUE(cardEntry.isVisible());
+    auto* points = cardEntry.findChild<QLineEdit*>("EditPunti");
+    EXPECT_EQ(cardEntry.findChild<QLineEdit*>("EditBoard")->text(), "1");
+    EXPECT_EQ(points->text(), "420");
+    points->setText("450");
+    emit points->returnPressed();  // Enter stores the card and shows the next
+    EXPECT_EQ(t->results.boardResults[0][0].score, 450);
+    EXPECT_EQ(cardEntry.findChild<QLineEdit*>("EditNS")->text(), "3");
+    points->setText("x");
+    boxes.messages.clear();
+    cardEntry.ButProssimaClick();
+    EXPECT_EQ(boxes.messages, (std::vector<Message>{{"'x' is not a valid integer value.", "TavolarioV22"}}));
 }
 
 TEST_F(Windows, ANumberErrorIsShownWithTheProgramTitleAndTheProgramGoesOn) {

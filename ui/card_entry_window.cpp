@@ -1,0 +1,112 @@
+// The card entry window: board, pairs and points of one result, the codes
+// the director may type, and the two buttons.
+#include "ui/card_entry_window.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/commands/entry_commands.h"
+#include "core/state/display_text.h"
+
+namespace tavolario::ui {
+namespace {
+
+QString qt(const std::string& text) {
+    return QString::fromUtf8(toDisplayText(text));
+}
+
+std::string text(const QLineEdit* field) {
+    return field->text().toUtf8().toStdString();
+}
+
+}  // namespace
+
+TFormScheda::TFormScheda(Tournament& t, Dialogs& ui, QWidget* parent)
+    : QWidget(parent, Qt::Window), t_(t), ui_(ui) {
+    setWindowTitle("Scheda");
+    auto* title = new QLabel("Board N:", this);
+    QFont large = title->font();
+    large.setBold(true);
+    large.setPointSize(large.pointSize() + 6);
+    title->setFont(large);
+    EditBoard = new QLineEdit(this);
+    EditBoard->setObjectName("EditBoard");
+    EditBoard->setFont(large);
+    EditBoard->setMaximumWidth(70);
+    EditNS = new QLineEdit(this);
+    EditNS->setObjectName("EditNS");
+    EditEW = new QLineEdit(this);
+    EditEW->setObjectName("EditEW");
+    EditEW->setReadOnly(true);  // shown only
+    EditPunti = new QLineEdit(this);
+    EditPunti->setObjectName("EditPunti");
+    CheckPass = new QCheckBox("Tutti passano", this);
+    CheckPass->setObjectName("CheckPass");
+    CheckArbitro = new QCheckBox("Intervento arbitro", this);
+    CheckArbitro->setObjectName("CheckArbitro");
+    CheckArbitro->setVisible(false);
+    auto* ButInizio = new QPushButton("Inizio", this);
+    ButInizio->setObjectName("ButInizio");
+    auto* ButProssima = new QPushButton("Prossima", this);
+    ButProssima->setObjectName("ButProssima");
+    ButProssima->setDefault(true);
+    connect(ButInizio, &QPushButton::clicked, this, [this] { ButInizioClick(); });
+    connect(ButProssima, &QPushButton::clicked, this, [this] { ButProssimaClick(); });
+    connect(EditPunti, &QLineEdit::returnPressed, this, [this] { ButProssimaClick(); });
+
+    auto* heading = new QHBoxLayout();
+    heading->addWidget(title);
+    heading->addWidget(EditBoard);
+    heading->addStretch();
+    auto* fields = new QFormLayout();
+    fields->addRow("Coppia NS", EditNS);
+    fields->addRow("Coppia EW", EditEW);
+    fields->addRow("Punteggio", EditPunti);
+    auto* buttons = new QHBoxLayout();
+    buttons->addWidget(ButInizio);
+    buttons->addWidget(ButProssima);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(heading);
+    layout->addLayout(fields);
+    layout->addWidget(CheckPass);
+    layout->addWidget(new QLabel("1xxyy : Interv,Arbitr. con xx%  e  yy%", this));
+    layout->addWidget(new QLabel("0 : mano non giocata", this));
+    layout->addLayout(buttons);
+    resize(300, 300);
+}
+
+void TFormScheda::showCard() {
+    const CardFields& card = t_.card;
+    EditBoard->setText(qt(card.board));
+    EditNS->setText(qt(card.nsPair));
+    EditEW->setText(qt(card.ewPair));
+    EditPunti->setText(qt(card.points));
+    CheckPass->setChecked(card.allPass);
+    CheckArbitro->setChecked(card.directorFlag);
+    show();
+    raise();
+    EditPunti->setFocus();
+    EditPunti->selectAll();
+}
+
+void TFormScheda::takeFields() {
+    t_.card.board = text(EditBoard);
+    t_.card.nsPair = text(EditNS);
+    t_.card.points = text(EditPunti);
+    t_.card.allPass = CheckPass->isChecked();
+}
+
+void TFormScheda::ButInizioClick() {
+    startCardEntry(t_, ui_);
+    showCard();
+}
+
+void TFormScheda::ButProssimaClick() {
+    takeFields();
+    if (saveCardEntry(t_, ui_)) showCard();
+}
+
+}  // namespace tavolario::ui
