@@ -15,15 +15,8 @@
 
 #include "core/commands/setup_commands.h"
 #include "core/state/conversion.h"
-#include "ui/boards_by_round_window.h"
-#include "ui/card_entry_window.h"
-#include "ui/folder_chooser.h"
-#include "ui/grid_entry_window.h"
-#include "ui/help_window.h"
-#include "ui/main_window.h"
 #include "ui/message_boxes.h"
-#include "ui/pair_names_editor.h"
-#include "ui/ranking_window.h"
+#include "ui/program_windows.h"
 #include "ui/screenshots.h"
 #include "ui/window_dialogs.h"
 
@@ -63,25 +56,8 @@ int main(int argc, char** argv) {
     tavolario::startProgram(*t, QDir::currentPath().toStdString());
     tavolario::ui::MessageBoxes boxes;
     tavolario::ui::QtWindowDialogs dialogs;
-    tavolario::ui::TTavolario main(*t, boxes, dialogs);
-    dialogs.setParent(&main);
-    tavolario::ui::TRisultati ranking;
-    tavolario::ui::TCoppie pairNames(*t, boxes, dialogs);
-    tavolario::ui::TImmissione gridEntry(*t, boxes, [&main] { main.rankAgainIfShown(); });
-    tavolario::ui::TFormScheda cardEntry(*t, boxes);
-    tavolario::ui::TBoardsXturni boardsByRound;
-    tavolario::ui::TSceltaCartella folderChooser(
-        [&main](const std::string& folder, const std::string& listFolder) {
-            main.folderChosen(folder, listFolder);
-        });
-    tavolario::ui::THelp help;
-    main.setOtherWindows({.ranking = &ranking,
-                          .pairNames = &pairNames,
-                          .gridEntry = &gridEntry,
-                          .cardEntry = &cardEntry,
-                          .boardsByRound = &boardsByRound,
-                          .folderChooser = &folderChooser,
-                          .help = &help});
-    main.show();
+    tavolario::ui::ProgramWindows windows(*t, boxes, dialogs);
+    dialogs.setParent(&windows.main);
+    windows.main.show();
     return QApplication::exec();
 }

@@ -15,15 +15,8 @@
 
 #include "core/commands/setup_commands.h"
 #include "core/records/tournament.h"
-#include "ui/boards_by_round_window.h"
-#include "ui/card_entry_window.h"
-#include "ui/folder_chooser.h"
-#include "ui/grid_entry_window.h"
-#include "ui/help_window.h"
-#include "ui/main_window.h"
 #include "ui/message_boxes.h"
-#include "ui/pair_names_editor.h"
-#include "ui/ranking_window.h"
+#include "ui/program_windows.h"
 
 namespace tavolario::ui {
 namespace {
@@ -75,23 +68,8 @@ int saveScreenshots(const char* folder, const char* evening) {
     startProgram(t, scratch.path().toStdString());
     QuietBoxes boxes;
     ScratchDialogs dialogs(tournamentFolder);
-    TTavolario main(t, boxes, dialogs);
-    TRisultati ranking;
-    TCoppie pairNames(t, boxes, dialogs);
-    TImmissione gridEntry(t, boxes, [&main] { main.rankAgainIfShown(); });
-    TFormScheda cardEntry(t, boxes);
-    TBoardsXturni boardsByRound;
-    TSceltaCartella folderChooser([&main](const std::string& chosen, const std::string& listFolder) {
-        main.folderChosen(chosen, listFolder);
-    });
-    THelp help;
-    main.setOtherWindows({.ranking = &ranking,
-                          .pairNames = &pairNames,
-                          .gridEntry = &gridEntry,
-                          .cardEntry = &cardEntry,
-                          .boardsByRound = &boardsByRound,
-                          .folderChooser = &folderChooser,
-                          .help = &help});
+    ProgramWindows windows(t, boxes, dialogs);
+    TTavolario& main = windows.main;
     main.show();
 
     bool saved = true;
@@ -105,15 +83,15 @@ int saveScreenshots(const char* folder, const char* evening) {
     emit rounds->textEdited("7");
     main.menuItem("GeneraTorneo1")->trigger();
     saved &= save(main, folder, "main-window-generated.png");
-    saved &= save(boardsByRound, folder, "boards-by-round.png");
+    saved &= save(windows.boardsByRound, folder, "boards-by-round.png");
     main.menuItem("InputCoppie1")->trigger();
-    pairNames.model().setData(pairNames.model().index(1, 1), "Rossi - Bianchi", Qt::EditRole);
-    pairNames.model().setData(pairNames.model().index(2, 1), "Caffè - Pirò", Qt::EditRole);
-    saved &= save(pairNames, folder, "pair-names.png");
-    folderChooser.openAt(QString::fromStdString(tournamentFolder));
-    saved &= save(folderChooser, folder, "folder-chooser.png");
-    help.show();
-    saved &= save(help, folder, "manual.png");
+    windows.pairNames.model().setData(windows.pairNames.model().index(1, 1), "Rossi - Bianchi", Qt::EditRole);
+    windows.pairNames.model().setData(windows.pairNames.model().index(2, 1), "Caffè - Pirò", Qt::EditRole);
+    saved &= save(windows.pairNames, folder, "pair-names.png");
+    windows.folderChooser.openAt(QString::fromStdString(tournamentFolder));
+    saved &= save(windows.folderChooser, folder, "folder-chooser.png");
+    windows.help.show();
+    saved &= save(windows.help, folder, "manual.png");
     QMessageBox question(QMessageBox::Question, "NOTA", "Torneo generato. Vuoi salvare i files?",
                          QMessageBox::Yes | QMessageBox::No, &main);
     question.button(QMessageBox::Yes)->setText("Sì");
@@ -124,11 +102,11 @@ int saveScreenshots(const char* folder, const char* evening) {
         setTournamentFolder(t, evening);
         main.FormCreate();
         main.menuItem("Mostra1")->trigger();
-        saved &= save(ranking, folder, "ranking-window.png");
+        saved &= save(windows.ranking, folder, "ranking-window.png");
         main.menuItem("Immissionemanuale1")->trigger();
-        saved &= save(gridEntry, folder, "grid-entry.png");
+        saved &= save(windows.gridEntry, folder, "grid-entry.png");
         main.menuItem("SchedaImmissione1")->trigger();
-        saved &= save(cardEntry, folder, "card-entry.png");
+        saved &= save(windows.cardEntry, folder, "card-entry.png");
     }
     return saved ? 0 : 1;
 }

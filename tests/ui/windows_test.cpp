@@ -14,14 +14,7 @@
 
 #include "core/commands/setup_commands.h"
 #include "test_support.h"
-#include "ui/boards_by_round_window.h"
-#include "ui/card_entry_window.h"
-#include "ui/folder_chooser.h"
-#include "ui/grid_entry_window.h"
-#include "ui/help_window.h"
-#include "ui/main_window.h"
-#include "ui/pair_names_editor.h"
-#include "ui/ranking_window.h"
+#include "ui/program_windows.h"
 
 namespace tavolario::ui {
 namespace {
@@ -63,20 +56,6 @@ class AnsweredDialogs : public WindowDialogs {
 
 class Windows : public ::testing::Test {
   protected:
-    Windows()
-        : main(*t, boxes, dialogs),
-          pairNames(*t, boxes, dialogs),
-          gridEntry(*t, boxes, [this] { main.rankAgainIfShown(); }),
-          cardEntry(*t, boxes),
-          chooser([this](const std::string& f, const std::string& l) { main.folderChosen(f, l); }) {
-        main.setOtherWindows({.ranking = &ranking,
-                              .pairNames = &pairNames,
-                              .gridEntry = &gridEntry,
-                              .cardEntry = &cardEntry,
-                              .boardsByRound = &boardsByRound,
-                              .folderChooser = &chooser,
-                              .help = &help});
-    }
     void run(const char* item) {
         boxes.messages.clear();
         main.menuItem(item)->trigger();
@@ -84,14 +63,14 @@ class Windows : public ::testing::Test {
     std::unique_ptr<Tournament> t = testing::freshTournament();
     RecordedBoxes boxes;
     AnsweredDialogs dialogs;
-    TTavolario main;
-    TRisultati ranking;
-    TCoppie pairNames;
-    TImmissione gridEntry;
-    TFormScheda cardEntry;
-    TBoardsXturni boardsByRound;
-    TSceltaCartella chooser;
-    THelp help;
+    ProgramWindows windows{*t, boxes, dialogs};
+    TTavolario& main = windows.main;
+    TRisultati& ranking = windows.ranking;
+    TCoppie& pairNames = windows.pairNames;
+    TImmissione& gridEntry = windows.gridEntry;
+    TFormScheda& cardEntry = windows.cardEntry;
+    TBoardsXturni& boardsByRound = windows.boardsByRound;
+    TSceltaCartella& chooser = windows.folderChooser;
 };
 
 TEST_F(Windows, EveryCommandSaysWhatMustComeFirst) {

@@ -1,0 +1,32 @@
+// The windows of the program, created once in their order and wired to the
+// main window, which shows them; they live as long as the program.
+#pragma once
+
+#include "core/records/tournament.h"
+#include "ui/boards_by_round_window.h"
+#include "ui/card_entry_window.h"
+#include "ui/folder_chooser.h"
+#include "ui/grid_entry_window.h"
+#include "ui/help_window.h"
+#include "ui/main_window.h"
+#include "ui/message_boxes.h"
+#include "ui/pair_names_editor.h"
+#include "ui/ranking_window.h"
+#include "ui/window_dialogs.h"
+
+namespace tavolario::ui {
+
+struct ProgramWindows {
+    ProgramWindows(Tournament& t, MessageBoxes& boxes, WindowDialogs& dialogs);
+
+    TTavolario main;
+    TRisultati ranking;
+    TCoppie pairNames;
+    TBoardsXturni boardsByRound;
+    TImmissione gridEntry;
+    TFormScheda cardEntry;
+    TSceltaCartella folderChooser;
+    THelp help;
+};
+
+}  // namespace tavolario::ui
