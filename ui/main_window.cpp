@@ -10,6 +10,7 @@
 
 #include "core/commands/entry_commands.h"
 #include "core/commands/result_commands.h"
+#include "core/commands/view_commands.h"
 #include "core/commands/setup_commands.h"
 #include "core/commands/tournament_commands.h"
 #include "core/state/display_text.h"

@@ -136,16 +136,6 @@ bool printResults(const Tournament& t, Dialogs& ui, PrintDialog& printer) {
     return true;
 }
 
-bool showDetails(const Tournament& t, Dialogs& ui) {
-    if (t.outFilesRead) return true;
-    ui.message("Prima leggere i files *.OUT", "ATTENZIONE");
-    return false;
-}
-
-bool showBidding(const Tournament& t, Dialogs& ui) {
-    return showDetails(t, ui);
-}
-
 bool verifyMovement(Tournament& t, Dialogs& ui, std::vector<std::string>& problems) {
     problems.clear();
     return guarded(ui, false, [&] {

@@ -43,11 +43,6 @@ bool publishResults(const Tournament& t, Dialogs& ui, SaveFileDialog& dialog);
 // "Stampa Risultati": needs a ranking; prints on the printer the dialog chooses.
 bool printResults(const Tournament& t, Dialogs& ui, PrintDialog& printer);
 
-// "Mostra Dettagli" and "Mostra Licite": true when results are there to show;
-// otherwise "Prima leggere i files *.OUT".
-bool showDetails(const Tournament& t, Dialogs& ui);
-bool showBidding(const Tournament& t, Dialogs& ui);
-
 // Checks the movement of the folder's IN files: problems gets one Italian
 // line per problem. False when the IN files could not be read or the
 // movement is not sound.

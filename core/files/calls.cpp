@@ -103,6 +103,18 @@ DisplayedContract contractForDisplay(const std::string& contract) {
     return {"NA", -1};
 }
 
+std::string contractWithResult(const std::string& contract, int result) {
+    const DisplayedContract shown = contractForDisplay(contract);
+    std::string text = shown.text;
+    if (shown.result != 1) return text;
+    if (text.front() != 'P' && text.front() != 'N') {
+        if (result == 0) text += '=';
+        if (result > 0) text += '+';
+    }
+    if (result != 0) text += std::to_string(result);
+    return text;
+}
+
 std::string leadForDisplay(const std::string& lead) {
     if (lead.empty()) return " --";
     const int suit = suitOf(lead.substr(1));

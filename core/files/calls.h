@@ -24,6 +24,11 @@ struct DisplayedContract {
 // Returns the display text of a contract.
 DisplayedContract contractForDisplay(const std::string& contract);
 
+// Returns the display text of a contract with its tricks result after it when
+// it is a contract: "=" for 0, then a signed result ("4C=", "4C+1", "3NT-2").
+// The display text of anything else stands alone ("PASS", "---").
+std::string contractWithResult(const std::string& contract, int result);
+
 // Returns the display text of a lead, for example "K-P", or " --".
 std::string leadForDisplay(const std::string& lead);
 

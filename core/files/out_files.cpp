@@ -93,7 +93,7 @@ bool finishReading(Tournament& t, LoadedResults& read, Dialogs& ui, int found, i
     }
     if (found < expected) ui.message("MANCANO ALCUNI FILES " + pattern, "ATTENZIONE");
     t.results = std::move(read);
-    t.biddingBoard = "1";
+    t.bidding = {};
     listResultsByBoard(t);
     return true;
 }

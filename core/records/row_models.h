@@ -1,6 +1,7 @@
 // What the windows and the reports show, built once by the core: the rows of
 // the grid entry, the card entry's fields, the pair-names editor, the
-// ranking, the scorecards and the table centre cards.
+// ranking, the detail and bidding views, the scorecards and the table centre
+// cards.
 #pragma once
 
 #include <array>
@@ -91,6 +92,81 @@ struct CentreCardLine {
 struct CentreCard {
     int table = 0;  // from 1
     std::vector<CentreCardLine> lines;
+};
+
+// A colour of a view's cell.
+struct Rgb {
+    int red = 255;
+    int green = 255;
+    int blue = 255;
+    bool operator==(const Rgb&) const = default;
+};
+
+// The five views of the detail window, in the order of its buttons.
+enum class DetailView { Percent, Matchpoints, Points, Contract, Voti };
+
+// How a cell of the detail grid is drawn.
+enum class DetailCellStyle {
+    Heading,  // the board numbers and the pair numbers, on silver
+    Total,    // the total row, in the grid's plain style
+    Result,   // a pair's result on a board: bold black on its background
+    Against,  // " vs." and the declaring pair: small bold red
+};
+
+struct DetailCell {
+    std::string text;
+    DetailCellStyle style = DetailCellStyle::Result;
+    Rgb background;
+};
+
+// The detail window's grid, one row per board and one column per pair:
+// row 0 holds the headings, rows 1 .. B the boards and row B + 1 the totals;
+// column 0 the board numbers and column p + 1 pair index p.
+struct DetailGrid {
+    DetailView view = DetailView::Percent;
+    int rows = 0;
+    int columns = 0;
+    std::vector<DetailCell> cells;  // row after row
+    const DetailCell& at(int row, int column) const {
+        return cells[static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column)];
+    }
+};
+
+// Where the bidding window stands: the board shown and the entry of the
+// board's list of results (the tables that played it, by line then table).
+struct BiddingPosition {
+    int32_t board = 1;
+    int32_t entry = 0;
+};
+
+// One cell of the auction grid: the call, the seconds taken over it (empty
+// when none is shown) and its background.
+struct BiddingCell {
+    std::string call;
+    std::string time;
+    Rgb background;
+};
+
+inline constexpr int kAuctionRows = 10;  // the seat headings and nine rows of calls
+
+// The bidding window's fields and auction grid for the result under its cursor.
+struct BiddingView {
+    std::string board;
+    bool hasResult = false;  // false: the board has no result ("Nessun risultato")
+    int entry = 0;           // the entry shown, from 0
+    int entries = 0;         // the results of the board
+    std::string nsPair;
+    std::string ewPair;
+    std::string hand;  // the line of the table's results, from 1
+    std::string table;
+    std::string contract;  // with the result: "4C=", "3NT+1"
+    std::string declarer;
+    std::string lead;
+    bool nsVulnerable = false;
+    bool ewVulnerable = false;
+    // Row 0 the seat headings "  N", "  E", "  S", "  W"; then the calls from
+    // North's column, the seats before the dealer filled with "--".
+    std::array<std::array<BiddingCell, 4>, kAuctionRows> auction{};
 };
 
 }  // namespace tavolario

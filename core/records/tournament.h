@@ -60,7 +60,7 @@ struct Tournament {
     CardFields card;
     CardCursorRecord CardCursor;
     std::vector<PairEditorRow> pairEditorRows;  // row 0 is the header
-    std::string biddingBoard;                   // board field of the bidding window
+    BiddingPosition bidding;                    // the result the bidding window shows
 };
 
 // The loaded part of the result store, bounded by the store's capacity

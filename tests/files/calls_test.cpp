@@ -46,6 +46,29 @@ TEST(ContractForDisplay, ShowsLevelLetterAndDoubling) {
     }
 }
 
+TEST(ContractWithResult, AddsTheTricksOnlyToAContract) {
+    struct Case {
+        const char* contract;
+        int result;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"4♥", 0, "4C="},
+        {"4♣", 1, "4F+1"},
+        {"4♣", -2, "4F-2"},
+        {"3NT", 1, "3NT+1"},
+        {"6♠XX", 0, "6PXX="},
+        {"Tutti Pass", 0, "PASS"},
+        {"", 3, "---"},
+        {"?", -1, "?"},
+        // A no-trump text that begins with its letters takes no "=" or "+".
+        {"NT", 0, "NT"},
+        {"NT", 2, "NT2"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(contractWithResult(c.contract, c.result), c.shown) << c.contract;
+}
+
 TEST(LeadForDisplay, ShowsRankAndSuitLetter) {
     EXPECT_EQ(leadForDisplay("K♠"), "K-P");
     EXPECT_EQ(leadForDisplay("7♢"), "7-Q");

@@ -40,6 +40,7 @@ TEST(ReadOutFilesByTable, LoadsEveryFieldOfTheFixture) {
     ScratchFolder folder;
     RecordingDialogs ui;
     auto t = loadFixture(folder, true, ui);
+    t->bidding = {.board = 7, .entry = 2};
     ASSERT_TRUE(readOutFilesByTable(*t, ui));
     EXPECT_TRUE(ui.messages.empty());
     const BoardResult& first = t->results.boardResults[0][0];
@@ -65,7 +66,9 @@ TEST(ReadOutFilesByTable, LoadsEveryFieldOfTheFixture) {
     EXPECT_EQ(calls(*t, 2, 1), (std::vector<int>{3, 35, 18, 35, 35, 35, -1}));
     EXPECT_EQ(t->results.auctions.at(2, 1).seconds[5], -1);
     EXPECT_EQ(t->results.boardResults[2][0].declarer, 'O');
-    EXPECT_EQ(t->biddingBoard, "1");
+    // The bidding window opens on board 1's first result.
+    EXPECT_EQ(t->bidding.board, 1);
+    EXPECT_EQ(t->bidding.entry, 0);
     EXPECT_EQ(t->gridRows[1], (GridRow{"   1", "   1", "  1", "  101", "420", ""}));
 }
 
