@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QLabel>
 
+#include "ui/window_keys.h"
+
 namespace tavolario::ui {
 namespace {
 
@@ -24,6 +26,7 @@ QLabel* boldLabel(const QString& text, QWidget* parent, int x, int y) {
 
 TBoardsXturni::TBoardsXturni(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle("Boards turni");
+    closeOnEscape(this);
     resize(600, 457);
     boldLabel("T u r n i", this, 48, 0);
     const QString boards = "Boards";

@@ -10,6 +10,7 @@
 
 #include "core/commands/entry_commands.h"
 #include "core/state/display_text.h"
+#include "ui/window_keys.h"
 
 namespace tavolario::ui {
 namespace {
@@ -27,6 +28,7 @@ std::string text(const QLineEdit* field) {
 TFormScheda::TFormScheda(Tournament& t, Dialogs& ui, QWidget* parent)
     : QWidget(parent, Qt::Window), t_(t), ui_(ui) {
     setWindowTitle("Scheda");
+    closeOnEscape(this);
     auto* title = new QLabel("Board N:", this);
     QFont large = title->font();
     large.setBold(true);

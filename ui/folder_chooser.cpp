@@ -7,12 +7,15 @@
 #include <QHeaderView>
 #include <QStorageInfo>
 
+#include "ui/window_keys.h"
+
 namespace tavolario::ui {
 
 TSceltaCartella::TSceltaCartella(std::function<void(const std::string&, const std::string&)> chosen,
                                  QWidget* parent)
     : QWidget(parent, Qt::Window), chosen_(std::move(chosen)) {
     setWindowTitle("Scelta Torneo");
+    closeOnEscape(this);
     resize(260, 324);
     DriveComboBox1 = new QComboBox(this);
     DriveComboBox1->setObjectName("DriveComboBox1");

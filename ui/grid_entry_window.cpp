@@ -12,6 +12,7 @@
 
 #include "core/commands/entry_commands.h"
 #include "core/state/display_text.h"
+#include "ui/window_keys.h"
 
 namespace tavolario::ui {
 namespace {
@@ -76,6 +77,7 @@ Qt::ItemFlags GridEntryModel::flags(const QModelIndex& index) const {
 TImmissione::TImmissione(Tournament& t, Dialogs& ui, std::function<void()> afterSave, QWidget* parent)
     : QWidget(parent, Qt::Window), t_(t), ui_(ui), afterSave_(std::move(afterSave)), model_(t) {
     setWindowTitle("Immissione");
+    closeOnEscape(this);
     resize(300, 520);
     auto* ButLeggi = new QPushButton("Leggi", this);
     ButLeggi->setObjectName("ButLeggi");

@@ -3,6 +3,8 @@
 
 #include <QVBoxLayout>
 
+#include "ui/window_keys.h"
+
 // The manual lives in a static library's resources, which must be
 // registered by name before they are used.
 static void loadManual() {
@@ -13,6 +15,7 @@ namespace tavolario::ui {
 
 THelp::THelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle("Tavolario - Manuale");
+    closeOnEscape(this);
     resize(720, 640);
     loadManual();
     browser_ = new QTextBrowser(this);

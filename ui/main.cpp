@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
+#include <clocale>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -44,6 +45,10 @@ int main(int argc, char** argv) {
     const bool screenshots = (argc == 3 || argc == 4) && std::strcmp(argv[1], "--screenshots") == 0;
     if (screenshots) qputenv("QT_QPA_PLATFORM", "offscreen");
     TavolarioApplication app(argc, argv);
+    // The toolkit takes the system's locale; the numbers the program writes
+    // keep the decimal point its files and views expect ("%5.2f", then a comma
+    // where a view shows one).
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(tavolario::kApplicationTitle);
     // The toolkit's own dialogs speak Italian where its translations are installed.
     QTranslator toolkit;

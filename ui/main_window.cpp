@@ -10,12 +10,14 @@
 
 #include "core/commands/entry_commands.h"
 #include "core/commands/result_commands.h"
-#include "core/commands/view_commands.h"
 #include "core/commands/setup_commands.h"
 #include "core/commands/tournament_commands.h"
+#include "core/commands/view_commands.h"
 #include "core/state/display_text.h"
+#include "ui/bidding_window.h"
 #include "ui/boards_by_round_window.h"
 #include "ui/card_entry_window.h"
+#include "ui/detail_window.h"
 #include "ui/folder_chooser.h"
 #include "ui/grid_entry_window.h"
 #include "ui/help_window.h"
@@ -162,27 +164,27 @@ void TTavolario::createMenus() {
         void (TTavolario::*handler)();
     };
     const Item items[] = {
-        {"File", "Nuovo Torneo", "NuovoTorneo1", &TTavolario::NuovoTorneo1Click},
-        {"File", "Salva i files del Torneo", "ScriviIN1", &TTavolario::ScriviIN1Click},
-        {"File", "Legge i files degli scores", "LeggiOUT1", &TTavolario::LeggiOUT1Click},
-        {"File", "Salva Risultati", "SalvaRisultati1", &TTavolario::SalvaRisultati1Click},
-        {"File", "Pubblica Risultati (HTML)", "PubblicaRisultati1", &TTavolario::PubblicaRisultati1Click},
-        {"File", "Stampa Risultati", "Stampa1", &TTavolario::Stampa1Click},
-        {"File", "Salva Cartellini", "SalvaiCartellini1", &TTavolario::SalvaiCartellini1Click},
-        {"File", "Stampa Cartellini", "StampaCartellini1", &TTavolario::StampaCartellini1Click},
-        {"File", "Salva Centri Tavolo", "SalvaCentroTavoli1", &TTavolario::SalvaCentroTavoli1Click},
-        {"File", "Exit", "Exit1", &TTavolario::Exit1Click},
-        {"Risultati", "Classifica per MP", "Mostra1", &TTavolario::Mostra1Click},
-        {"Risultati", "Mostra Dettagli", "MostraDettagli1", &TTavolario::MostraDettagli1Click},
-        {"Risultati", "Mostra Licite", "MostraLicite1", &TTavolario::MostraLicite1Click},
-        {"Risultati", "Classifica per Voti", "RisperVoti1", &TTavolario::RisperVoti1Click},
-        {"Risultati", "Immissione da Griglia", "Immissionemanuale1", &TTavolario::Immissionemanuale1Click},
-        {"Risultati", "Immissione da Scheda", "SchedaImmissione1", &TTavolario::SchedaImmissione1Click},
-        {"Tornei", "Input Coppie", "InputCoppie1", &TTavolario::InputCoppie1Click},
-        {"Tornei", "Genera Torneo", "GeneraTorneo1", &TTavolario::GeneraTorneo1Click},
-        {"Opzioni", "Mostra Tabella", "MostraTabella1", &TTavolario::MostraTabella1Click},
-        {"Opzioni", "Estendi Turni", "EstendiTurni1", &TTavolario::EstendiTurni1Click},
-        {"Help", "Sommario", "Sommario1", &TTavolario::Sommario1Click},
+        {"&File", "Nuovo Torneo", "NuovoTorneo1", &TTavolario::NuovoTorneo1Click},
+        {"&File", "Salva i files del Torneo", "ScriviIN1", &TTavolario::ScriviIN1Click},
+        {"&File", "Legge i files degli scores", "LeggiOUT1", &TTavolario::LeggiOUT1Click},
+        {"&File", "Salva Risultati", "SalvaRisultati1", &TTavolario::SalvaRisultati1Click},
+        {"&File", "Pubblica Risultati (HTML)", "PubblicaRisultati1", &TTavolario::PubblicaRisultati1Click},
+        {"&File", "Stampa Risultati", "Stampa1", &TTavolario::Stampa1Click},
+        {"&File", "Salva Cartellini", "SalvaiCartellini1", &TTavolario::SalvaiCartellini1Click},
+        {"&File", "Stampa Cartellini", "StampaCartellini1", &TTavolario::StampaCartellini1Click},
+        {"&File", "Salva Centri Tavolo", "SalvaCentroTavoli1", &TTavolario::SalvaCentroTavoli1Click},
+        {"&File", "Exit", "Exit1", &TTavolario::Exit1Click},
+        {"&Risultati", "Classifica per MP", "Mostra1", &TTavolario::Mostra1Click},
+        {"&Risultati", "Mostra Dettagli", "MostraDettagli1", &TTavolario::MostraDettagli1Click},
+        {"&Risultati", "Mostra Licite", "MostraLicite1", &TTavolario::MostraLicite1Click},
+        {"&Risultati", "Classifica per Voti", "RisperVoti1", &TTavolario::RisperVoti1Click},
+        {"&Risultati", "Immissione da Griglia", "Immissionemanuale1", &TTavolario::Immissionemanuale1Click},
+        {"&Risultati", "Immissione da Scheda", "SchedaImmissione1", &TTavolario::SchedaImmissione1Click},
+        {"&Tornei", "Input Coppie", "InputCoppie1", &TTavolario::InputCoppie1Click},
+        {"&Tornei", "Genera Torneo", "GeneraTorneo1", &TTavolario::GeneraTorneo1Click},
+        {"&Opzioni", "Mostra Tabella", "MostraTabella1", &TTavolario::MostraTabella1Click},
+        {"&Opzioni", "Estendi Turni", "EstendiTurni1", &TTavolario::EstendiTurni1Click},
+        {"&Help", "Sommario", "Sommario1", &TTavolario::Sommario1Click},
     };
     std::map<std::string, QMenu*> menus;
     for (const Item& item : items) {
@@ -336,20 +338,17 @@ void TTavolario::Mostra1Click() {
 }
 
 void TTavolario::MostraDettagli1Click() {
-    showDetails(t_, ui_);
+    if (showDetails(t_, ui_) && windows_.detail != nullptr) windows_.detail->showDetail();
 }
 
 void TTavolario::MostraLicite1Click() {
-    showBidding(t_, ui_);
+    if (showBidding(t_, ui_) && windows_.bidding != nullptr) windows_.bidding->showBoardResult();
 }
 
 void TTavolario::RisperVoti1Click() {
     if (rankByVoti(t_, ui_) && windows_.ranking != nullptr) windows_.ranking->showRanking(t_.rankingRows);
     showSetup();
 }
-
-// The detail, bidding and manual-entry windows come with their own commands;
-// until they are there, these items run the core command and leave its messages.
 
 void TTavolario::Immissionemanuale1Click() {
     if (windows_.gridEntry != nullptr) windows_.gridEntry->showRows();

@@ -23,6 +23,8 @@ namespace tavolario::ui {
 
 class TBoardsXturni;
 class TRisultati;
+class TDettaglio;
+class TLicitaXboard;
 class TCoppie;
 class TImmissione;
 class TFormScheda;
@@ -32,6 +34,8 @@ class THelp;
 // The other windows the main window shows.
 struct OtherWindows {
     TRisultati* ranking = nullptr;
+    TDettaglio* detail = nullptr;
+    TLicitaXboard* bidding = nullptr;
     TCoppie* pairNames = nullptr;
     TImmissione* gridEntry = nullptr;
     TFormScheda* cardEntry = nullptr;

@@ -7,6 +7,7 @@
 
 #include "core/commands/entry_commands.h"
 #include "core/state/display_text.h"
+#include "ui/window_keys.h"
 
 namespace tavolario::ui {
 
@@ -47,6 +48,7 @@ Qt::ItemFlags PairNamesModel::flags(const QModelIndex& index) const {
 TCoppie::TCoppie(Tournament& t, Dialogs& ui, WindowDialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window), t_(t), ui_(ui), dialogs_(dialogs), model_(t) {
     setWindowTitle("Coppie");
+    closeOnEscape(this);
     resize(320, 480);
     StringGrid1 = new QTableView(this);
     StringGrid1->setObjectName("StringGrid1");

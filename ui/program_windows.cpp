@@ -5,6 +5,8 @@ namespace tavolario::ui {
 
 ProgramWindows::ProgramWindows(Tournament& t, MessageBoxes& boxes, WindowDialogs& dialogs)
     : main(t, boxes, dialogs),
+      detail(t),
+      bidding(t, boxes),
       pairNames(t, boxes, dialogs),
       gridEntry(t, boxes, [this] { main.rankAgainIfShown(); }),
       cardEntry(t, boxes),
@@ -12,6 +14,8 @@ ProgramWindows::ProgramWindows(Tournament& t, MessageBoxes& boxes, WindowDialogs
           main.folderChosen(folder, listFolder);
       }) {
     main.setOtherWindows({.ranking = &ranking,
+                          .detail = &detail,
+                          .bidding = &bidding,
                           .pairNames = &pairNames,
                           .gridEntry = &gridEntry,
                           .cardEntry = &cardEntry,

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "core/records/tournament.h"
+#include "ui/bidding_window.h"
 #include "ui/boards_by_round_window.h"
 #include "ui/card_entry_window.h"
+#include "ui/detail_window.h"
 #include "ui/folder_chooser.h"
 #include "ui/grid_entry_window.h"
 #include "ui/help_window.h"
@@ -21,6 +23,8 @@ struct ProgramWindows {
 
     TTavolario main;
     TRisultati ranking;
+    TDettaglio detail;
+    TLicitaXboard bidding;
     TCoppie pairNames;
     TBoardsXturni boardsByRound;
     TImmissione gridEntry;

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 
 #include "core/state/display_text.h"
+#include "ui/window_keys.h"
 
 namespace tavolario::ui {
 namespace {
@@ -48,6 +49,7 @@ QVariant RankingModel::data(const QModelIndex& index, int role) const {
 
 TRisultati::TRisultati(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle("Risultati");
+    closeOnEscape(this);
     resize(305, 569);
     StringGrid1 = new QTableView(this);
     StringGrid1->setObjectName("StringGrid1");

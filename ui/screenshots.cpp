@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <iostream>
 #include <string>
@@ -103,6 +104,16 @@ int saveScreenshots(const char* folder, const char* evening) {
         main.FormCreate();
         main.menuItem("Mostra1")->trigger();
         saved &= save(windows.ranking, folder, "ranking-window.png");
+        main.menuItem("MostraDettagli1")->trigger();
+        saved &= save(windows.detail, folder, "detail-percent.png");
+        windows.detail.findChild<QRadioButton*>("RadioContratto")->setChecked(true);
+        saved &= save(windows.detail, folder, "detail-contract.png");
+        windows.detail.findChild<QRadioButton*>("RadioPunti")->setChecked(true);
+        saved &= save(windows.detail, folder, "detail-points.png");
+        main.menuItem("MostraLicite1")->trigger();
+        windows.bidding.ButBoardPClick();
+        windows.bidding.ButCoppiaPClick();
+        saved &= save(windows.bidding, folder, "bidding-window.png");
         main.menuItem("Immissionemanuale1")->trigger();
         saved &= save(windows.gridEntry, folder, "grid-entry.png");
         main.menuItem("SchedaImmissione1")->trigger();

@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QBrush>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -99,6 +102,8 @@ TEST_F(Windows, EveryCommandSaysWhatMustComeFirst) {
         EXPECT_EQ(boxes.messages, c.messages) << c.item;
     }
     EXPECT_TRUE(dialogs.proposals.empty());  // no dialog before its command may run
+    EXPECT_FALSE(windows.detail.isVisible());
+    EXPECT_FALSE(windows.bidding.isVisible());
 }
 
 TEST_F(Windows, OptionsToggleTheirCaptionsAndTellWhenSwitchedOn) {
@@ -277,6 +282,116 @@ TEST_F(Windows, TheCardsWalkTheResultsAndStoreThePoints) {
     boxes.messages.clear();
     cardEntry.ButProssimaClick();
     EXPECT_EQ(boxes.messages, (std::vector<Message>{{"'x' is not a valid integer value.", "TavolarioV22"}}));
+}
+
+// Reads the three-table Mitchell of the fixtures and ranks it.
+class RankedEvening : public Windows {
+  protected:
+    void SetUp() override {
+        testing::copyFixture("mitchell-per-table", folder);
+        setTournamentFolder(*t, folder.path().string());
+        setFileMode(*t, true);
+        main.FormCreate();
+        run("Mostra1");
+    }
+    ScratchFolder folder;
+};
+
+TEST_F(RankedEvening, TheDetailShowsItsViewsWithTheirColours) {
+    run("MostraDettagli1");
+    TDettaglio& detail = windows.detail;
+    ASSERT_TRUE(detail.isVisible());
+    EXPECT_EQ(detail.windowTitle(), "Dettaglio");
+    const DetailModel& model = detail.model();
+    ASSERT_EQ(model.rowCount(), 4);  // three boards and the totals
+    ASSERT_EQ(model.columnCount(), 6);
+    EXPECT_EQ(model.headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), "101");
+    EXPECT_EQ(model.headerData(3, Qt::Vertical, Qt::DisplayRole).toString(), "Tot.");
+    const auto text = [&](int row, int column) {
+        return model.data(model.index(row, column), Qt::DisplayRole);
+    };
+    const auto background = [&](int row, int column) {
+        return model.data(model.index(row, column), Qt::BackgroundRole).value<QBrush>().color();
+    };
+    EXPECT_EQ(text(0, 0).toString(), "50,00");
+    EXPECT_EQ(background(0, 0), QColor(255, 255, 0));
+    EXPECT_EQ(background(0, 2), QColor(0, 255, 0));
+    EXPECT_EQ(text(1, 4).toString(), "40,00");  // assigned 60 % / 40 %
+    EXPECT_EQ(background(1, 4), QColor(255, 200, 200));
+
+    detail.findChild<QRadioButton*>("RadioContratto")->setChecked(true);
+    EXPECT_EQ(text(0, 0).toString(), "4P=");
+    EXPECT_EQ(background(0, 0), QColor(200, 200, 255));
+    const QModelIndex against = model.index(0, 3);
+    EXPECT_EQ(model.data(against, Qt::DisplayRole).toString(), " vs.1");
+    EXPECT_EQ(model.data(against, Qt::ForegroundRole).value<QBrush>().color(), QColor(255, 0, 0));
+    EXPECT_EQ(model.data(against, Qt::FontRole).value<QFont>().pixelSize(), 8);
+    EXPECT_EQ(background(0, 3), QColor(255, 200, 200));
+
+    detail.findChild<QRadioButton*>("RadioPunti")->setChecked(true);
+    EXPECT_EQ(text(1, 1).toString(), "   -");
+    EXPECT_EQ(background(1, 1), QColor(255, 255, 255));
+    // Opening it again comes back to the percentages.
+    run("MostraDettagli1");
+    EXPECT_TRUE(detail.findChild<QRadioButton*>("RadioPercent")->isChecked());
+    EXPECT_EQ(text(0, 0).toString(), "50,00");
+}
+
+TEST_F(RankedEvening, TheBiddingWindowStepsThroughBoardsAndTables) {
+    run("MostraLicite1");
+    TLicitaXboard& bidding = windows.bidding;
+    ASSERT_TRUE(bidding.isVisible());
+    const auto field = [&](const char* name) { return bidding.findChild<QLineEdit*>(name)->text(); };
+    const AuctionModel& model = bidding.model();
+    EXPECT_EQ(field("EditBoard"), "1");
+    EXPECT_EQ(field("EditTav"), "1");
+    EXPECT_EQ(field("EditContr"), "4P=");
+    EXPECT_EQ(field("EditAttacco"), "K-C");
+    EXPECT_EQ(model.data(model.index(0, 0), Qt::DisplayRole).toString(), "  N");
+    EXPECT_EQ(model.data(model.index(1, 0), Qt::DisplayRole).toString(), "1P");
+    EXPECT_EQ(model.data(model.index(1, 0), AuctionModel::kTimeRole).toString(), "1");
+    EXPECT_EQ(model.data(model.index(1, 1), AuctionModel::kTimeRole).toString(), "");
+
+    bidding.ButBoadMClick();  // board 1 stays board 1
+    EXPECT_EQ(field("EditBoard"), "1");
+    std::vector<QString> tables;
+    for (int press = 0; press < 3; ++press) {
+        bidding.ButCoppiaPClick();
+        tables.push_back(field("EditTav"));
+    }
+    EXPECT_EQ(tables, (std::vector<QString>{"3", "2", "2"}));
+    for (int press = 0; press < 3; ++press)
+        bidding.ButCoppiaMClick();
+    EXPECT_EQ(field("EditTav"), "1");
+
+    for (int press = 0; press < 3; ++press)
+        bidding.ButBoardPClick();
+    EXPECT_EQ(field("EditBoard"), "3");  // the last board, on its first table
+    EXPECT_EQ(field("EditTav"), "3");
+    EXPECT_EQ(field("EditContr"), "4P=");
+    EXPECT_EQ(field("EditRis"), "O");
+    EXPECT_FALSE(bidding.findChild<QLabel*>("LabelNessun")->isVisibleTo(&bidding));
+    EXPECT_EQ(model.data(model.index(0, 1), Qt::BackgroundRole).value<QBrush>().color(),
+              QColor(255, 100, 100));
+
+    bidding.findChild<QLineEdit*>("EditBoard")->setText("tre");
+    boxes.messages.clear();
+    bidding.ButBoardPClick();
+    EXPECT_EQ(boxes.messages,
+              (std::vector<Message>{{"'tre' is not a valid integer value.", "TavolarioV22"}}));
+    EXPECT_EQ(field("EditTav"), "3");
+}
+
+TEST_F(RankedEvening, EscClosesEverySecondaryWindow) {
+    run("MostraDettagli1");
+    run("MostraLicite1");
+    run("Immissionemanuale1");
+    QWidget* const secondary[] = {&windows.ranking, &windows.detail, &windows.bidding, &windows.gridEntry};
+    for (QWidget* window : secondary) {
+        ASSERT_TRUE(window->isVisible()) << window->windowTitle().toStdString();
+        emit window->findChild<QShortcut*>()->activated();
+        EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
+    }
 }
 
 TEST_F(Windows, ANumberErrorIsShownWithTheProgramTitleAndTheProgramGoesOn) {
