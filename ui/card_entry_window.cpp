@@ -25,8 +25,8 @@ std::string text(const QLineEdit* field) {
 
 }  // namespace
 
-TFormScheda::TFormScheda(Tournament& t, Dialogs& ui, QWidget* parent)
-    : QWidget(parent, Qt::Window), t_(t), ui_(ui) {
+TFormScheda::TFormScheda(Tournament& t, Dialogs& ui, std::function<void()> afterStore, QWidget* parent)
+    : QWidget(parent, Qt::Window), t_(t), ui_(ui), afterStore_(std::move(afterStore)) {
     setWindowTitle("Scheda");
     closeOnEscape(this);
     auto* title = new QLabel("Board N:", this);
@@ -101,14 +101,17 @@ void TFormScheda::takeFields() {
     t_.card.allPass = CheckPass->isChecked();
 }
 
-void TFormScheda::ButInizioClick() {
-    startCardEntry(t_, ui_);
+bool TFormScheda::ButInizioClick() {
+    if (!startCardEntry(t_, ui_)) return false;
     showCard();
+    return true;
 }
 
 void TFormScheda::ButProssimaClick() {
     takeFields();
-    if (saveCardEntry(t_, ui_)) showCard();
+    const bool stored = saveCardEntry(t_, ui_);
+    if (afterStore_) afterStore_();
+    if (stored) showCard();
 }
 
 }  // namespace tavolario::ui

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QWidget>
+#include <functional>
 
 #include "core/records/tournament.h"
 #include "core/state/dialogs.h"
@@ -14,9 +15,11 @@ namespace tavolario::ui {
 class TFormScheda : public QWidget {
     Q_OBJECT
   public:
-    TFormScheda(Tournament& t, Dialogs& ui, QWidget* parent = nullptr);
-    // "Inizio": reads the OUT files per table and shows the first card.
-    void ButInizioClick();
+    // afterStore runs after each stored card, for the grid beside to follow.
+    TFormScheda(Tournament& t, Dialogs& ui, std::function<void()> afterStore, QWidget* parent = nullptr);
+    // "Inizio": reads the OUT files and shows the first card; false, and
+    // nothing shown, when they could not be read.
+    bool ButInizioClick();
     // "Prossima": stores the card and shows the next.
     void ButProssimaClick();
     // Shows the card the core left.
@@ -28,6 +31,7 @@ class TFormScheda : public QWidget {
 
     Tournament& t_;
     Dialogs& ui_;
+    std::function<void()> afterStore_;
     QLineEdit* EditBoard;
     QLineEdit* EditNS;
     QLineEdit* EditEW;

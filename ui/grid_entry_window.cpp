@@ -125,6 +125,10 @@ void TImmissione::showRows() {
     raise();
 }
 
+void TImmissione::followStore() {
+    if (isVisible()) model_.refresh();
+}
+
 void TImmissione::editBelow() {
     const QModelIndex current = StringGrid1->currentIndex();
     const QModelIndex below = model_.index(current.row() + 1, current.column());

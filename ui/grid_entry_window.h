@@ -41,6 +41,8 @@ class TImmissione : public QWidget {
     TImmissione(Tournament& t, Dialogs& ui, std::function<void()> afterSave, QWidget* parent = nullptr);
     // Shows the rows the core listed.
     void showRows();
+    // After a card was stored: the rows again, when the grid is shown.
+    void followStore();
     GridEntryModel& model() { return model_; }
     QTableView* grid() const { return StringGrid1; }
     void ButLeggiClick();

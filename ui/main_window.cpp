@@ -362,11 +362,17 @@ void TTavolario::rankAgainIfShown() {
 }
 
 void TTavolario::SchedaImmissione1Click() {
-    if (windows_.cardEntry != nullptr) {
-        windows_.cardEntry->ButInizioClick();
-    } else {
+    if (windows_.cardEntry == nullptr) {
         startCardEntry(t_, ui_);
+        return;
     }
+    // The card, and the grid beside it with every result.
+    if (!windows_.cardEntry->ButInizioClick() || windows_.gridEntry == nullptr) return;
+    windows_.gridEntry->showRows();
+    const QRect card = windows_.cardEntry->frameGeometry();
+    windows_.gridEntry->move(card.right() + 10, card.top());
+    windows_.cardEntry->raise();
+    windows_.cardEntry->activateWindow();
 }
 
 void TTavolario::InputCoppie1Click() {

@@ -9,7 +9,7 @@ ProgramWindows::ProgramWindows(Tournament& t, MessageBoxes& boxes, WindowDialogs
       bidding(t, boxes),
       pairNames(t, boxes, dialogs),
       gridEntry(t, boxes, [this] { main.rankAgainIfShown(); }),
-      cardEntry(t, boxes),
+      cardEntry(t, boxes, [this] { gridEntry.followStore(); }),
       folderChooser([this](const std::string& folder, const std::string& listFolder) {
           main.folderChosen(folder, listFolder);
       }) {

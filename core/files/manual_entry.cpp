@@ -185,7 +185,13 @@ bool reloadGridFromTables(Tournament& t, Dialogs& ui) {
 }
 
 bool openCardEntry(Tournament& t, Dialogs& ui) {
-    const bool read = readOutFilesByTable(t, ui);
+    // The OUT files of the file mode: the files of the other mode are not
+    // there, and the first "Prossima" would write every result back as not
+    // played. Without them there is nothing to walk.
+    if (!readOutFiles(t, ui)) {
+        ui.message("Non letti i files *.OUT", "ATTENZIONE");
+        return false;
+    }
     for (int l = 0; l < loadedLines(t); ++l) {
         for (int table = 0; table < loadedTables(t); ++table) {
             const BoardResult& r = t.results.boardResults[table][l];
@@ -194,16 +200,15 @@ bool openCardEntry(Tournament& t, Dialogs& ui) {
             t.card.board = "1";
             t.CardCursor.table = table;
             t.CardCursor.line = l;
-            return read;
+            return true;
         }
     }
-    return read;
+    return true;
 }
 
 bool saveCardAndAdvance(Tournament& t, Dialogs& ui) {
     const int32_t board = toInt(t.card.board);
     const int32_t ns = toInt(t.card.nsPair);
-    const int32_t points = toInt(t.card.points);
     t.CardCursor.board = board;
     t.CardCursor.nsPair = ns;
     BoardResult* record = nullptr;
@@ -217,6 +222,7 @@ bool saveCardAndAdvance(Tournament& t, Dialogs& ui) {
         ui.message("Scheda corrente non trovata", "ERRORE");
         return false;
     }
+    const int32_t points = toInt(t.card.points);
     // Points above 9999 are the code of an assigned result (10000 + 100 x NS
     // + EW); any other value there could not be read back from the OUT files.
     if (!fitsScore(points) || (points > 9999 && !isAssignedScore(points))) {

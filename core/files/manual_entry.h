@@ -24,8 +24,8 @@ GridSaveResult saveGrid(Tournament& t, Dialogs& ui);
 // "Leggi" of the grid: reloads the OUT files per table.
 bool reloadGridFromTables(Tournament& t, Dialogs& ui);
 
-// "Inizio": reads the OUT files per table and shows the first result of
-// board 1; false when the OUT files were not read.
+// "Inizio": reads the OUT files of the file mode and shows the first result
+// of board 1; when they cannot be read, says so and leaves everything as it was.
 bool openCardEntry(Tournament& t, Dialogs& ui);
 
 // "Prossima": stores the card, saves the OUT files and shows the next result;

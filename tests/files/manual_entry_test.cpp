@@ -178,6 +178,32 @@ TEST_F(ManualEntry, CardsWalkEachBoardInLineThenTableOrder) {
     }
     t->card.points = "";
     EXPECT_THROW(saveCardAndAdvance(*t, ui), ConversionError);
+    // The card is looked up before its points are read.
+    t->card.nsPair = "9";
+    t->card.points = "x";
+    EXPECT_FALSE(saveCardAndAdvance(*t, ui));
+    EXPECT_EQ(ui.messages.back(), (Message{"Scheda corrente non trovata", "ERRORE"}));
+}
+
+TEST_F(ManualEntry, CardsReadTheOutFilesOfTheFileModeOrDoNotOpen) {
+    // "Coppie" mode in a folder of per-table files: nothing to read, nothing written.
+    const std::string before = testing::slurp(folder.path() / "OUT_T1.txt");
+    const LoadedResults loaded = t->results;
+    t->setup.perTable = false;
+    t->card = {};
+    EXPECT_FALSE(openCardEntry(*t, ui));
+    EXPECT_EQ(ui.messages, (std::vector<Message>{{"NON ESISTONO FILES OUT_*", "ATTENZIONE"},
+                                                 {"Non letti i files *.OUT", "ATTENZIONE"}}));
+    EXPECT_EQ(t->results, loaded);
+    EXPECT_EQ(t->card.board, "");
+    EXPECT_EQ(testing::slurp(folder.path() / "OUT_T1.txt"), before);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "OUT_1.txt"));
+
+    t->setup.perTable = true;
+    ui.messages.clear();
+    EXPECT_TRUE(openCardEntry(*t, ui));
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(t->card.points, "420");
 }
 
 TEST_F(ManualEntry, TheLastCardStaysAfterItIsStored) {

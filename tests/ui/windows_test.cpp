@@ -269,14 +269,24 @@ TEST_F(Windows, TheCardsWalkTheResultsAndStoreThePoints) {
     setFileMode(*t, true);
     main.FormCreate();
     run("Mostra1");  // the cards walk the tournament of the last reading
+    // In "Coppie" mode the folder has no OUT files of that mode: no card.
+    setFileMode(*t, false);
+    run("SchedaImmissione1");
+    EXPECT_EQ(boxes.messages.back(), (Message{"Non letti i files *.OUT", "ATTENZIONE"}));
+    EXPECT_FALSE(cardEntry.isVisible());
+    EXPECT_FALSE(gridEntry.isVisible());
+    setFileMode(*t, true);
     run("SchedaImmissione1");
     ASSERT_TRUE(cardEntry.isVisible());
+    EXPECT_TRUE(gridEntry.isVisible());  // the grid beside the card
     auto* points = cardEntry.findChild<QLineEdit*>("EditPunti");
     EXPECT_EQ(cardEntry.findChild<QLineEdit*>("EditBoard")->text(), "1");
     EXPECT_EQ(points->text(), "420");
     points->setText("450");
     emit points->returnPressed();  // Enter stores the card and shows the next
     EXPECT_EQ(t->results.boardResults[0][0].score, 450);
+    const GridEntryModel& grid = gridEntry.model();
+    EXPECT_EQ(grid.data(grid.index(1, 4), Qt::DisplayRole).toString(), "450");
     EXPECT_EQ(cardEntry.findChild<QLineEdit*>("EditNS")->text(), "3");
     points->setText("x");
     boxes.messages.clear();
