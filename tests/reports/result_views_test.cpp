@@ -7,6 +7,7 @@
 #include "core/commands/result_commands.h"
 #include "core/commands/view_commands.h"
 #include "core/reports/result_views.h"
+#include "core/scoring/matchpoints.h"
 #include "test_support.h"
 
 namespace tavolario {
@@ -130,6 +131,24 @@ TEST_F(ResultViews, ThePointsViewShowsNoneOnWhite) {
     EXPECT_EQ(grid.at(2, 5).background, kWhite);
     EXPECT_EQ(grid.at(2, 1).background, kNorthSouth);
     EXPECT_EQ(grid.at(2, 4).background, kEastWest);
+}
+
+TEST_F(ResultViews, ABoardNotPlayedShowsNoneAndAnEmptyContract) {
+    BoardResult& r = t->results.boardResults[0][0];  // board 1: pair 1 against 101
+    r.contract.clear();
+    r.score = 0;
+    computeMatchpoints(*t);
+    computeVoti(*t);
+    for (const DetailView view :
+         {DetailView::Percent, DetailView::Matchpoints, DetailView::Points, DetailView::Voti}) {
+        const DetailGrid grid = detailView(*t, view);
+        EXPECT_EQ(grid.at(1, 1).text, "   -");
+        EXPECT_EQ(grid.at(1, 4).text, "   -");
+        EXPECT_EQ(grid.at(1, 1).background, kWhite);
+    }
+    const DetailGrid contracts = detailView(*t, DetailView::Contract);
+    EXPECT_EQ(contracts.at(1, 1).text, "---");  // South still declares, as the record says
+    EXPECT_EQ(contracts.at(1, 4).text, " vs.1");
 }
 
 TEST(PercentBackground, BandsReadFromTheText) {
