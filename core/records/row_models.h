@@ -127,9 +127,10 @@ struct DetailGrid {
     int rows = 0;
     int columns = 0;
     std::vector<DetailCell> cells;  // row after row
-    const DetailCell& at(int row, int column) const {
+    DetailCell& at(int row, int column) {
         return cells[static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column)];
     }
+    const DetailCell& at(int row, int column) const { return const_cast<DetailGrid*>(this)->at(row, column); }
 };
 
 // Where the bidding window stands: the board shown and the entry of the

@@ -52,12 +52,7 @@ float sumOf(const std::vector<float>& values) {
 // declaring pair's cell, and " vs." with the declaring pair's column in the
 // other pair's cell.
 void fillContracts(const Tournament& t, DetailGrid& grid, int boards, int pairs) {
-    const auto cell = [&](int b, int p) -> std::string& {
-        return grid
-            .cells[static_cast<size_t>(b + 1) * static_cast<size_t>(grid.columns) +
-                   static_cast<size_t>(p + 1)]
-            .text;
-    };
+    const auto cell = [&](int b, int p) -> std::string& { return grid.at(b + 1, p + 1).text; };
     for (int table = 0; table < loadedTables(t); ++table) {
         for (int line = 0; line < loadedLines(t); ++line) {
             const BoardResult& r = t.results.boardResults[table][line];
@@ -174,27 +169,24 @@ DetailGrid detailGrid(const Tournament& t, DetailView view) {
     grid.rows = boards + 2;
     grid.columns = pairs + 1;
     grid.cells.resize(static_cast<size_t>(grid.rows) * static_cast<size_t>(grid.columns));
-    const auto cell = [&](int row, int column) -> DetailCell& {
-        return grid.cells[static_cast<size_t>(row) * static_cast<size_t>(grid.columns) +
-                          static_cast<size_t>(column)];
-    };
     for (int row = 0; row < grid.rows; ++row) {
-        cell(row, 0) = {row == 0               ? "  #"
-                        : row == grid.rows - 1 ? "Tot."
-                                               : std::to_string(row),
-                        DetailCellStyle::Heading, kSilver};
+        grid.at(row, 0) = {row == 0               ? "  #"
+                           : row == grid.rows - 1 ? "Tot."
+                                                  : std::to_string(row),
+                           DetailCellStyle::Heading, kSilver};
     }
     for (int p = 0; p < pairs; ++p) {
-        cell(0, p + 1) = {shortestDecimal(t.scores.standings[p].pairNumber), DetailCellStyle::Heading,
-                          kSilver};
-        cell(grid.rows - 1, p + 1) = {totalText(t.scores, view, p, boards), DetailCellStyle::Total, kWhite};
+        grid.at(0, p + 1) = {shortestDecimal(t.scores.standings[p].pairNumber), DetailCellStyle::Heading,
+                             kSilver};
+        grid.at(grid.rows - 1, p + 1) = {totalText(t.scores, view, p, boards), DetailCellStyle::Total,
+                                         kWhite};
         for (int b = 0; b < boards; ++b)
-            cell(b + 1, p + 1).text = valueText(t.scores, view, b, p);
+            grid.at(b + 1, p + 1).text = valueText(t.scores, view, b, p);
     }
     if (view == DetailView::Contract) fillContracts(t, grid, boards, pairs);
     for (int b = 0; b < boards; ++b) {
         for (int p = 0; p < pairs; ++p) {
-            DetailCell& c = cell(b + 1, p + 1);
+            DetailCell& c = grid.at(b + 1, p + 1);
             c.style =
                 c.text.size() > 1 && c.text[1] == 'v' ? DetailCellStyle::Against : DetailCellStyle::Result;
             c.background = resultBackground(t, view, c.text, b, p);
