@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/commands/view_commands.h"
-#include "core/state/display_text.h"
+#include "ui/shown_text.h"
 #include "ui/window_keys.h"
 
 namespace tavolario::ui {
@@ -50,10 +50,6 @@ class AuctionCell : public QStyledItemDelegate {
         painter->restore();
     }
 };
-
-QString qt(const std::string& text) {
-    return QString::fromUtf8(toDisplayText(text));
-}
 
 QLineEdit* field(QWidget* parent, const char* name, bool typed = false) {
     auto* edit = new QLineEdit(parent);
@@ -96,7 +92,7 @@ QVariant AuctionModel::data(const QModelIndex& index, int role) const {
         case kTimeRole:
             return QString::fromUtf8(cell.time);
         case Qt::BackgroundRole:
-            return QBrush(QColor(cell.background.red, cell.background.green, cell.background.blue));
+            return QBrush(shownColour(cell.background));
         default:
             return {};
     }
@@ -185,14 +181,14 @@ TLicitaXboard::TLicitaXboard(Tournament& t, Dialogs& ui, QWidget* parent)
 
 void TLicitaXboard::showBoardResult() {
     const BiddingView view = tavolario::showBoardResult(t_);
-    EditBoard->setText(qt(view.board));
-    EditCoppia1->setText(qt(view.nsPair));
-    EditCoppia2->setText(qt(view.ewPair));
-    EditMano->setText(qt(view.hand));
-    EditTav->setText(qt(view.table));
-    EditContr->setText(qt(view.contract));
-    EditRis->setText(qt(view.declarer));
-    EditAttacco->setText(qt(view.lead));
+    EditBoard->setText(shownText(view.board));
+    EditCoppia1->setText(shownText(view.nsPair));
+    EditCoppia2->setText(shownText(view.ewPair));
+    EditMano->setText(shownText(view.hand));
+    EditTav->setText(shownText(view.table));
+    EditContr->setText(shownText(view.contract));
+    EditRis->setText(shownText(view.declarer));
+    EditAttacco->setText(shownText(view.lead));
     LabelNessun->setVisible(!view.hasResult);
     model_.setView(view);
     show();
@@ -200,7 +196,7 @@ void TLicitaXboard::showBoardResult() {
 }
 
 void TLicitaXboard::stepBoard(int step) {
-    if (stepBiddingBoard(t_, ui_, EditBoard->text().toUtf8().toStdString(), step)) showBoardResult();
+    if (stepBiddingBoard(t_, ui_, typedText(EditBoard->text()), step)) showBoardResult();
 }
 
 void TLicitaXboard::ButBoardPClick() {

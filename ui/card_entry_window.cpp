@@ -9,21 +9,10 @@
 #include <QVBoxLayout>
 
 #include "core/commands/entry_commands.h"
-#include "core/state/display_text.h"
+#include "ui/shown_text.h"
 #include "ui/window_keys.h"
 
 namespace tavolario::ui {
-namespace {
-
-QString qt(const std::string& text) {
-    return QString::fromUtf8(toDisplayText(text));
-}
-
-std::string text(const QLineEdit* field) {
-    return field->text().toUtf8().toStdString();
-}
-
-}  // namespace
 
 TFormScheda::TFormScheda(Tournament& t, Dialogs& ui, std::function<void()> afterStore, QWidget* parent)
     : QWidget(parent, Qt::Window), t_(t), ui_(ui), afterStore_(std::move(afterStore)) {
@@ -82,10 +71,10 @@ TFormScheda::TFormScheda(Tournament& t, Dialogs& ui, std::function<void()> after
 
 void TFormScheda::showCard() {
     const CardFields& card = t_.card;
-    EditBoard->setText(qt(card.board));
-    EditNS->setText(qt(card.nsPair));
-    EditEW->setText(qt(card.ewPair));
-    EditPunti->setText(qt(card.points));
+    EditBoard->setText(shownText(card.board));
+    EditNS->setText(shownText(card.nsPair));
+    EditEW->setText(shownText(card.ewPair));
+    EditPunti->setText(shownText(card.points));
     CheckPass->setChecked(card.allPass);
     CheckArbitro->setChecked(card.directorFlag);
     show();
@@ -95,9 +84,9 @@ void TFormScheda::showCard() {
 }
 
 void TFormScheda::takeFields() {
-    t_.card.board = text(EditBoard);
-    t_.card.nsPair = text(EditNS);
-    t_.card.points = text(EditPunti);
+    t_.card.board = typedText(EditBoard->text());
+    t_.card.nsPair = typedText(EditNS->text());
+    t_.card.points = typedText(EditPunti->text());
     t_.card.allPass = CheckPass->isChecked();
 }
 

@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 
 #include "core/commands/view_commands.h"
-#include "core/state/display_text.h"
+#include "ui/shown_text.h"
 #include "ui/window_keys.h"
 
 namespace tavolario::ui {
@@ -26,10 +26,6 @@ namespace {
 constexpr int kColumnWidth = 40;
 constexpr int kRowHeight = 24;
 const QColor kSilver(192, 192, 192);
-
-QColor colour(const Rgb& rgb) {
-    return {rgb.red, rgb.green, rgb.blue};
-}
 
 QFont cellFont(DetailCellStyle style) {
     QFont font;
@@ -99,9 +95,9 @@ QVariant DetailModel::data(const QModelIndex& index, int role) const {
     const DetailCell& cell = grid_.at(index.row() + 1, index.column() + 1);
     switch (role) {
         case Qt::DisplayRole:
-            return QString::fromUtf8(toDisplayText(cell.text));
+            return shownText(cell.text);
         case Qt::BackgroundRole:
-            return QBrush(colour(cell.background));
+            return QBrush(shownColour(cell.background));
         case Qt::ForegroundRole:
             return QBrush(cell.style == DetailCellStyle::Against ? QColor(255, 0, 0) : QColor(0, 0, 0));
         case Qt::FontRole:
@@ -119,11 +115,11 @@ QVariant DetailModel::headerData(int section, Qt::Orientation orientation, int r
     const DetailCell& cell = across ? grid_.at(0, section + 1) : grid_.at(section + 1, 0);
     switch (role) {
         case Qt::DisplayRole:
-            return QString::fromUtf8(toDisplayText(cell.text));
+            return shownText(cell.text);
         case Qt::FontRole:
             return cellFont(cell.style);
         case Qt::BackgroundRole:
-            return QBrush(colour(cell.background));
+            return QBrush(shownColour(cell.background));
         case Qt::TextAlignmentRole:
             return int(Qt::AlignLeft | Qt::AlignVCenter);
         default:

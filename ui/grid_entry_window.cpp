@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/commands/entry_commands.h"
-#include "core/state/display_text.h"
+#include "ui/shown_text.h"
 #include "ui/window_keys.h"
 
 namespace tavolario::ui {
@@ -40,7 +40,7 @@ QVariant GridEntryModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
-            return QString::fromUtf8(toDisplayText(t_.gridRows[index.row()][index.column()]));
+            return shownText(t_.gridRows[index.row()][index.column()]);
         case Qt::BackgroundRole:
             if (index.column() == 2) return QColor(200, 200, 255);
             if (index.column() == 3) return QColor(255, 200, 200);
@@ -59,7 +59,7 @@ QVariant GridEntryModel::data(const QModelIndex& index, int role) const {
 bool GridEntryModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
     std::string& cell = t_.gridRows[index.row()][index.column()];
-    const std::string typed = value.toString().toUtf8().toStdString();
+    const std::string typed = typedText(value.toString());
     if (cell == typed) return false;
     cell = typed;
     changed_ = true;

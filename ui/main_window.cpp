@@ -13,7 +13,6 @@
 #include "core/commands/setup_commands.h"
 #include "core/commands/tournament_commands.h"
 #include "core/commands/view_commands.h"
-#include "core/state/display_text.h"
 #include "ui/bidding_window.h"
 #include "ui/boards_by_round_window.h"
 #include "ui/card_entry_window.h"
@@ -23,17 +22,10 @@
 #include "ui/help_window.h"
 #include "ui/pair_names_editor.h"
 #include "ui/ranking_window.h"
+#include "ui/shown_text.h"
 
 namespace tavolario::ui {
 namespace {
-
-QString qt(const std::string& text) {
-    return QString::fromUtf8(toDisplayText(text));
-}
-
-std::string text(const QString& field) {
-    return field.toUtf8().toStdString();
-}
 
 QLineEdit* edit(QWidget* parent, const char* name, int x, int y, int width = 33) {
     auto* field = new QLineEdit(parent);
@@ -60,7 +52,7 @@ QLabel* label(QWidget* parent, const char* caption, int x, int y) {
 
 // Sets a drop-down's choices and text without running its rule.
 void showChoices(QComboBox* box, const std::string& choices, const std::string& current) {
-    const QStringList items = qt(choices).split('\n', Qt::SkipEmptyParts);
+    const QStringList items = shownText(choices).split('\n', Qt::SkipEmptyParts);
     QStringList now;
     for (int k = 0; k < box->count(); ++k)
         now << box->itemText(k);
@@ -68,11 +60,11 @@ void showChoices(QComboBox* box, const std::string& choices, const std::string& 
         box->clear();
         box->addItems(items);
     }
-    if (box->currentText() != qt(current)) box->setEditText(qt(current));
+    if (box->currentText() != shownText(current)) box->setEditText(shownText(current));
 }
 
 void showText(QLineEdit* field, const std::string& value) {
-    if (field->text() != qt(value)) field->setText(qt(value));
+    if (field->text() != shownText(value)) field->setText(shownText(value));
 }
 
 }  // namespace
@@ -202,7 +194,7 @@ void TTavolario::connectFields() {
     auto rule = [this](bool (*command)(Tournament&, const std::string&, Dialogs&)) {
         return [this, command](const QString& value) {
             if (showing_) return;
-            command(t_, text(value), ui_);
+            command(t_, typedText(value), ui_);
             showSetup();
         };
     };
@@ -211,11 +203,11 @@ void TTavolario::connectFields() {
     connect(ComboBxT, &QComboBox::currentTextChanged, this, rule(setBoardsPerRound));
     connect(EditTurni, &QLineEdit::textEdited, this, rule(setRounds));
     connect(EditCartella, &QLineEdit::textEdited, this,
-            [this](const QString& v) { t_.setup.tournamentFolder = text(v); });
+            [this](const QString& v) { t_.setup.tournamentFolder = typedText(v); });
     connect(EditMani, &QLineEdit::textEdited, this,
-            [this](const QString& v) { t_.setup.handsPlayed = text(v); });
+            [this](const QString& v) { t_.setup.handsPlayed = typedText(v); });
     connect(EditNcoppie, &QLineEdit::textEdited, this,
-            [this](const QString& v) { t_.setup.pairs = text(v); });
+            [this](const QString& v) { t_.setup.pairs = typedText(v); });
     connect(CheckNeuberg, &QCheckBox::toggled, this, [this](bool on) { setNeuberg(t_, on); });
     connect(ButTavoli, &QRadioButton::toggled, this, [this](bool on) { setFileMode(t_, on); });
     EditCartella->installEventFilter(this);
@@ -229,7 +221,8 @@ void TTavolario::showSetup() {
     showing_ = true;
     const SetupFields& f = t_.setup;
     showText(EditCartella, f.tournamentFolder);
-    if (ComboTorneo->currentText() != qt(f.movementKind)) ComboTorneo->setEditText(qt(f.movementKind));
+    if (ComboTorneo->currentText() != shownText(f.movementKind))
+        ComboTorneo->setEditText(shownText(f.movementKind));
     showChoices(ComboTav, f.tablesChoices, f.tables);
     showChoices(ComboBxT, f.boardsPerRoundChoices, f.boardsPerRound);
     showText(EditTurni, f.rounds);

@@ -6,17 +6,13 @@
 #include <QPageLayout>
 #include <QPdfWriter>
 
-#include "core/state/display_text.h"
+#include "ui/shown_text.h"
 
 namespace tavolario::ui {
 namespace {
 
 // Per cent of its natural width at which the monospace face is drawn.
 constexpr int kCourierStretch = 52;
-
-QString shown(const std::string& bytes) {
-    return QString::fromUtf8(toDisplayText(bytes));
-}
 
 // The layouts name "Courier" for their fixed-pitch parts; any other name, and
 // the canvas's default, is the proportional font.
@@ -65,11 +61,11 @@ void PainterCanvas::setFontName(const std::string& name) {
 }
 
 int PainterCanvas::textHeight(const std::string& sample) {
-    return QFontMetrics(font_, &device_).boundingRect(shown(sample)).height();
+    return QFontMetrics(font_, &device_).boundingRect(shownText(sample)).height();
 }
 
 int PainterCanvas::textWidth(const std::string& text) {
-    return QFontMetrics(font_, &device_).horizontalAdvance(shown(text));
+    return QFontMetrics(font_, &device_).horizontalAdvance(shownText(text));
 }
 
 void PainterCanvas::textOut(int x, int y, const std::string& text) {
@@ -77,7 +73,7 @@ void PainterCanvas::textOut(int x, int y, const std::string& text) {
     // move nothing on the page.
     const std::string firstLine = text.substr(0, text.find('\n'));
     if (painter_.isActive()) {
-        painter_.drawText(x, y + QFontMetrics(font_, &device_).ascent(), shown(firstLine));
+        painter_.drawText(x, y + QFontMetrics(font_, &device_).ascent(), shownText(firstLine));
     }
     penY_ = y;
 }

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/commands/entry_commands.h"
-#include "core/state/display_text.h"
+#include "ui/shown_text.h"
 #include "ui/window_keys.h"
 
 namespace tavolario::ui {
@@ -27,14 +27,14 @@ int PairNamesModel::columnCount(const QModelIndex& parent) const {
 QVariant PairNamesModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return QString::fromUtf8(toDisplayText(t_.pairEditorRows[index.row()][index.column()]));
+        return shownText(t_.pairEditorRows[index.row()][index.column()]);
     if (role == Qt::BackgroundRole && (index.row() == 0 || index.column() == 0)) return QColor(224, 224, 224);
     return {};
 }
 
 bool PairNamesModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
-    t_.pairEditorRows[index.row()][1] = value.toString().toUtf8().toStdString();
+    t_.pairEditorRows[index.row()][1] = typedText(value.toString());
     emit dataChanged(index, index);
     return true;
 }

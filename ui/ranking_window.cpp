@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QHeaderView>
 
-#include "core/state/display_text.h"
+#include "ui/shown_text.h"
 #include "ui/window_keys.h"
 
 namespace tavolario::ui {
@@ -36,7 +36,7 @@ QVariant RankingModel::data(const QModelIndex& index, int role) const {
     const bool fixed = index.row() == 0 || index.column() == 0;
     switch (role) {
         case Qt::DisplayRole:
-            return QString::fromUtf8(toDisplayText(rows_[index.row()][index.column()]));
+            return shownText(rows_[index.row()][index.column()]);
         case Qt::BackgroundRole:
             return QBrush(fixed ? QColor(255, 128, 0) : QColor(255, 230, 204));
         case Qt::TextAlignmentRole:
