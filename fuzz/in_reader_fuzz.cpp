@@ -7,7 +7,6 @@
 using namespace tavolario;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Tournament t;
     static std::vector<std::string> names = [] {
         std::vector<std::string> n;
         for (int k = 1; k <= kTableRows + 1; ++k)
@@ -17,9 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MemoryFiles files;
     fuzz::fillFiles(files, fuzz::chunks(data, size), names);
     fuzz::SilentDialogs ui;
-    t.results = LoadedResults{};
     try {
-        readInFiles(t, files, ui);
+        readInFiles(files, ui);
     } catch (const ConversionError&) {
     }
     return 0;

@@ -19,26 +19,22 @@ const char* const kInFiles[3] = {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    static Tournament loaded = [] {
-        Tournament t;
+    static const LoadedResults movement = [] {
         MemoryFiles in;
         for (int k = 0; k < 3; ++k)
             in.files["IN_T" + std::to_string(k + 1) + ".txt"] = kInFiles[k];
         fuzz::SilentDialogs ui;
-        readInFiles(t, in, ui);
-        return t;
+        return readInFiles(in, ui).value_or(LoadedResults{});
     }();
-    static Tournament t;
-    t.results = loaded.results;
-    t.setup.perTable = (data[0] & 1) != 0;
+    const bool perTable = (data[0] & 1) != 0;
     std::vector<std::string> names;
-    for (int k = 1; k <= (t.setup.perTable ? 3 : 6); ++k)
-        names.push_back((t.setup.perTable ? "OUT_T" : "OUT_") + std::to_string(k) + ".txt");
+    for (int k = 1; k <= (perTable ? 3 : 6); ++k)
+        names.push_back((perTable ? "OUT_T" : "OUT_") + std::to_string(k) + ".txt");
     MemoryFiles files;
     fuzz::fillFiles(files, fuzz::chunks(data + 1, size - 1), names);
     fuzz::SilentDialogs ui;
     try {
-        readOutFiles(t, files, ui);
+        readOutFiles(movement, perTable, files, ui);
     } catch (const ConversionError&) {
     }
     return 0;

@@ -30,8 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::fillFiles(files, fuzz::chunks(data + 1, size - 1), names);
     fuzz::SilentDialogs ui;
     try {
-        if (!readInFiles(t, files, ui) || !readOutFiles(t, files, ui)) return 0;
-        readPairNames(t, files, ui);
+        const std::optional<LoadedResults> movement = readInFiles(files, ui);
+        if (!movement) return 0;
+        std::optional<LoadedResults> results = readOutFiles(*movement, t.setup.perTable, files, ui);
+        if (!results) return 0;
+        t.results = std::move(*results);
+        t.pairNames = readPairNames(files, t.results.size.pairs, ui).value_or(PairNames{});
         computeMatchpoints(t);
         computeVoti(t);
         rankingRows(rankedPairs(t, false), false);

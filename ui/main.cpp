@@ -1,5 +1,6 @@
-// tavolario: the windows. Start-up creates the tournament and the windows
-// once, in their order, and runs the event loop until the main window closes.
+// tavolario [FOLDER]: the windows. Start-up creates the tournament and the
+// windows once, in their order, and runs the event loop until the main
+// window closes; FOLDER, when given, is the tournament folder.
 // With --screenshots DIR [EVENING] it sets up a demo tournament instead and
 // saves a picture of every window into DIR (the ranking of the played folder
 // EVENING too), without a person and without a display.
@@ -14,6 +15,7 @@
 #include <exception>
 #include <memory>
 
+#include "core/commands/folder_lock.h"
 #include "core/commands/setup_commands.h"
 #include "core/state/conversion.h"
 #include "ui/message_boxes.h"
@@ -59,10 +61,18 @@ int main(int argc, char** argv) {
 
     auto t = std::make_unique<tavolario::Tournament>();
     tavolario::startProgram(*t, QDir::currentPath().toStdString());
+    // The windows keep their tournament folder while it is theirs; a folder
+    // given on the command line (a desktop file, a file manager) is the first.
+    t->claim.keep = true;
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() == 2 && !arguments[1].startsWith("-"))
+        tavolario::setTournamentFolder(*t, QDir(arguments[1]).absolutePath().toStdString());
     tavolario::ui::MessageBoxes boxes;
     tavolario::ui::QtWindowDialogs dialogs;
     tavolario::ui::ProgramWindows windows(*t, boxes, dialogs);
     dialogs.setParent(&windows.main);
     windows.main.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    tavolario::releaseFolder(*t);
+    return status;
 }

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 
 #include "core/commands/entry_commands.h"
+#include "core/commands/folder_lock.h"
 #include "core/commands/result_commands.h"
 #include "core/commands/setup_commands.h"
 #include "core/commands/tournament_commands.h"
@@ -202,8 +203,11 @@ void TTavolario::connectFields() {
     connect(ComboTav, &QComboBox::currentTextChanged, this, rule(setTables));
     connect(ComboBxT, &QComboBox::currentTextChanged, this, rule(setBoardsPerRound));
     connect(EditTurni, &QLineEdit::textEdited, this, rule(setRounds));
-    connect(EditCartella, &QLineEdit::textEdited, this,
-            [this](const QString& v) { t_.setup.tournamentFolder = typedText(v); });
+    connect(EditCartella, &QLineEdit::textEdited, this, [this](const QString& v) {
+        if (typedText(v) == t_.setup.tournamentFolder) return;
+        leaveFolder();
+        typeTournamentFolder(t_, typedText(v));
+    });
     connect(EditMani, &QLineEdit::textEdited, this,
             [this](const QString& v) { t_.setup.handsPlayed = typedText(v); });
     connect(EditNcoppie, &QLineEdit::textEdited, this,
@@ -242,7 +246,16 @@ QAction* TTavolario::menuItem(const QString& name) const {
     return found == items_.end() ? nullptr : found->second;
 }
 
+void TTavolario::leaveFolder() {
+    for (QWidget* window : std::initializer_list<QWidget*>{windows_.gridEntry, windows_.cardEntry,
+                                                            windows_.pairNames, windows_.ranking,
+                                                            windows_.detail, windows_.bidding}) {
+        if (window != nullptr && window->isVisible()) window->close();
+    }
+}
+
 void TTavolario::folderChosen(const std::string& folder, const std::string& listFolder) {
+    leaveFolder();
     chooseTournamentFolder(t_, folder);
     dialogs_.setInitialFolder(listFolder);
     showSetup();
@@ -278,12 +291,15 @@ void TTavolario::keyPressEvent(QKeyEvent* event) {
 }
 
 void TTavolario::closeEvent(QCloseEvent* event) {
-    // Closing the main window ends the program, whatever else is open, without asking.
+    // Closing the main window ends the program, whatever else is open, and
+    // gives the tournament folder back.
     QMainWindow::closeEvent(event);
+    releaseFolder(t_);
     QApplication::exit(0);
 }
 
 void TTavolario::NuovoTorneo1Click() {
+    leaveFolder();
     newTournament(t_, ui_, dialogs_);
     showSetup();
 }
@@ -321,6 +337,7 @@ void TTavolario::SalvaCentroTavoli1Click() {
 }
 
 void TTavolario::Exit1Click() {
+    releaseFolder(t_);
     QApplication::exit(0);
 }
 
@@ -344,10 +361,15 @@ void TTavolario::RisperVoti1Click() {
 }
 
 void TTavolario::Immissionemanuale1Click() {
-    if (windows_.gridEntry != nullptr) windows_.gridEntry->showRows();
-    openManualEntry(t_, ui_);
-    if (windows_.gridEntry != nullptr) windows_.gridEntry->showRows();
+    // The grid opens only on what its reading gave: never on another folder's rows.
+    const bool read = openManualEntry(t_, ui_);
     showSetup();
+    if (windows_.gridEntry == nullptr) return;
+    if (read) {
+        windows_.gridEntry->showRows();
+    } else {
+        windows_.gridEntry->hide();
+    }
 }
 
 void TTavolario::rankAgainIfShown() {

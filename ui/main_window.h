@@ -94,6 +94,9 @@ class TTavolario : public QMainWindow {
     // Shows the setup fields and the options' captions as the core left them.
     void showSetup();
     void setBusy(bool busy);
+    // Closes the windows that show or hold the evening of the folder being
+    // left, each asking about what was typed there while the folder is still its own.
+    void leaveFolder();
 
     Tournament& t_;
     MessageBoxes& ui_;

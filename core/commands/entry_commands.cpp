@@ -2,7 +2,9 @@
 #include "core/commands/entry_commands.h"
 
 #include "core/commands/command_guard.h"
-#include "core/files/manual_entry.h"
+#include "core/commands/folder_lock.h"
+#include "core/commands/manual_entry.h"
+#include "core/commands/evening.h"
 #include "core/files/pair_names.h"
 
 namespace tavolario {
@@ -29,16 +31,23 @@ void openPairNames(Tournament& t) {
     showPairNumbers(t);
 }
 
-bool savePairNames(const Tournament& t, const std::string& path, Dialogs& ui) {
-    return savePairEditor(t, path, ui);
+bool savePairNames(Tournament& t, const std::string& path, Dialogs& ui) {
+    if (path.empty()) return false;
+    // The names file of the tournament folder is the folder's: saved only
+    // while the folder is this program's, and only over what was read.
+    const bool folderNames = path == t.setup.tournamentFolder + "Coppie.txt";
+    if (folderNames && (!mayWriteFolder(t, ui) || !unchangedSinceRead(t, {"Coppie.txt"}, ui))) return false;
+    if (!savePairEditor(t, path, ui)) return false;
+    if (folderNames) stampWritten(t, {"Coppie.txt"});
+    return true;
 }
 
 bool loadPairNames(Tournament& t, const std::string& path, Dialogs& ui) {
     return loadPairEditor(t, path, ui);
 }
 
-bool savePairNames(const Tournament& t, Dialogs& ui, SaveFileDialog& dialog) {
-    return savePairEditor(t, dialog.chooseFile("Coppie.txt"), ui);
+bool savePairNames(Tournament& t, Dialogs& ui, SaveFileDialog& dialog) {
+    return savePairNames(t, dialog.chooseFile("Coppie.txt"), ui);
 }
 
 bool loadPairNames(Tournament& t, Dialogs& ui, OpenFileDialog& dialog) {

@@ -17,7 +17,8 @@ GridSaveResult saveGridEntry(Tournament& t, Dialogs& ui);
 // Grid "Leggi": reloads the OUT files per table.
 bool reloadGridEntry(Tournament& t, Dialogs& ui);
 
-// Card "Inizio": reads the OUT files per table and shows the first result of board 1.
+// Card "Inizio": reads the IN files and the OUT files of the file mode and
+// shows the first result of board 1.
 bool startCardEntry(Tournament& t, Dialogs& ui);
 
 // Card "Prossima": stores the card, saves the OUT files, shows the next result.
@@ -26,14 +27,15 @@ bool saveCardEntry(Tournament& t, Dialogs& ui);
 // "Input Coppie": numbers the rows of the pair-names editor.
 void openPairNames(Tournament& t);
 
-// Editor "Salva": writes the names to path (the save dialog's answer).
-bool savePairNames(const Tournament& t, const std::string& path, Dialogs& ui);
+// Editor "Salva": writes the names to path (the save dialog's answer); the
+// folder's own "Coppie.txt" only while the folder is this program's.
+bool savePairNames(Tournament& t, const std::string& path, Dialogs& ui);
 
 // Editor "Carica": loads the names from path (the open dialog's answer).
 bool loadPairNames(Tournament& t, const std::string& path, Dialogs& ui);
 
 // The editor's "Salva" and "Carica" asking their dialogs; "Salva" proposes "Coppie.txt".
-bool savePairNames(const Tournament& t, Dialogs& ui, SaveFileDialog& dialog);
+bool savePairNames(Tournament& t, Dialogs& ui, SaveFileDialog& dialog);
 bool loadPairNames(Tournament& t, Dialogs& ui, OpenFileDialog& dialog);
 
 }  // namespace tavolario

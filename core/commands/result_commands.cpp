@@ -3,10 +3,10 @@
 #include "core/commands/result_commands.h"
 
 #include "core/commands/command_guard.h"
-#include "core/files/in_files.h"
-#include "core/files/movement_check.h"
-#include "core/files/out_files.h"
-#include "core/files/pair_names.h"
+#include "core/commands/evening.h"
+#include "core/commands/folder_lock.h"
+#include "core/files/file_source.h"
+#include "core/movement/movement_check.h"
 #include "core/files/safe_file.h"
 #include "core/reports/ranking_reports.h"
 #include "core/reports/results_page.h"
@@ -16,27 +16,21 @@
 namespace tavolario {
 namespace {
 
-void scoreLoadedResults(Tournament& t, Dialogs& ui) {
-    readPairNames(t, ui);
+void scoreLoadedResults(Tournament& t) {
     computeMatchpoints(t);
     computeVoti(t);
 }
 
-// Reads the IN files, after the warning of an interrupted save.
-bool inFilesRead(Tournament& t, Dialogs& ui) {
+// Reads the IN files, then the OUT files of the file mode and the names,
+// after the warning of an interrupted save; puts the reading in place when
+// the IN files were read, and scores it when the OUT files were read too.
+FolderLoad readAndScore(Tournament& t, Dialogs& ui) {
+    claimFolder(t, ui);
     warnIfSaveInterrupted(t.setup.tournamentFolder, ui);
-    if (readInFiles(t, ui)) return true;
-    ui.message("FILES IN del Torneo NON TROVATI", "ERRORE");
-    return false;
-}
-
-// Reads the OUT files of the file mode and, when they were read, the pair
-// names, matchpoints and Voti. Returns the OUT reader's result.
-bool scoreOutFiles(Tournament& t, Dialogs& ui) {
-    if (!readOutFiles(t, ui)) return false;
-    t.outFilesRead = true;
-    scoreLoadedResults(t, ui);
-    return true;
+    const FolderLoad load = loadEvening(t, ui);
+    if (!load.inRead) ui.message("FILES IN del Torneo NON TROVATI", "ERRORE");
+    if (load.outRead) scoreLoadedResults(t);
+    return load;
 }
 
 bool showRanking(Tournament& t, bool byVoti) {
@@ -47,40 +41,38 @@ bool showRanking(Tournament& t, bool byVoti) {
 }  // namespace
 
 bool readScores(Tournament& t, Dialogs& ui) {
+    claimFolder(t, ui);
     warnIfSaveInterrupted(t.setup.tournamentFolder, ui);
     return guarded(ui, false, [&] {
-        t.outFilesRead = readOutFiles(t, ui);
-        if (!t.outFilesRead) {
+        if (!loadOutFiles(t, ui)) {
             ui.message("Files degli scores NON letti", "ERRORE");
             return false;
         }
         ui.message("Sono stati letti i files degli scores", "AVVISO");
-        scoreLoadedResults(t, ui);
+        loadPairNames(t, ui);
+        scoreLoadedResults(t);
         return true;
     });
 }
 
 bool readTournamentResults(Tournament& t, Dialogs& ui) {
     return guarded(ui, false, [&] {
-        if (!inFilesRead(t, ui)) return false;
-        if (readOutFiles(t, ui)) return true;
-        ui.message("Non letti i files *.OUT", "ATTENZIONE");
-        return false;
+        const FolderLoad load = readAndScore(t, ui);
+        if (load.inRead && !load.outRead) ui.message("Non letti i files *.OUT", "ATTENZIONE");
+        return load.outRead;
     });
 }
 
 bool rankByMatchpoints(Tournament& t, Dialogs& ui) {
     if (!readTournamentResults(t, ui)) return false;
-    t.outFilesRead = true;
-    scoreLoadedResults(t, ui);
     return showRanking(t, false);
 }
 
 bool rankByVoti(Tournament& t, Dialogs& ui) {
     return guarded(ui, false, [&] {
-        if (!inFilesRead(t, ui)) return false;
-        scoreOutFiles(t, ui);
-        if (t.outFilesRead) return showRanking(t, true);
+        const FolderLoad load = readAndScore(t, ui);
+        if (!load.inRead) return false;
+        if (load.outRead) return showRanking(t, true);
         ui.message("Prima leggere i files *.OUT", "ATTENZIONE");
         return false;
     });
@@ -139,18 +131,20 @@ bool printResults(const Tournament& t, Dialogs& ui, PrintDialog& printer) {
 bool verifyMovement(Tournament& t, Dialogs& ui, std::vector<std::string>& problems) {
     problems.clear();
     return guarded(ui, false, [&] {
-        if (!inFilesRead(t, ui)) return false;
-        problems = movementProblems(t.results);
+        warnIfSaveInterrupted(t.setup.tournamentFolder, ui);
+        FolderFiles folder(t.setup.tournamentFolder);
+        const std::optional<EveningRead> evening = readInStep(folder, ui);
+        if (!evening) {
+            ui.message("FILES IN del Torneo NON TROVATI", "ERRORE");
+            return false;
+        }
+        problems = movementProblems(evening->results);
         return problems.empty();
     });
 }
 
 bool openManualEntry(Tournament& t, Dialogs& ui) {
-    return guarded(ui, false, [&] {
-        if (!inFilesRead(t, ui)) return false;
-        scoreOutFiles(t, ui);
-        return true;
-    });
+    return guarded(ui, false, [&] { return readAndScore(t, ui).inRead; });
 }
 
 }  // namespace tavolario

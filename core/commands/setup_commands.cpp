@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "core/commands/command_guard.h"
+#include "core/commands/evening.h"
+#include "core/commands/folder_lock.h"
 #include "core/files/safe_file.h"
 #include "core/state/setup_rules.h"
 
@@ -50,11 +52,20 @@ void setNeuberg(Tournament& t, bool neuberg) {
     t.setup.neuberg = neuberg;
 }
 
+void typeTournamentFolder(Tournament& t, const std::string& folder) {
+    if (folder == t.setup.tournamentFolder) return;
+    // Another folder is another evening: nothing read from the old one may
+    // be shown, saved or printed under the new one.
+    forgetEvening(t);
+    releaseFolder(t);
+    t.setup.tournamentFolder = folder;
+}
+
 void setTournamentFolder(Tournament& t, const std::string& folder) {
     const std::string sep = folderSeparator();
     const bool ended =
         folder.size() >= sep.size() && folder.compare(folder.size() - sep.size(), sep.size(), sep) == 0;
-    t.setup.tournamentFolder = ended ? folder : folder + sep;
+    typeTournamentFolder(t, ended ? folder : folder + sep);
 }
 
 bool newTournament(Tournament& t, Dialogs& ui, SaveFileDialog& dialog) {
@@ -69,7 +80,7 @@ bool newTournament(Tournament& t, Dialogs& ui, SaveFileDialog& dialog) {
         }
     }
     const size_t cut = path.find_last_of("/\\");
-    t.setup.tournamentFolder = cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+    typeTournamentFolder(t, cut == std::string::npos ? std::string() : path.substr(0, cut + 1));
     return true;
 }
 

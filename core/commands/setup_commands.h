@@ -28,8 +28,12 @@ bool setRounds(Tournament& t, const std::string& rounds, Dialogs& ui);
 void setFileMode(Tournament& t, bool perTable);
 // "MP Neuberg".
 void setNeuberg(Tournament& t, bool neuberg);
-// "Cartella del Torneo": the folder text, given a trailing separator.
+// "Cartella del Torneo": the folder text, given a trailing separator. A
+// folder other than the current one forgets the evening read before.
 void setTournamentFolder(Tournament& t, const std::string& folder);
+// The folder field as the director types it, kept as typed; a change
+// forgets the evening read before, as setTournamentFolder does.
+void typeTournamentFolder(Tournament& t, const std::string& folder);
 
 // "Nuovo Torneo": the save-file dialog, proposing "Coppie.txt", chooses a
 // pair-names file; it is created empty when it is not there, and its folder

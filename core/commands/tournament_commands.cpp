@@ -3,8 +3,9 @@
 #include "core/commands/tournament_commands.h"
 
 #include "core/commands/command_guard.h"
+#include "core/commands/evening.h"
+#include "core/commands/folder_lock.h"
 #include "core/files/in_files.h"
-#include "core/files/pair_names.h"
 #include "core/files/safe_file.h"
 #include "core/movement/generation.h"
 #include "core/reports/movement_reports.h"
@@ -35,7 +36,13 @@ GenerationOutcome generateTournament(Tournament& t, Dialogs& ui) {
 
 bool saveTournamentFiles(Tournament& t, Dialogs& ui) {
     const std::string& folder = t.setup.tournamentFolder;
+    if (t.movement.generated() && !mayWriteFolder(t, ui)) return false;
     if (!writeInFiles(t.movement, folder, !t.setup.perTable, ui)) return false;
+    // The folder now holds another movement: what was read from it before
+    // belongs to the old one.
+    const std::vector<PairEditorRow> editor = t.pairEditorRows;
+    forgetEvening(t);
+    t.pairEditorRows = editor;
     t.inFilesSaved = true;
     ui.message("I Files del Torneo sono stati salvati", "AVVISO");
     return true;
@@ -52,7 +59,7 @@ std::vector<std::string> tournamentInLines(const Tournament& t) {
 
 bool saveScorecards(Tournament& t, const std::string& path, Dialogs& ui) {
     if (path.empty()) return false;
-    if (!reloadPairNamesForMovement(t, ui)) return false;
+    if (!loadPairNamesForMovement(t, ui)) return false;
     return writeReport(path, scorecardsText(scorecards(t)), ui);
 }
 
@@ -65,7 +72,7 @@ bool printScorecards(Tournament& t, Dialogs& ui, PrintDialog& printer) {
         ui.message("Prima salvare i files *.IN", "ATTENZIONE");
         return false;
     }
-    if (!reloadPairNamesForMovement(t, ui)) return false;
+    if (!loadPairNamesForMovement(t, ui)) return false;
     int copies = 1;
     PageCanvas* canvas = printer.choosePrinter(copies);
     if (canvas == nullptr) return false;
@@ -76,6 +83,10 @@ bool printScorecards(Tournament& t, Dialogs& ui, PrintDialog& printer) {
 
 bool saveTableCards(const Tournament& t, const std::string& path, Dialogs& ui) {
     if (path.empty()) return false;
+    if (!t.movement.generated()) {
+        ui.message("Torneo non generato", "ERRORE");
+        return false;
+    }
     return writeReport(path, centreCardsText(centreCards(t.movement)), ui);
 }
 
@@ -84,6 +95,10 @@ bool saveDocument(const std::string& path, const std::string& bytes, Dialogs& ui
 }
 
 bool saveTableCards(const Tournament& t, Dialogs& ui, SaveFileDialog& dialog) {
+    if (!t.movement.generated()) {
+        ui.message("Torneo non generato", "ERRORE");
+        return false;
+    }
     return saveTableCards(t, dialog.chooseFile(""), ui);
 }
 

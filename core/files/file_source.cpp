@@ -1,6 +1,7 @@
 // The folder on disk and the memory as sources of a tournament's files.
 #include "core/files/file_source.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -8,10 +9,55 @@
 
 namespace tavolario {
 
+namespace {
+
+// Reads a whole file; false when it is missing, is not a plain file or
+// cannot be opened.
+bool readWhole(const std::string& path, std::string& bytes) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return false;
+    std::ifstream in;
+    if (!openForReading(path, in)) return false;
+    std::ostringstream all;
+    all << in.rdbuf();
+    bytes = std::move(all).str();
+    return !in.bad();
+}
+
+}  // namespace
+
+FileStamp stampOf(const std::string& bytes) {
+    uint64_t hash = 14695981039346656037ULL;  // 64-bit FNV-1a
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ULL;
+    }
+    return {true, bytes.size(), hash};
+}
+
+FileStamp stampOfFile(const std::string& path) {
+    std::string bytes;
+    if (!readWhole(path, bytes)) return {};
+    return stampOf(bytes);
+}
+
+std::string changedSinceRead(const std::string& folder, const FileStamps& stamps,
+                             const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        const auto read = stamps.find(name);
+        if (read != stamps.end() && stampOfFile(folder + name) != read->second) return name;
+    }
+    return "";
+}
+
 std::unique_ptr<std::istream> FolderFiles::open(const std::string& name) {
-    auto in = std::make_unique<std::ifstream>();
-    if (!openForReading(folder_ + name, *in)) return nullptr;
-    return in;
+    std::string bytes;
+    if (!readWhole(folder_ + name, bytes)) {
+        stamps_[name] = FileStamp{};
+        return nullptr;
+    }
+    stamps_[name] = stampOf(bytes);
+    return std::make_unique<std::istringstream>(std::move(bytes));
 }
 
 std::unique_ptr<std::istream> MemoryFiles::open(const std::string& name) {

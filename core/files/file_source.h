@@ -7,6 +7,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "core/records/tournament.h"
 
 namespace tavolario {
 
@@ -18,14 +21,30 @@ class FileSource {
 };
 
 // The files of a folder on disk; the folder text ends with its separator.
+// Every file asked for is read whole and stamped, so that a later save can
+// tell whether another program changed it since.
 class FolderFiles : public FileSource {
   public:
     explicit FolderFiles(std::string folder) : folder_(std::move(folder)) {}
     std::unique_ptr<std::istream> open(const std::string& name) override;
+    // The files asked for so far, as they were found.
+    const FileStamps& stamps() const { return stamps_; }
 
   private:
     std::string folder_;
+    FileStamps stamps_;
 };
+
+// Returns the stamp of bytes that were found in a file.
+FileStamp stampOf(const std::string& bytes);
+// Returns the stamp of the file at path as it is now.
+FileStamp stampOfFile(const std::string& path);
+
+// Returns the first of names (files of folder) that no longer holds what
+// stamps says it held when it was read; empty when all are as read. A name
+// that stamps does not know was not read and is not checked.
+std::string changedSinceRead(const std::string& folder, const FileStamps& stamps,
+                             const std::vector<std::string>& names);
 
 // Files held in memory, by name.
 class MemoryFiles : public FileSource {

@@ -4,15 +4,14 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 
 #include "core/files/line_checks.h"
-#include "core/files/result_listing.h"
 #include "core/files/safe_file.h"
 #include "core/files/text_lines.h"
 #include "core/movement/movement_queries.h"
 #include "core/records/pair_numbers.h"
 #include "core/state/conversion.h"
-#include "core/state/setup_rules.h"
 
 namespace tavolario {
 namespace {
@@ -87,19 +86,6 @@ bool readInLine(const std::string& line, BoardResult& r, const std::string& file
     return true;
 }
 
-// Shows the loaded tournament in the setup fields, as if the director had
-// chosen its tables and boards per round.
-void showLoadedTournament(Tournament& t, MovementKind kind, int tables, int boardsPerRound, int rounds) {
-    t.setup.movementKind = movementKindText(kind);
-    t.setup.tables = text(tables);
-    ComboTavChange(t);
-    t.setup.boardsPerRound = text(boardsPerRound);
-    ComboBxTChange(t);
-    writeRoundsField(t, text(rounds));
-    t.setup.handsPlayed = text(t.results.size.boardsPerTable);
-    t.setup.boardsUsed = text(t.results.size.boards);
-}
-
 bool movementGenerated(const GeneratedMovement& m, Dialogs& ui) {
     if (m.generated()) return true;
     ui.message("Torneo non generato", "ERRORE");
@@ -160,15 +146,11 @@ size_t nextField(const std::string& line, size_t cursor, std::string& out) {
     return line.size() + 1;
 }
 
-bool readInFiles(Tournament& t, Dialogs& ui) {
-    FolderFiles folder(t.setup.tournamentFolder);
-    return readInFiles(t, folder, ui);
-}
-
-bool readInFiles(Tournament& t, FileSource& files, Dialogs& ui) {
-    // The records are read into a copy: a failure of any kind, the
-    // conversion error included, leaves the loaded tournament as it was.
-    BoardResults records = t.results.boardResults;
+std::optional<LoadedResults> readInFiles(FileSource& files, Dialogs& ui) {
+    // The records are read afresh: nothing of an earlier reading survives,
+    // and a failure of any kind, the conversion error included, returns
+    // before anything is handed back.
+    auto records = std::make_unique<BoardResults>();
     RoundDetector detector;
     MovementKind kind = MovementKind::HowellStd;
     int tables = 0;
@@ -181,20 +163,23 @@ bool readInFiles(Tournament& t, FileSource& files, Dialogs& ui) {
         if (!in) {
             if (tables > 0) break;
             ui.message("Apertura file IN", "ERRORE");
-            return false;
+            return std::nullopt;
         }
         if (tables >= kTableRows) {
             ui.message(tooManyTableFilesMessage(file), "ERRORE");
-            return false;
+            return std::nullopt;
         }
         int line = 0;
         LineReader reader(*in);
         for (std::string content; reader.next(content);) {
             if (content.empty()) break;
-            if (line >= kSlotsPerTable || reader.cut()) return invalidLine(ui, file, reader.number());
-            BoardResult& r = records[tables][line];
+            if (line >= kSlotsPerTable || reader.cut()) {
+                invalidLine(ui, file, reader.number());
+                return std::nullopt;
+            }
+            BoardResult& r = (*records)[tables][line];
             r.declarer = '?';
-            if (!readInLine(content, r, file, reader.number(), ui)) return false;
+            if (!readInLine(content, r, file, reader.number(), ui)) return std::nullopt;
             highestBoard = std::max(highestBoard, int{r.board});
             if (tables == 0) {
                 kind = isMitchellEastWest(r.ewPair) ? MovementKind::Mitchell : MovementKind::HowellStd;
@@ -202,15 +187,16 @@ bool readInFiles(Tournament& t, FileSource& files, Dialogs& ui) {
             }
             ++line;
         }
-        for (int rest = line; rest < kSlotsPerTable; ++rest)
-            records[tables][rest] = BoardResult{};
         if (tables == 0) firstTableLines = line;
         longestTable = std::max(longestTable, line);
     }
-    if (firstTableLines < 2 || detector.boardsPerRound == 0) return invalidLine(ui, "IN_T1.txt", 1);
+    if (firstTableLines < 2 || detector.boardsPerRound == 0) {
+        invalidLine(ui, "IN_T1.txt", 1);
+        return std::nullopt;
+    }
     const int K = detector.boardsPerRound;
-    LoadedResults& loaded = t.results;
-    loaded.boardResults = std::move(records);
+    LoadedResults loaded;
+    loaded.boardResults = std::move(*records);
     loaded.kind = kind;
     loaded.size.tables = tables;
     loaded.size.pairs = 2 * tables;
@@ -218,9 +204,7 @@ bool readInFiles(Tournament& t, FileSource& files, Dialogs& ui) {
     loaded.size.boards = highestBoard;
     loaded.size.rounds = longestTable / K;
     loaded.size.boardsPerTable = longestTable;
-    showLoadedTournament(t, kind, tables, K, longestTable / K);
-    listBoardsAndPairs(t);
-    return true;
+    return loaded;
 }
 
 }  // namespace tavolario

@@ -1,8 +1,9 @@
 // The IN files that tell the table terminals, board by board, who plays
 // where, with dealer and vulnerability: writing them from the movement, and
-// reading the per-table ones back into the sizes, setup fields and results.
+// reading the per-table ones back into a loaded tournament.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,11 +37,9 @@ bool writeInFiles(const GeneratedMovement& m, const std::string& folder, bool pa
 // into out and returns the position after the character that ended it.
 size_t nextField(const std::string& line, size_t cursor, std::string& out);
 
-// Reads the per-table IN files of the tournament folder into the loaded
-// results, shows their sizes in the setup fields and lists their boards;
-// true when they were read. A failure changes nothing.
-bool readInFiles(Tournament& t, Dialogs& ui);
-// Reads the IN files from files, as readInFiles does from the folder.
-bool readInFiles(Tournament& t, FileSource& files, Dialogs& ui);
+// Reads the per-table IN files IN_T1.txt, IN_T2.txt, ... up to the first
+// one missing: the movement they hold, with its sizes, and no outcome.
+// Nothing (after the message) when they cannot be read.
+std::optional<LoadedResults> readInFiles(FileSource& files, Dialogs& ui);
 
 }  // namespace tavolario

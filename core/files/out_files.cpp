@@ -6,12 +6,12 @@
 #include <array>
 #include <cctype>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include "core/files/calls.h"
 #include "core/files/in_files.h"
 #include "core/files/line_checks.h"
-#include "core/files/result_listing.h"
 #include "core/files/safe_file.h"
 #include "core/files/text_lines.h"
 #include "core/records/score_codes.h"
@@ -75,33 +75,36 @@ bool storeOutcome(const OutLine& line, BoardResult& r, const std::string& file, 
     return true;
 }
 
+// Clears every outcome a reading left in the records and every auction:
+// what a new reading does not find was not played.
 void resetOutcomes(LoadedResults& loaded) {
     for (auto& table : loaded.boardResults) {
         for (BoardResult& r : table) {
             r.score = 0;
+            r.result = 0;
             r.contract.clear();
+            r.lead.clear();
+            r.bidding.clear();
+            if (r.declarer != '\0') r.declarer = '?';
         }
     }
+    loaded.auctions = {};
 }
 
-// Replaces the loaded results with the ones just read, when any file was found.
-bool finishReading(Tournament& t, LoadedResults& read, Dialogs& ui, int found, int expected,
-                   const std::string& pattern) {
+// The reading, when any file was found.
+std::optional<LoadedResults> finishReading(LoadedResults& read, Dialogs& ui, int found, int expected,
+                                           const std::string& pattern) {
     if (found == 0) {
         ui.message("NON ESISTONO FILES " + pattern, "ATTENZIONE");
-        return false;
+        return std::nullopt;
     }
     if (found < expected) ui.message("MANCANO ALCUNI FILES " + pattern, "ATTENZIONE");
-    t.results = std::move(read);
-    t.bidding = {};
-    listResultsByBoard(t);
-    return true;
+    return std::move(read);
 }
 
-// A copy of the loaded results with the outcomes cleared, for a reader to
-// fill; the tournament keeps its results until the reading has succeeded.
-LoadedResults freshReading(const Tournament& t) {
-    LoadedResults read = t.results;
+// A copy of the movement with no outcome, for a reader to fill.
+LoadedResults freshReading(const LoadedResults& movement) {
+    LoadedResults read = movement;
     resetOutcomes(read);
     return read;
 }
@@ -161,13 +164,9 @@ bool decodeAuction(const std::string& auctionPart, bool lineEndedAtScore, char d
     return decoded;
 }
 
-bool readOutFilesByTable(Tournament& t, Dialogs& ui) {
-    FolderFiles folder(t.setup.tournamentFolder);
-    return readOutFilesByTable(t, folder, ui);
-}
-
-bool readOutFilesByTable(Tournament& t, FileSource& files, Dialogs& ui) {
-    LoadedResults read = freshReading(t);
+std::optional<LoadedResults> readOutFilesByTable(const LoadedResults& movement, FileSource& files,
+                                                Dialogs& ui) {
+    LoadedResults read = freshReading(movement);
     int found = 0;
     for (int table = 0; table < loadedTables(read); ++table) {
         const std::string file = "OUT_T" + text(table + 1) + ".txt";
@@ -191,18 +190,14 @@ bool readOutFilesByTable(Tournament& t, FileSource& files, Dialogs& ui) {
                 return decodeAuction(line.auctionPart, line.endedAtScore, dealer,
                                      read.auctions.at(line.ns, line.board), ui);
             });
-        if (!stored) return false;
+        if (!stored) return std::nullopt;
     }
-    return finishReading(t, read, ui, found, loadedTables(read), "OUT_T*");
+    return finishReading(read, ui, found, loadedTables(read), "OUT_T*");
 }
 
-bool readOutFilesByPair(Tournament& t, Dialogs& ui) {
-    FolderFiles folder(t.setup.tournamentFolder);
-    return readOutFilesByPair(t, folder, ui);
-}
-
-bool readOutFilesByPair(Tournament& t, FileSource& files, Dialogs& ui) {
-    LoadedResults read = freshReading(t);
+std::optional<LoadedResults> readOutFilesByPair(const LoadedResults& movement, FileSource& files,
+                                               Dialogs& ui) {
+    LoadedResults read = freshReading(movement);
     int found = 0;
     const int pairs = loadedPairs(read);
     for (int pair = 1; pair <= pairs; ++pair) {
@@ -228,18 +223,14 @@ bool readOutFilesByPair(Tournament& t, FileSource& files, Dialogs& ui) {
             return decodeAuction(line.auctionPart, line.endedAtScore, match->dealer,
                                  read.auctions.at(line.ns, line.board), ui);
         });
-        if (!stored) return false;
+        if (!stored) return std::nullopt;
     }
-    return finishReading(t, read, ui, found, pairs, "OUT_*");
+    return finishReading(read, ui, found, pairs, "OUT_*");
 }
 
-bool readOutFiles(Tournament& t, Dialogs& ui) {
-    FolderFiles folder(t.setup.tournamentFolder);
-    return readOutFiles(t, folder, ui);
-}
-
-bool readOutFiles(Tournament& t, FileSource& files, Dialogs& ui) {
-    return t.setup.perTable ? readOutFilesByTable(t, files, ui) : readOutFilesByPair(t, files, ui);
+std::optional<LoadedResults> readOutFiles(const LoadedResults& movement, bool perTable, FileSource& files,
+                                         Dialogs& ui) {
+    return perTable ? readOutFilesByTable(movement, files, ui) : readOutFilesByPair(movement, files, ui);
 }
 
 std::string outLine(int table, const BoardResult& r) {
@@ -282,6 +273,14 @@ bool writeOutFilesByPair(const Tournament& t, Dialogs& ui, Disk& disk) {
     if (set.write()) return true;
     ui.message("Apertura file", "ERRORE");
     return false;
+}
+
+std::vector<std::string> outFileNames(const LoadedResults& loaded, bool perTable) {
+    std::vector<std::string> names;
+    const int count = perTable ? loadedTables(loaded) : loadedPairs(loaded);
+    for (int n = 1; n <= count; ++n)
+        names.push_back((perTable ? "OUT_T" : "OUT_") + text(n) + ".txt");
+    return names;
 }
 
 bool writeOutFiles(const Tournament& t, Dialogs& ui, Disk& disk) {

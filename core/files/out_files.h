@@ -4,7 +4,9 @@
 // result store back after manual entry.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/files/file_source.h"
 #include "core/files/safe_file.h"
@@ -13,17 +15,19 @@
 
 namespace tavolario {
 
-// Reads OUT_T1.txt .. OUT_T<tables>.txt into the records of their tables.
-bool readOutFilesByTable(Tournament& t, Dialogs& ui);
+// Reads OUT_T1.txt .. OUT_T<tables>.txt into the records of their tables,
+// starting from movement (the IN files' reading) with no outcome and no
+// auction. Nothing (after the message) when no file is there or a line is
+// refused.
+std::optional<LoadedResults> readOutFilesByTable(const LoadedResults& movement, FileSource& files,
+                                                Dialogs& ui);
 // Reads OUT_1.txt .. OUT_<pairs>.txt, finding each line's record by table,
 // board and pairs.
-bool readOutFilesByPair(Tournament& t, Dialogs& ui);
-// Reads with the reader of the file mode.
-bool readOutFiles(Tournament& t, Dialogs& ui);
-// The same three readers over files from another source than the folder.
-bool readOutFilesByTable(Tournament& t, FileSource& files, Dialogs& ui);
-bool readOutFilesByPair(Tournament& t, FileSource& files, Dialogs& ui);
-bool readOutFiles(Tournament& t, FileSource& files, Dialogs& ui);
+std::optional<LoadedResults> readOutFilesByPair(const LoadedResults& movement, FileSource& files,
+                                               Dialogs& ui);
+// Reads with the reader of the file mode: per table, or per pair.
+std::optional<LoadedResults> readOutFiles(const LoadedResults& movement, bool perTable, FileSource& files,
+                                         Dialogs& ui);
 
 // Returns the OUT line (without line end) of the record at table index t.
 std::string outLine(int table, const BoardResult& r);
@@ -33,6 +37,8 @@ std::string outLine(int table, const BoardResult& r);
 bool writeOutFilesByTable(const Tournament& t, Dialogs& ui, Disk& disk = realDisk());
 // Writes OUT_1.txt .. OUT_<pairs>.txt as one set.
 bool writeOutFilesByPair(const Tournament& t, Dialogs& ui, Disk& disk = realDisk());
+// Returns the names of the OUT files the writer of a file mode replaces.
+std::vector<std::string> outFileNames(const LoadedResults& loaded, bool perTable);
 // Writes with the writer of the file mode.
 bool writeOutFiles(const Tournament& t, Dialogs& ui, Disk& disk = realDisk());
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include "core/files/file_source.h"
@@ -16,25 +17,6 @@
 
 namespace tavolario {
 namespace {
-
-// Reads "Coppie.txt" into the names of the first pairs; the last line is
-// taken also without a line end. Names the file does not reach keep what
-// they held.
-bool readNames(Tournament& t, FileSource& files, Dialogs& ui, int pairs) {
-    const std::unique_ptr<std::istream> in = files.open("Coppie.txt");
-    if (!in) {
-        ui.message("Non trovato il file Coppie.txt", "ERRORE");
-        return false;
-    }
-    std::array<std::string, kMaxPairIndexes> names = t.pairNames;
-    LineReader reader(*in);
-    const int count = std::min(pairs, kMaxPairIndexes);
-    std::string line;
-    for (int i = 0; i < count && reader.next(line); ++i)
-        names[i] = fitToWidth(line + " ", kNameWidth);
-    t.pairNames = std::move(names);
-    return true;
-}
 
 // The pairs the editor numbers: those of the generated movement, or of the
 // loaded results when no movement was generated in this run.
@@ -50,18 +32,19 @@ EditorPairs editorPairs(const Tournament& t) {
 
 }  // namespace
 
-bool readPairNames(Tournament& t, Dialogs& ui) {
-    FolderFiles folder(t.setup.tournamentFolder);
-    return readPairNames(t, folder, ui);
-}
-
-bool readPairNames(Tournament& t, FileSource& files, Dialogs& ui) {
-    return readNames(t, files, ui, t.results.size.pairs);
-}
-
-bool reloadPairNamesForMovement(Tournament& t, Dialogs& ui) {
-    FolderFiles folder(t.setup.tournamentFolder);
-    return readNames(t, folder, ui, t.movement.size.pairs);
+std::optional<PairNames> readPairNames(FileSource& files, int pairs, Dialogs& ui) {
+    const std::unique_ptr<std::istream> in = files.open("Coppie.txt");
+    if (!in) {
+        ui.message("Non trovato il file Coppie.txt", "ERRORE");
+        return std::nullopt;
+    }
+    PairNames names{};
+    LineReader reader(*in);
+    const int count = std::clamp(pairs, 0, kMaxPairIndexes);
+    std::string line;
+    for (int i = 0; i < count && reader.next(line); ++i)
+        names[i] = fitToWidth(line + " ", kNameWidth);
+    return names;
 }
 
 void showPairNumbers(Tournament& t) {

@@ -2,6 +2,7 @@
 // pair index, and the rows of the pair-names editor.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/files/file_source.h"
@@ -10,15 +11,10 @@
 
 namespace tavolario {
 
-// Reads "Coppie.txt" into the names of the loaded pairs, the last line also
-// without a line end; names the file does not reach keep what they held.
-// False (after the message) when it is missing.
-bool readPairNames(Tournament& t, Dialogs& ui);
-// Reads "Coppie.txt" from files, as readPairNames does from the folder.
-bool readPairNames(Tournament& t, FileSource& files, Dialogs& ui);
-
-// Reads "Coppie.txt" for the pairs of the movement, as the scorecards do.
-bool reloadPairNamesForMovement(Tournament& t, Dialogs& ui);
+// Reads "Coppie.txt" from files: the names of the first pairs, the last
+// line also without a line end; the pairs the file does not reach have no
+// name. Nothing (after the message) when it is missing.
+std::optional<PairNames> readPairNames(FileSource& files, int pairs, Dialogs& ui);
 
 // "Input Coppie": numbers the editor rows for the pairs of the generated
 // movement (of the loaded results when none was generated in this run),

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,29 @@ struct SetupFields {
     std::string tournamentFolder;
 };
 
+// The names of the pairs by pair index, as "Coppie.txt" gives them.
+using PairNames = std::array<std::string, kMaxPairIndexes>;
+
+// What a file of the tournament folder held when the program read it: its
+// size and a hash of its bytes, or that it was not there. A save compares
+// them with the file as it is before replacing it.
+struct FileStamp {
+    bool present = false;
+    uint64_t size = 0;
+    uint64_t hash = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+using FileStamps = std::map<std::string, FileStamp>;
+
+// The lock this program holds on its tournament folder: the folder and the
+// text it wrote into the lock file. Empty while it holds none.
+struct FolderClaim {
+    bool keep = false;  // takes the folder while it is open: the windows, a session, a writing command
+    std::string folder;
+    std::string token;
+    std::string refusedFolder;  // the folder whose holder was last named to the director
+};
+
 struct Tournament {
     SetupFields setup;
     std::string programFolder;
@@ -51,7 +75,8 @@ struct Tournament {
     std::vector<std::vector<std::string>> summaryTable;  // filled when shown after a search
 
     LoadedResults results;
-    std::array<std::string, kMaxPairIndexes> pairNames{};
+    PairNames pairNames{};
+    FileStamps readStamps;  // the folder's files as the last reading found them
     ScoreTables scores;
 
     std::vector<RankingRow> rankingRows;  // the ranking window, header first
@@ -61,6 +86,7 @@ struct Tournament {
     CardCursorRecord CardCursor;
     std::vector<PairEditorRow> pairEditorRows;  // row 0 is the header
     BiddingPosition bidding;                    // the result the bidding window shows
+    FolderClaim claim;
 };
 
 // The loaded part of the result store, bounded by the store's capacity

@@ -7,7 +7,7 @@
 #include <map>
 
 #include "core/files/calls.h"
-#include "core/files/movement_check.h"
+#include "core/movement/movement_check.h"
 #include "core/records/pair_numbers.h"
 #include "core/records/score_codes.h"
 #include "core/reports/formatting.h"

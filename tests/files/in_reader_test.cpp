@@ -6,6 +6,7 @@
 #include "core/files/in_files.h"
 #include "core/movement/generation.h"
 #include "core/state/conversion.h"
+#include "core/commands/evening.h"
 #include "test_support.h"
 
 namespace tavolario {
@@ -42,7 +43,7 @@ TEST(ReadInFiles, DetectsBoardsPerRoundRoundsAndKind) {
     auto t = freshTournament();
     RecordingDialogs ui;
     t->setup.tournamentFolder = folder.text();
-    ASSERT_TRUE(readInFiles(*t, ui));
+    ASSERT_TRUE(loadInFiles(*t, ui));
     EXPECT_EQ(t->results.size.tables, 3);
     EXPECT_EQ(t->results.size.pairs, 6);
     EXPECT_EQ(t->results.size.boardsPerRound, 4);
@@ -78,7 +79,7 @@ TEST(ReadInFiles, EvenMitchellTakesTheLinesTheFilesHold) {
     auto loaded = freshTournament();
     loaded->setup.tournamentFolder = folder.text();
     loaded->results.boardResults[0][11].board = 7;  // left from an earlier reading
-    ASSERT_TRUE(readInFiles(*loaded, ui));
+    ASSERT_TRUE(loadInFiles(*loaded, ui));
     EXPECT_EQ(loaded->setup.movementKind, "Mitchell");
     EXPECT_EQ(loaded->results.size.boards, 12);
     EXPECT_EQ(loaded->results.size.boardsPerTable, 10);
@@ -114,7 +115,7 @@ TEST(ReadInFiles, RefusesLinesBeyondTheStores) {
         auto t = freshTournament();
         RecordingDialogs ui;
         t->setup.tournamentFolder = folder.text();
-        const bool read = readInFiles(*t, ui);
+        const bool read = loadInFiles(*t, ui);
         if (c.message.empty()) {
             // every line has the same pairs: boards per round 4, one round
             EXPECT_TRUE(read);
@@ -131,13 +132,13 @@ TEST(ReadInFiles, RefusesATwentySixthTableAndShortLines) {
     auto t = freshTournament();
     RecordingDialogs ui;
     t->setup.tournamentFolder = folder.text();
-    EXPECT_FALSE(readInFiles(*t, ui));
+    EXPECT_FALSE(loadInFiles(*t, ui));
     EXPECT_EQ(ui.messages.back(), (Message{"Massimo 25 tavoli: troppi files IN_T (IN_T26.txt)", "ERRORE"}));
 
     ScratchFolder shortLines;
     spit(shortLines.path() / "IN_T1.txt", "1,1,1,2,N,false,false\r\n1,2,3,4,N,false\r\n");
     t->setup.tournamentFolder = shortLines.text();
-    EXPECT_FALSE(readInFiles(*t, ui));
+    EXPECT_FALSE(loadInFiles(*t, ui));
     EXPECT_EQ(ui.messages.back().text, "Riga non valida: IN_T1.txt, riga 2");
 }
 
@@ -158,7 +159,7 @@ TEST(ReadInFiles, TakesALastLineWithoutItsLineEndAndRefusesBadDealersAndVulnerab
         auto t = freshTournament();
         RecordingDialogs ui;
         t->setup.tournamentFolder = folder.text();
-        EXPECT_EQ(readInFiles(*t, ui), c.read);
+        EXPECT_EQ(loadInFiles(*t, ui), c.read);
         if (c.read) {
             EXPECT_EQ(t->results.size.boards, 2);
             EXPECT_EQ(t->results.boardResults[0][1].dealer, 'E');
@@ -173,10 +174,10 @@ TEST(ReadInFiles, MissingFirstFileAndBadNumbers) {
     auto t = freshTournament();
     RecordingDialogs ui;
     t->setup.tournamentFolder = folder.text();
-    EXPECT_FALSE(readInFiles(*t, ui));
+    EXPECT_FALSE(loadInFiles(*t, ui));
     EXPECT_EQ(ui.messages, (std::vector<Message>{{"Apertura file IN", "ERRORE"}}));
     spit(folder.path() / "IN_T1.txt", "1,x,1,2,N,false,false\n");
-    EXPECT_THROW(readInFiles(*t, ui), ConversionError);
+    EXPECT_THROW(loadInFiles(*t, ui), ConversionError);
 }
 
 TEST(NextField, SplitsAtCommasAndLineEnds) {

@@ -10,6 +10,7 @@
 #include "core/files/in_files.h"
 #include "core/files/text_lines.h"
 #include "core/state/conversion.h"
+#include "core/commands/evening.h"
 #include "test_support.h"
 
 namespace tavolario {
@@ -28,7 +29,7 @@ std::unique_ptr<Tournament> loadFixture(const ScratchFolder& folder, bool perTab
     auto t = freshTournament();
     t->setup.tournamentFolder = folder.text();
     t->setup.perTable = perTable;
-    EXPECT_TRUE(readInFiles(*t, ui));
+    EXPECT_TRUE(loadInFiles(*t, ui));
     return t;
 }
 
@@ -41,7 +42,7 @@ TEST(ReadOutFilesByTable, LoadsEveryFieldOfTheFixture) {
     RecordingDialogs ui;
     auto t = loadFixture(folder, true, ui);
     t->bidding = {.board = 7, .entry = 2};
-    ASSERT_TRUE(readOutFilesByTable(*t, ui));
+    ASSERT_TRUE(loadOutFilesByTable(*t, ui));
     EXPECT_TRUE(ui.messages.empty());
     const BoardResult& first = t->results.boardResults[0][0];
     EXPECT_EQ(first.contract, "4♠");
@@ -111,7 +112,7 @@ TEST(ReadOutFilesByTable, MissingFilesAndBadContent) {
         } else {
             spit(folder.path() / c.fileName, c.content);
         }
-        EXPECT_EQ(readOutFilesByTable(*t, ui), c.read) << c.content;
+        EXPECT_EQ(loadOutFilesByTable(*t, ui), c.read) << c.content;
         EXPECT_EQ(ui.messages, c.messages) << c.content;
         if (c.content.empty()) {
             EXPECT_EQ(t->results.boardResults[2][0].contract, "");
@@ -128,17 +129,17 @@ TEST(ReadOutFilesByTable, TooLongFileAndNoFiles) {
     for (int i = 0; i < 50; ++i)
         bytes += "1,1,1,101,N,false,false,4♠,0,S,K♥,420\r\n";
     spit(folder.path() / "OUT_T1.txt", bytes);
-    EXPECT_FALSE(readOutFilesByTable(*t, ui));
+    EXPECT_FALSE(loadOutFilesByTable(*t, ui));
     EXPECT_EQ(ui.messages.back().text, "Riga non valida: OUT_T1.txt, riga 51");
 
     for (const char* name : {"OUT_T1.txt", "OUT_T2.txt", "OUT_T3.txt"})
         std::filesystem::remove(folder.path() / name);
     ui.messages.clear();
-    EXPECT_FALSE(readOutFilesByTable(*t, ui));
+    EXPECT_FALSE(loadOutFilesByTable(*t, ui));
     EXPECT_EQ(ui.messages, (std::vector<Message>{{"NON ESISTONO FILES OUT_T*", "ATTENZIONE"}}));
     t->setup.perTable = false;
     ui.messages.clear();
-    EXPECT_FALSE(readOutFiles(*t, ui));
+    EXPECT_FALSE(loadOutFiles(*t, ui));
     EXPECT_EQ(ui.messages, (std::vector<Message>{{"NON ESISTONO FILES OUT_*", "ATTENZIONE"}}));
 }
 
@@ -156,7 +157,7 @@ TEST(ReadOutFilesByTable, AnEmptyContractTakesOnlyTheScoresOfUnplayedAndAssigned
         auto t = loadFixture(folder, true, ui);
         spit(folder.path() / "OUT_T2.txt",
              "prefisso\r\n2,2,2,102,E,true,false,,0,?,," + std::string(c.score) + ",\r\n");
-        EXPECT_EQ(readOutFilesByTable(*t, ui), c.read);
+        EXPECT_EQ(loadOutFilesByTable(*t, ui), c.read);
         if (c.read) {
             EXPECT_TRUE(ui.messages.empty());
         } else {
@@ -171,12 +172,12 @@ TEST(ReadOutFilesByPair, TakesALastLineWithoutItsLineEnd) {
     auto t = freshTournament();
     RecordingDialogs ui;
     t->setup.tournamentFolder = folder.text();
-    ASSERT_TRUE(readInFiles(*t, ui) && readOutFilesByPair(*t, ui));
+    ASSERT_TRUE(loadInFiles(*t, ui) && loadOutFilesByPair(*t, ui));
     const LoadedResults whole = t->results;
     std::string bytes = slurp(folder.path() / "OUT_1.txt");
     ASSERT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
     spit(folder.path() / "OUT_1.txt", bytes.substr(0, bytes.size() - 2));
-    ASSERT_TRUE(readInFiles(*t, ui) && readOutFilesByPair(*t, ui));
+    ASSERT_TRUE(loadInFiles(*t, ui) && loadOutFilesByPair(*t, ui));
     EXPECT_TRUE(t->results == whole);
     EXPECT_TRUE(ui.messages.empty());
 
@@ -184,7 +185,7 @@ TEST(ReadOutFilesByPair, TakesALastLineWithoutItsLineEnd) {
     const size_t lastLine = bytes.rfind('\n', bytes.size() - 3) + 1;
     const std::string cut = bytes.substr(0, lastLine + 12);
     spit(folder.path() / "OUT_1.txt", cut);
-    EXPECT_FALSE(readOutFilesByPair(*t, ui));
+    EXPECT_FALSE(loadOutFilesByPair(*t, ui));
     const int lines = static_cast<int>(std::count(cut.begin(), cut.end(), '\n')) + 1;
     EXPECT_EQ(ui.messages.back(),
               (Message{"Riga non valida: OUT_1.txt, riga " + std::to_string(lines), "ERRORE"}));
@@ -197,7 +198,7 @@ TEST(ReadOutFilesByTable, AHugeLineIsRefusedWithoutBeingKept) {
     auto t = loadFixture(folder, true, ui);
     spit(folder.path() / "OUT_T2.txt",
          "prefisso\r\n2,2,2,102,E,true,false,,0,?,,0," + std::string(8 << 20, 'x'));
-    EXPECT_FALSE(readOutFilesByTable(*t, ui));
+    EXPECT_FALSE(loadOutFilesByTable(*t, ui));
     EXPECT_EQ(ui.messages, (std::vector<Message>{{"Riga non valida: OUT_T2.txt, riga 2", "ERRORE"}}));
 
     std::istringstream in("a\r\n" + std::string(kMaxLineBytes + 5, 'y') + "\nb");
@@ -220,7 +221,7 @@ TEST(OutFiles, WritingAndReadingBackGivesTheSameResultsInBothModes) {
         ScratchFolder folder;
         RecordingDialogs ui;
         auto t = loadFixture(folder, true, ui);
-        ASSERT_TRUE(readOutFilesByTable(*t, ui));
+        ASSERT_TRUE(loadOutFilesByTable(*t, ui));
         const BoardResults before = t->results.boardResults;
         const AuctionStore auctionsBefore = t->results.auctions;
         t->setup.perTable = perTable;
@@ -228,8 +229,8 @@ TEST(OutFiles, WritingAndReadingBackGivesTheSameResultsInBothModes) {
         auto back = freshTournament();
         back->setup.tournamentFolder = folder.text();
         back->setup.perTable = perTable;
-        ASSERT_TRUE(readInFiles(*back, ui));
-        ASSERT_TRUE(readOutFiles(*back, ui)) << perTable;
+        ASSERT_TRUE(loadInFiles(*back, ui));
+        ASSERT_TRUE(loadOutFiles(*back, ui)) << perTable;
         EXPECT_TRUE(ui.messages.empty());
         for (int table = 0; table < 3; ++table) {
             for (int line = 0; line < 3; ++line) {
@@ -278,9 +279,9 @@ TEST(ReadOutFilesByPair, LoadsTheHowellFixtureWhateverFileALineIsIn) {
     auto t = freshTournament();
     RecordingDialogs ui;
     t->setup.tournamentFolder = folder.text();
-    ASSERT_TRUE(readInFiles(*t, ui));
+    ASSERT_TRUE(loadInFiles(*t, ui));
     EXPECT_EQ(t->setup.movementKind, "Howell std");
-    ASSERT_TRUE(readOutFilesByPair(*t, ui));
+    ASSERT_TRUE(loadOutFilesByPair(*t, ui));
     EXPECT_TRUE(ui.messages.empty());
     const BoardResult& doubled = t->results.boardResults[2][1];
     EXPECT_EQ(doubled.contract, "4♥X");
@@ -301,15 +302,15 @@ TEST(ReadOutFilesByPair, LineThatNoInFileAnnouncesIsRefused) {
     RecordingDialogs ui;
     auto t = loadFixture(folder, false, ui);
     spit(folder.path() / "OUT_1.txt", "h\r\n1,2,1,101,N,false,false,4♠,0,S,K♥,420,Pass,100\r\n");
-    EXPECT_FALSE(readOutFilesByPair(*t, ui));
+    EXPECT_FALSE(loadOutFilesByPair(*t, ui));
     EXPECT_EQ(ui.messages,
               (std::vector<Message>{{"Risultato non previsto dai files IN: OUT_1.txt, riga 2", "ERRORE"}}));
     spit(folder.path() / "OUT_1.txt", "h\r\n26,2,1,101,N,false,false,4♠,0,S,K♥,420\r\n");
-    EXPECT_FALSE(readOutFilesByPair(*t, ui));
+    EXPECT_FALSE(loadOutFilesByPair(*t, ui));
     EXPECT_EQ(ui.messages.back().text, "Riga non valida: OUT_1.txt, riga 2");
     // The dealer comes from the IN file (North), not from the line; x is no time.
     spit(folder.path() / "OUT_1.txt", "h\r\n1,1,1,101,W,true,true,4♠,0,S,K♥,420,1♠,x\r\n");
-    EXPECT_TRUE(readOutFilesByPair(*t, ui));
+    EXPECT_TRUE(loadOutFilesByPair(*t, ui));
     EXPECT_EQ(ui.messages.back(), (Message{"MANCANO ALCUNI FILES OUT_*", "ATTENZIONE"}));
     EXPECT_EQ(calls(*t, 1, 1), (std::vector<int>{3, -1}));
     EXPECT_EQ(t->results.auctions.at(1, 1).seconds, (std::vector<int>{-1, -1}));

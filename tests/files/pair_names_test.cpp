@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/movement/generation.h"
+#include "core/commands/evening.h"
 #include "test_support.h"
 
 namespace tavolario {
@@ -27,7 +28,7 @@ TEST(ReadPairNames, PadsToFortyCutsLongNamesAndKeepsUnreachedNames) {
     const std::string nine = " Rossi - Bianchi di Valdobbiadene e Cone";  // 40 bytes with the space
     spit(folder.path() / "Coppie.txt", " Rossi - Bianchi\r\n" + nine.substr(0, 39) + "\r\n" +
                                            " Perché è così lungo questo nome di coppia, davvero\nlast");
-    ASSERT_TRUE(readPairNames(*t, ui));
+    ASSERT_TRUE(loadPairNames(*t, ui));
     EXPECT_EQ(t->pairNames[0], " Rossi - Bianchi" + std::string(24, ' '));
     EXPECT_EQ(t->pairNames[1], nine.substr(0, 39) + " ");
     EXPECT_EQ(t->pairNames[2].size(), 40u);
@@ -42,7 +43,7 @@ TEST(ReadPairNames, NeverCutsInsideACharacter) {
     t->setup.tournamentFolder = folder.text();
     t->results.size.pairs = 1;
     spit(folder.path() / "Coppie.txt", std::string(39, 'a') + "è\r\n");
-    ASSERT_TRUE(readPairNames(*t, ui));
+    ASSERT_TRUE(loadPairNames(*t, ui));
     EXPECT_EQ(t->pairNames[0], std::string(39, 'a') + " ");
 }
 
@@ -50,7 +51,7 @@ TEST(ReadPairNames, MissingFileIsReported) {
     auto t = freshTournament();
     RecordingDialogs ui;
     t->setup.tournamentFolder = "/nonexistent-tavolario/";
-    EXPECT_FALSE(readPairNames(*t, ui));
+    EXPECT_FALSE(loadPairNames(*t, ui));
     EXPECT_EQ(ui.messages, (std::vector<Message>{{"Non trovato il file Coppie.txt", "ERRORE"}}));
 }
 

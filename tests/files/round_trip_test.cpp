@@ -8,12 +8,13 @@
 
 #include "core/files/calls.h"
 #include "core/files/in_files.h"
-#include "core/files/manual_entry.h"
+#include "core/commands/manual_entry.h"
 #include "core/files/out_files.h"
 #include "core/files/pair_names.h"
 #include "core/movement/generation.h"
 #include "core/records/score_codes.h"
 #include "core/state/display_text.h"
+#include "core/commands/evening.h"
 #include "test_support.h"
 
 namespace tavolario {
@@ -102,8 +103,8 @@ std::unique_ptr<Tournament> readBack(const ScratchFolder& folder, bool perTable,
     auto back = testing::freshTournament();
     back->setup.tournamentFolder = folder.text();
     back->setup.perTable = perTable;
-    EXPECT_TRUE(readInFiles(*back, ui));
-    EXPECT_TRUE(readOutFiles(*back, ui));
+    EXPECT_TRUE(loadInFiles(*back, ui));
+    EXPECT_TRUE(loadOutFiles(*back, ui));
     return back;
 }
 
@@ -123,7 +124,7 @@ TEST(RoundTrip, InAndOutFilesGiveBackTheMovementAndEveryResult) {
             ASSERT_TRUE(generateMovement(*t, ui));
             ui.messages.clear();  // "Il Torneo è stato generato"
             ASSERT_TRUE(writeInFiles(t->movement, folder.text(), !perTable, ui));
-            ASSERT_TRUE(readInFiles(*t, ui));
+            ASSERT_TRUE(loadInFiles(*t, ui));
             const GeneratedMovement& m = t->movement;
             ASSERT_EQ(t->results.size.tables, m.size.tables);
             for (int table = 0; table < m.size.tables; ++table) {
@@ -189,7 +190,7 @@ TEST(RoundTrip, PairNamesSurviveTheEditorAndTheReader) {
         ASSERT_TRUE(loadPairEditor(*t, path, ui));
         t->results.size.pairs = t->movement.size.pairs;
         t->setup.tournamentFolder = folder.text();
-        ASSERT_TRUE(readPairNames(*t, ui));
+        ASSERT_TRUE(loadPairNames(*t, ui));
         for (size_t k = 0; k < names.size(); ++k) {
             EXPECT_EQ(t->pairEditorRows[k + 1][1], names[k]);
             EXPECT_EQ(t->pairNames[k], fitToWidth(" " + names[k] + " ", kNameWidth));

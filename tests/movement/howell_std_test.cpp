@@ -7,7 +7,7 @@
 #include <set>
 
 #include "core/files/in_files.h"
-#include "core/files/movement_check.h"
+#include "core/movement/movement_check.h"
 #include "core/movement/generation.h"
 #include "core/movement/movement_queries.h"
 #include "test_support.h"
@@ -240,9 +240,9 @@ TEST(HowellStd, TheFastSearchGivesExactlyTheLiteralOutcome) {
                         bytes += line + "\r\n";
                     files.files["IN_T" + std::to_string(table + 1) + ".txt"] = bytes;
                 }
-                auto back = freshTournament();
-                ASSERT_TRUE(readInFiles(*back, files, quiet));
-                EXPECT_EQ(movementProblems(back->results), std::vector<std::string>{});
+                const std::optional<LoadedResults> back = readInFiles(files, quiet);
+                ASSERT_TRUE(back.has_value());
+                EXPECT_EQ(movementProblems(*back), std::vector<std::string>{});
                 ++sound;
             }
             if (literalIsSlow(tables, rounds)) continue;

@@ -1,12 +1,14 @@
 // Grid and card entry. The grid checks every row before it stores any, so a
 // typing mistake never leaves half a correction in the results; the card
 // stores one result and moves to the next of the same board, then the next board.
-#include "core/files/manual_entry.h"
+#include "core/commands/manual_entry.h"
 
 #include <algorithm>
 #include <cctype>
 #include <vector>
 
+#include "core/commands/evening.h"
+#include "core/commands/folder_lock.h"
 #include "core/files/line_checks.h"
 #include "core/files/out_files.h"
 #include "core/files/result_listing.h"
@@ -129,12 +131,20 @@ bool advanceCard(Tournament& t) {
 
 }  // namespace
 
+bool sameMovement(const GeneratedMovement& m, const LoadedResults& loaded) {
+    const bool mitchell = m.kind == MovementKind::Mitchell;
+    return m.generated() && mitchell == (loaded.kind == MovementKind::Mitchell) &&
+           movementTables(m) == loadedTables(loaded) && slotsPerTable(m) == loadedLines(loaded) &&
+           m.size.boards == loaded.size.boards && m.size.pairs == loaded.size.pairs;
+}
+
 void resultsFromMovement(Tournament& t) {
+    // Only the movement that was read: another one (generated for another
+    // evening) would move every result to boards and pairs it never had.
+    if (!sameMovement(t.movement, t.results)) return;
     const GeneratedMovement& m = t.movement;
-    if (!m.generated()) return;
-    const int lines = std::min(slotsPerTable(m), loadedLines(t));
-    for (int table = 0; table < std::min(movementTables(m), loadedTables(t)); ++table) {
-        for (int l = 0; l < lines; ++l) {
+    for (int table = 0; table < movementTables(m); ++table) {
+        for (int l = 0; l < slotsPerTable(m); ++l) {
             const MovementEntry& e = m.table[table][l];
             BoardResult& r = t.results.boardResults[table][l];
             r.table = static_cast<int16_t>(table + 1);
@@ -170,25 +180,57 @@ GridSaveResult storeGridRows(Tournament& t, Dialogs& ui) {
     return {true, 0};
 }
 
+// A save needs the evening read from the folder: without it there is
+// nothing to write back.
+bool writableEvening(const Tournament& t, Dialogs& ui) {
+    if (loadedTables(t) > 0) return true;
+    ui.message("FILES IN del Torneo NON TROVATI", "ERRORE");
+    return false;
+}
+
+// Writes the OUT files of the file mode, when the folder is this program's
+// and no other program changed them since they were read.
+bool writeResults(Tournament& t, Dialogs& ui) {
+    const std::vector<std::string> names = outFileNames(t.results, t.setup.perTable);
+    if (!mayWriteFolder(t, ui) || !unchangedSinceRead(t, names, ui)) return false;
+    const bool written = writeOutFiles(t, ui);
+    if (written) stampWritten(t, names);
+    return written;
+}
+
 GridSaveResult saveGrid(Tournament& t, Dialogs& ui) {
-    GridSaveResult result = storeGridRows(t, ui);
+    GridSaveResult result;
+    if (!writableEvening(t, ui)) return result;
+    const LoadedResults before = t.results;
+    result = storeGridRows(t, ui);
     if (!result.stored) return result;
-    result.written = writeOutFiles(t, ui);
+    result.written = writeResults(t, ui);
+    if (!result.written) {
+        // What was not saved is not stored either: the rows stay as typed.
+        t.results = before;
+        return result;
+    }
     t.outFilesRead = false;
     return result;
 }
 
 bool reloadGridFromTables(Tournament& t, Dialogs& ui) {
-    if (readOutFilesByTable(t, ui)) return true;
+    if (loadOutFilesByTable(t, ui)) return true;
     ui.message("FILES OUT NON COMPLETI", "ATTENZIONE");
     return false;
 }
 
 bool openCardEntry(Tournament& t, Dialogs& ui) {
-    // The OUT files of the file mode: the files of the other mode are not
-    // there, and the first "Prossima" would write every result back as not
-    // played. Without them there is nothing to walk.
-    if (!readOutFiles(t, ui)) {
+    // The IN files, then the OUT files of the file mode: the files of the
+    // other mode are not there, and the first "Prossima" would write every
+    // result back as not played. Without them there is nothing to walk.
+    claimFolder(t, ui);
+    const FolderLoad load = loadEvening(t, ui, false);
+    if (!load.inRead) {
+        ui.message("FILES IN del Torneo NON TROVATI", "ERRORE");
+        return false;
+    }
+    if (!load.outRead) {
         ui.message("Non letti i files *.OUT", "ATTENZIONE");
         return false;
     }
@@ -207,6 +249,7 @@ bool openCardEntry(Tournament& t, Dialogs& ui) {
 }
 
 bool saveCardAndAdvance(Tournament& t, Dialogs& ui) {
+    if (!writableEvening(t, ui)) return false;
     const int32_t board = toInt(t.card.board);
     const int32_t ns = toInt(t.card.nsPair);
     t.CardCursor.board = board;
@@ -229,6 +272,7 @@ bool saveCardAndAdvance(Tournament& t, Dialogs& ui) {
         ui.message("Dati non corretti", "ERRORE");
         return false;
     }
+    const LoadedResults before = t.results;
     record->score = static_cast<int16_t>(points);
     if (t.card.points == "0" && t.card.allPass) {
         record->contract = kPassedOutContract;
@@ -237,11 +281,15 @@ bool saveCardAndAdvance(Tournament& t, Dialogs& ui) {
     } else if (record->contract.empty()) {
         record->contract = "?";
     }
-    const bool written = writeOutFiles(t, ui);
+    if (!writeResults(t, ui)) {
+        // The card stays on screen, unsaved, and the cursor where it was.
+        t.results = before;
+        return false;
+    }
     t.outFilesRead = false;
     listResultsByBoard(t);
     if (advanceCard(t)) showCard(t, t.results.boardResults[t.CardCursor.table][t.CardCursor.line]);
-    return written;
+    return true;
 }
 
 }  // namespace tavolario

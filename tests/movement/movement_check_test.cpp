@@ -1,6 +1,6 @@
 // The movement check: every movement the generators make is sound, and each
 // kind of broken IN file is named.
-#include "core/files/movement_check.h"
+#include "core/movement/movement_check.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +29,10 @@ MemoryFiles inFilesOf(const GeneratedMovement& m) {
 }
 
 std::vector<std::string> problemsOf(MemoryFiles& files) {
-    auto t = testing::freshTournament();
     RecordingDialogs ui;
-    EXPECT_TRUE(readInFiles(*t, files, ui));
-    return movementProblems(t->results);
+    const std::optional<LoadedResults> loaded = readInFiles(files, ui);
+    EXPECT_TRUE(loaded.has_value());
+    return loaded ? movementProblems(*loaded) : std::vector<std::string>{};
 }
 
 TEST(MovementCheck, EveryGeneratedMovementIsSound) {
@@ -116,7 +116,7 @@ TEST(MovementCheck, EachBrokenFolderIsNamed) {
         {"Turno 1: la coppia 4 siede ai tavoli 1, 2", with(2, atTwoTables)},
         {"La coppia 5 gioca il board 2 2 volte", with(1, boardTwice)},
         {"Le coppie 5 e 6 si incontrano 2 volte", with(1, meetTwice)},
-        {"Il board 40 è giocato 1 volte, gli altri 4", with(1, unplayed)},
+        {"Il board 40 è giocato 1 volta, gli altri 4", with(1, unplayed)},
         {"Il file IN_T2.txt ha 6 righe, IN_T1.txt ne ha 7", with(2, shortTable)},
         {"La coppia 8 non gioca mai", withoutPair8},
     };

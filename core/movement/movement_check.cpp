@@ -1,7 +1,7 @@
 // The checks of a movement read from the IN files. A round ends where the
 // pairs change at any table, so that the added round of three boards, played
 // by the same pairs, counts as one.
-#include "core/files/movement_check.h"
+#include "core/movement/movement_check.h"
 
 #include <algorithm>
 #include <map>
@@ -11,6 +11,11 @@
 
 namespace tavolario {
 namespace {
+
+// "1 volta", "2 volte".
+std::string timesText(size_t n) {
+    return std::to_string(n) + (n == 1 ? " volta" : " volte");
+}
 
 struct Seating {
     int table = 0;  // from 1
@@ -79,7 +84,7 @@ std::vector<std::string> movementProblems(const LoadedResults& loaded) {
     for (const auto& [key, times] : playsOfPairBoard) {
         if (times > 1)
             problems.push_back("La coppia " + std::to_string(key.first) + " gioca il board " +
-                               std::to_string(key.second) + " " + std::to_string(times) + " volte");
+                               std::to_string(key.second) + " " + timesText(static_cast<size_t>(times)));
     }
 
     // Two pairs meeting more than once in a Howell.
@@ -92,8 +97,7 @@ std::vector<std::string> movementProblems(const LoadedResults& loaded) {
         for (const auto& [pairs, rounds] : roundsOfMeeting) {
             if (rounds.size() > 1)
                 problems.push_back("Le coppie " + std::to_string(pairs.first) + " e " +
-                                   std::to_string(pairs.second) + " si incontrano " +
-                                   std::to_string(rounds.size()) + " volte");
+                                   std::to_string(pairs.second) + " si incontrano " + timesText(rounds.size()));
         }
     }
 
@@ -111,7 +115,8 @@ std::vector<std::string> movementProblems(const LoadedResults& loaded) {
         for (const auto& [board, times] : playsOfBoard) {
             if (times != usual)
                 problems.push_back("Il board " + std::to_string(board) + " è giocato " +
-                                   std::to_string(times) + " volte, gli altri " + std::to_string(usual));
+                                   timesText(static_cast<size_t>(times)) + ", gli altri " +
+                                   std::to_string(usual));
         }
     }
 

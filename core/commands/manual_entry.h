@@ -8,8 +8,12 @@
 
 namespace tavolario {
 
-// Refills table, board and pairs of the loaded records from the movement
-// table, where both reach; no change when no movement was generated in this run.
+// Returns true when the generated movement can be the one the records were
+// read with: the same kind, tables, lines per table, boards and pairs.
+bool sameMovement(const GeneratedMovement& m, const LoadedResults& loaded);
+
+// Refills table, board and pairs of the loaded records from the generated
+// movement when it is the movement that was read; otherwise no change.
 void resultsFromMovement(Tournament& t);
 
 // Checks every grid row that differs from the listing and, when all are
@@ -18,19 +22,21 @@ void resultsFromMovement(Tournament& t);
 GridSaveResult storeGridRows(Tournament& t, Dialogs& ui);
 
 // "Salva" of the grid: stores the rows, writes the OUT files of the file
-// mode and marks the results as needing a new reading. Returns the rows' outcome.
+// mode and marks the results as needing a new reading. Nothing is stored
+// when the files cannot be written: the folder is another program's, or
+// another program changed them since they were read. Returns the outcome.
 GridSaveResult saveGrid(Tournament& t, Dialogs& ui);
 
 // "Leggi" of the grid: reloads the OUT files per table.
 bool reloadGridFromTables(Tournament& t, Dialogs& ui);
 
-// "Inizio": reads the OUT files of the file mode and shows the first result
-// of board 1; when they cannot be read, says so and leaves everything as it was.
+// "Inizio": reads the IN files, then the OUT files of the file mode, and
+// shows the first result of board 1; when they cannot be read, says so.
 bool openCardEntry(Tournament& t, Dialogs& ui);
 
 // "Prossima": stores the card, saves the OUT files and shows the next result;
 // false when the card matches no result, its points do not fit, or the OUT
-// files could not be written.
+// files could not be written (then the card stays, unstored, where it was).
 bool saveCardAndAdvance(Tournament& t, Dialogs& ui);
 
 }  // namespace tavolario

@@ -1,6 +1,6 @@
 // Grid and card entry on the fixture tournament: what each typed cell
 // stores, what is refused, and the walk of the cards.
-#include "core/files/manual_entry.h"
+#include "core/commands/manual_entry.h"
 #include "core/records/score_codes.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include "core/files/out_files.h"
 #include "core/movement/generation.h"
 #include "core/state/conversion.h"
+#include "core/commands/evening.h"
 #include "test_support.h"
 
 namespace tavolario {
@@ -25,8 +26,8 @@ std::unique_ptr<Tournament> loadFixture(const ScratchFolder& folder, Dialogs& ui
     auto t = freshTournament();
     t->setup.tournamentFolder = folder.text();
     t->setup.perTable = true;
-    EXPECT_TRUE(readInFiles(*t, ui));
-    EXPECT_TRUE(readOutFilesByTable(*t, ui));
+    EXPECT_TRUE(loadInFiles(*t, ui));
+    EXPECT_TRUE(loadOutFilesByTable(*t, ui));
     return t;
 }
 
@@ -86,7 +87,7 @@ TEST_F(ManualEntry, EachTypedCellStoresItsResult) {
         auto back = freshTournament();
         back->setup.tournamentFolder = caseFolder.text();
         back->setup.perTable = true;
-        ASSERT_TRUE(readInFiles(*back, ui) && readOutFilesByTable(*back, ui));
+        ASSERT_TRUE(loadInFiles(*back, ui) && loadOutFilesByTable(*back, ui));
         EXPECT_EQ(back->results.boardResults[c.table - 1][line].score, c.score);
         EXPECT_EQ(back->results.boardResults[c.table - 1][line].contract, c.contract);
     }
@@ -186,15 +187,18 @@ TEST_F(ManualEntry, CardsWalkEachBoardInLineThenTableOrder) {
 }
 
 TEST_F(ManualEntry, CardsReadTheOutFilesOfTheFileModeOrDoNotOpen) {
-    // "Coppie" mode in a folder of per-table files: nothing to read, nothing written.
+    // "Coppie" mode in a folder of per-table files: nothing to read, nothing
+    // written, and the results read before are forgotten with their reading.
     const std::string before = testing::slurp(folder.path() / "OUT_T1.txt");
-    const LoadedResults loaded = t->results;
     t->setup.perTable = false;
     t->card = {};
     EXPECT_FALSE(openCardEntry(*t, ui));
     EXPECT_EQ(ui.messages, (std::vector<Message>{{"NON ESISTONO FILES OUT_*", "ATTENZIONE"},
                                                  {"Non letti i files *.OUT", "ATTENZIONE"}}));
-    EXPECT_EQ(t->results, loaded);
+    EXPECT_FALSE(t->outFilesRead);
+    EXPECT_EQ(t->results.size.tables, 3);
+    EXPECT_EQ(t->results.boardResults[0][0].contract, "");
+    EXPECT_TRUE(t->results.auctions.auctions.empty());
     EXPECT_EQ(t->card.board, "");
     EXPECT_EQ(testing::slurp(folder.path() / "OUT_T1.txt"), before);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "OUT_1.txt"));

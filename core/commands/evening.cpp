@@ -1,0 +1,173 @@
+// Reading a tournament folder into one value and putting it in place.
+#include "core/commands/evening.h"
+
+#include "core/files/file_source.h"
+#include "core/files/in_files.h"
+#include "core/files/out_files.h"
+#include "core/files/pair_names.h"
+#include "core/files/result_listing.h"
+#include "core/state/conversion.h"
+#include "core/state/setup_rules.h"
+
+namespace tavolario {
+namespace {
+
+// Shows the loaded tournament in the setup fields, as if the director had
+// chosen its tables and boards per round.
+void showLoadedTournament(Tournament& t) {
+    const ResultSize& size = t.results.size;
+    t.setup.movementKind = movementKindText(t.results.kind);
+    t.setup.tables = text(size.tables);
+    ComboTavChange(t);
+    t.setup.boardsPerRound = text(size.boardsPerRound);
+    ComboBxTChange(t);
+    writeRoundsField(t, text(size.boardsPerRound > 0 ? size.boardsPerTable / size.boardsPerRound : 0));
+    t.setup.handsPlayed = text(size.boardsPerTable);
+    t.setup.boardsUsed = text(size.boards);
+}
+
+void mergeStamps(FileStamps& into, const FileStamps& from) {
+    for (const auto& [name, stamp] : from)
+        into[name] = stamp;
+}
+
+}  // namespace
+
+void forgetEvening(Tournament& t) {
+    t.results = {};
+    t.outFilesRead = false;
+    t.pairNames = {};
+    t.readStamps.clear();
+    t.scores = {};
+    t.rankingRows.clear();
+    t.gridRows.clear();
+    t.gridRowsListed.clear();
+    t.card = {};
+    t.CardCursor = {};
+    t.pairEditorRows.clear();
+    t.bidding = {};
+}
+
+std::optional<EveningRead> readInStep(FileSource& files, Dialogs& ui) {
+    std::optional<LoadedResults> movement = readInFiles(files, ui);
+    if (!movement) return std::nullopt;
+    EveningRead evening;
+    evening.results = std::move(*movement);
+    evening.inRead = true;
+    return evening;
+}
+
+bool readOutStep(EveningRead& evening, FileSource& files, bool perTable, Dialogs& ui) {
+    std::optional<LoadedResults> read = readOutFiles(evening.results, perTable, files, ui);
+    if (!read) return false;
+    evening.results = std::move(*read);
+    evening.outRead = true;
+    return true;
+}
+
+void readNamesStep(EveningRead& evening, FileSource& files, Dialogs& ui) {
+    if (std::optional<PairNames> names = readPairNames(files, evening.results.size.pairs, ui))
+        evening.names = std::move(*names);
+}
+
+void putEveningInPlace(Tournament& t, EveningRead evening) {
+    const FileStamps stamps = evening.inRead ? FileStamps{} : t.readStamps;
+    const std::vector<PairEditorRow> editor = t.pairEditorRows;
+    forgetEvening(t);
+    t.pairEditorRows = editor;  // what the director typed there stays until the folder changes
+    t.results = std::move(evening.results);
+    t.outFilesRead = evening.outRead;
+    t.pairNames = std::move(evening.names);
+    t.readStamps = stamps;
+    mergeStamps(t.readStamps, evening.stamps);
+    if (evening.inRead) showLoadedTournament(t);
+    if (evening.outRead) {
+        listResultsByBoard(t);
+    } else {
+        listBoardsAndPairs(t);
+    }
+}
+
+bool loadInFiles(Tournament& t, Dialogs& ui) {
+    FolderFiles folder(t.setup.tournamentFolder);
+    std::optional<EveningRead> evening = readInStep(folder, ui);
+    if (!evening) return false;
+    evening->stamps = folder.stamps();
+    putEveningInPlace(t, std::move(*evening));
+    return true;
+}
+
+FolderLoad loadEvening(Tournament& t, Dialogs& ui, bool withNames) {
+    FolderFiles folder(t.setup.tournamentFolder);
+    std::optional<EveningRead> evening = readInStep(folder, ui);
+    if (!evening) return {};
+    const bool outRead = readOutStep(*evening, folder, t.setup.perTable, ui);
+    if (outRead && withNames) readNamesStep(*evening, folder, ui);
+    evening->stamps = folder.stamps();
+    putEveningInPlace(t, std::move(*evening));
+    return {true, outRead};
+}
+
+namespace {
+
+bool loadOutcomes(Tournament& t, bool perTable, Dialogs& ui) {
+    FolderFiles folder(t.setup.tournamentFolder);
+    EveningRead evening;
+    evening.results = t.results;
+    evening.names = t.pairNames;
+    const bool read = readOutStep(evening, folder, perTable, ui);
+    evening.stamps = folder.stamps();
+    if (!read) {
+        t.outFilesRead = false;
+        return false;
+    }
+    putEveningInPlace(t, std::move(evening));
+    return true;
+}
+
+}  // namespace
+
+bool loadOutFiles(Tournament& t, Dialogs& ui) {
+    return loadOutcomes(t, t.setup.perTable, ui);
+}
+
+bool loadOutFilesByTable(Tournament& t, Dialogs& ui) {
+    return loadOutcomes(t, true, ui);
+}
+
+bool loadOutFilesByPair(Tournament& t, Dialogs& ui) {
+    return loadOutcomes(t, false, ui);
+}
+
+bool loadPairNames(Tournament& t, Dialogs& ui) {
+    FolderFiles folder(t.setup.tournamentFolder);
+    std::optional<PairNames> names = readPairNames(folder, t.results.size.pairs, ui);
+    mergeStamps(t.readStamps, folder.stamps());
+    t.pairNames = names ? std::move(*names) : PairNames{};
+    return names.has_value();
+}
+
+bool loadPairNamesForMovement(Tournament& t, Dialogs& ui) {
+    FolderFiles folder(t.setup.tournamentFolder);
+    std::optional<PairNames> names = readPairNames(folder, t.movement.size.pairs, ui);
+    mergeStamps(t.readStamps, folder.stamps());
+    t.pairNames = names ? std::move(*names) : PairNames{};
+    return names.has_value();
+}
+
+bool unchangedSinceRead(const Tournament& t, const std::vector<std::string>& names, Dialogs& ui) {
+    const std::string changed = changedSinceRead(t.setup.tournamentFolder, t.readStamps, names);
+    if (changed.empty()) return true;
+    ui.message("Il file " + changed +
+                   " è stato cambiato da un altro programma dopo la lettura: nulla è stato salvato. "
+                   "Rileggere la cartella del torneo.",
+               "ERRORE");
+    return false;
+}
+
+void stampWritten(Tournament& t, const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+        t.readStamps[name] = stampOfFile(t.setup.tournamentFolder + name);
+}
+
+}  // namespace tavolario

@@ -1,0 +1,44 @@
+// One program per tournament folder: the windows and the command line hold
+// the folder's lock while it is theirs; a second copy, here or on another
+// machine, is told who holds it and may look but not save.
+#pragma once
+
+#include "core/records/tournament.h"
+#include "core/state/dialogs.h"
+
+namespace tavolario {
+
+// Takes the tournament folder for this program when it is free, or when
+// its holder has ended (with a note); otherwise names the holder, once per
+// folder. True when the folder is free for this program. A program that
+// does not keep its folder (a command-line command that only reads) takes
+// no lock, and only looks whether another program holds it.
+bool claimFolder(Tournament& t, Dialogs& ui);
+
+// Before a save into the tournament folder: true unless another running
+// program holds it, in which case the message names the holder.
+bool mayWriteFolder(Tournament& t, Dialogs& ui);
+
+// Gives the folder back: removes the lock file when it is still this program's.
+void releaseFolder(Tournament& t);
+
+// Holds the tournament folder for the length of one command-line command
+// that writes its files, and gives it back at the end.
+class FolderHold {
+  public:
+    FolderHold(Tournament& t, Dialogs& ui) : t_(t) {
+        t.claim.keep = true;
+        claimFolder(t, ui);
+    }
+    ~FolderHold() {
+        releaseFolder(t_);
+        t_.claim.keep = false;
+    }
+    FolderHold(const FolderHold&) = delete;
+    FolderHold& operator=(const FolderHold&) = delete;
+
+  private:
+    Tournament& t_;
+};
+
+}  // namespace tavolario

@@ -1,0 +1,110 @@
+// The lock file: its lines "utente=", "macchina=", "processo=", "dal=" and
+// "chiave=", created exclusively and removed only by its holder.
+#include "core/files/lock_file.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "core/files/safe_file.h"
+#include "core/files/text_lines.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace tavolario {
+namespace {
+
+std::string machineName() {
+    char name[256] = {};
+    if (gethostname(name, sizeof name - 1) != 0) return "?";
+    return name;
+}
+
+std::string userName() {
+    for (const char* variable : {"USER", "USERNAME", "LOGNAME"}) {
+        if (const char* value = std::getenv(variable); value != nullptr && *value != '\0') return value;
+    }
+    return "?";
+}
+
+std::string now() {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%d/%m/%Y %H:%M", &local);
+    return stamp;
+}
+
+std::string lockPath(const std::string& folder) {
+    return folder + kLockFile;
+}
+
+}  // namespace
+
+LockHolder thisProgram() {
+    std::random_device random;
+    return {userName(), machineName(), static_cast<long>(getpid()), now(),
+            std::to_string(random()) + std::to_string(random())};
+}
+
+std::string lockText(const LockHolder& h) {
+    return joinCrLfLines({"utente=" + h.user, "macchina=" + h.machine, "processo=" + std::to_string(h.process),
+                          "dal=" + h.since, "chiave=" + h.nonce});
+}
+
+std::optional<LockHolder> readLock(const std::string& folder) {
+    std::ifstream in;
+    if (!openForReading(lockPath(folder), in)) return std::nullopt;
+    LockHolder holder;
+    LineReader reader(in);
+    bool any = false;
+    for (std::string line; reader.next(line);) {
+        const size_t equals = line.find('=');
+        if (equals == std::string::npos) continue;
+        const std::string key = line.substr(0, equals), value = line.substr(equals + 1);
+        any = true;
+        if (key == "utente") holder.user = value;
+        if (key == "macchina") holder.machine = value;
+        if (key == "dal") holder.since = value;
+        if (key == "chiave") holder.nonce = value;
+        if (key == "processo") holder.process = std::strtol(value.c_str(), nullptr, 10);
+    }
+    if (!any) return std::nullopt;
+    return holder;
+}
+
+bool holderGone(const LockHolder& holder) {
+    if (holder.machine != machineName() || holder.process <= 0) return false;
+    return kill(static_cast<pid_t>(holder.process), 0) != 0 && errno == ESRCH;
+}
+
+bool createLock(const std::string& folder, const LockHolder& holder) {
+    const std::string path = lockPath(folder);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const std::string bytes = lockText(holder);
+    const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    ::close(fd);
+    if (!written) ::unlink(path.c_str());
+    return written;
+}
+
+bool lockHolds(const std::string& folder, const std::string& text) {
+    std::ifstream in;
+    if (!openForReading(lockPath(folder), in)) return false;
+    const std::string there{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return there == text;
+}
+
+void removeLock(const std::string& folder, const std::string& text) {
+    if (lockHolds(folder, text)) ::unlink(lockPath(folder).c_str());
+}
+
+}  // namespace tavolario

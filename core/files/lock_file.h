@@ -1,0 +1,49 @@
+// The lock file by which one program at a time owns a tournament folder:
+// who holds it (user, machine, process, since when), created exclusively so
+// that two programs can never both believe they hold it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tavolario {
+
+// The lock file's name in the tournament folder.
+inline constexpr const char* kLockFile = "Tavolario-in-uso.txt";
+
+// Who holds a folder, as the lock file says.
+struct LockHolder {
+    std::string user;
+    std::string machine;
+    long process = 0;
+    std::string since;  // "13/12/2026 20:15"
+    std::string nonce;  // tells apart two holders of one process
+    bool operator==(const LockHolder&) const = default;
+};
+
+// Returns this program as a new holder.
+LockHolder thisProgram();
+
+// Returns the holder named by the folder's lock file; nothing when there is
+// no lock file (or it cannot be read as one).
+std::optional<LockHolder> readLock(const std::string& folder);
+
+// Returns true when the holder is known to have ended: a process of this
+// machine that runs no more. A holder on another machine is never taken for gone.
+bool holderGone(const LockHolder& holder);
+
+// Creates the folder's lock file for holder; false when a lock file is
+// already there or the folder cannot be written.
+bool createLock(const std::string& folder, const LockHolder& holder);
+
+// Removes the folder's lock file when it still holds text, the lock text
+// its holder wrote.
+void removeLock(const std::string& folder, const std::string& text);
+
+// Returns true when the folder's lock file holds text.
+bool lockHolds(const std::string& folder, const std::string& text);
+
+// Returns the lock file's text for holder (also the token a claim keeps).
+std::string lockText(const LockHolder& holder);
+
+}  // namespace tavolario
