@@ -247,9 +247,9 @@ QAction* TTavolario::menuItem(const QString& name) const {
 }
 
 void TTavolario::leaveFolder() {
-    for (QWidget* window : std::initializer_list<QWidget*>{windows_.gridEntry, windows_.cardEntry,
-                                                            windows_.pairNames, windows_.ranking,
-                                                            windows_.detail, windows_.bidding}) {
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{windows_.gridEntry, windows_.cardEntry, windows_.pairNames,
+                                         windows_.ranking, windows_.detail, windows_.bidding}) {
         if (window != nullptr && window->isVisible()) window->close();
     }
 }

@@ -2,9 +2,9 @@
 #include "core/commands/entry_commands.h"
 
 #include "core/commands/command_guard.h"
+#include "core/commands/evening.h"
 #include "core/commands/folder_lock.h"
 #include "core/commands/manual_entry.h"
-#include "core/commands/evening.h"
 #include "core/files/pair_names.h"
 
 namespace tavolario {

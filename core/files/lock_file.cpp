@@ -55,8 +55,8 @@ LockHolder thisProgram() {
 }
 
 std::string lockText(const LockHolder& h) {
-    return joinCrLfLines({"utente=" + h.user, "macchina=" + h.machine, "processo=" + std::to_string(h.process),
-                          "dal=" + h.since, "chiave=" + h.nonce});
+    return joinCrLfLines({"utente=" + h.user, "macchina=" + h.machine,
+                          "processo=" + std::to_string(h.process), "dal=" + h.since, "chiave=" + h.nonce});
 }
 
 std::optional<LockHolder> readLock(const std::string& folder) {

@@ -165,7 +165,7 @@ bool decodeAuction(const std::string& auctionPart, bool lineEndedAtScore, char d
 }
 
 std::optional<LoadedResults> readOutFilesByTable(const LoadedResults& movement, FileSource& files,
-                                                Dialogs& ui) {
+                                                 Dialogs& ui) {
     LoadedResults read = freshReading(movement);
     int found = 0;
     for (int table = 0; table < loadedTables(read); ++table) {
@@ -196,7 +196,7 @@ std::optional<LoadedResults> readOutFilesByTable(const LoadedResults& movement, 
 }
 
 std::optional<LoadedResults> readOutFilesByPair(const LoadedResults& movement, FileSource& files,
-                                               Dialogs& ui) {
+                                                Dialogs& ui) {
     LoadedResults read = freshReading(movement);
     int found = 0;
     const int pairs = loadedPairs(read);
@@ -229,7 +229,7 @@ std::optional<LoadedResults> readOutFilesByPair(const LoadedResults& movement, F
 }
 
 std::optional<LoadedResults> readOutFiles(const LoadedResults& movement, bool perTable, FileSource& files,
-                                         Dialogs& ui) {
+                                          Dialogs& ui) {
     return perTable ? readOutFilesByTable(movement, files, ui) : readOutFilesByPair(movement, files, ui);
 }
 

@@ -20,14 +20,14 @@ namespace tavolario {
 // auction. Nothing (after the message) when no file is there or a line is
 // refused.
 std::optional<LoadedResults> readOutFilesByTable(const LoadedResults& movement, FileSource& files,
-                                                Dialogs& ui);
+                                                 Dialogs& ui);
 // Reads OUT_1.txt .. OUT_<pairs>.txt, finding each line's record by table,
 // board and pairs.
 std::optional<LoadedResults> readOutFilesByPair(const LoadedResults& movement, FileSource& files,
-                                               Dialogs& ui);
+                                                Dialogs& ui);
 // Reads with the reader of the file mode: per table, or per pair.
 std::optional<LoadedResults> readOutFiles(const LoadedResults& movement, bool perTable, FileSource& files,
-                                         Dialogs& ui);
+                                          Dialogs& ui);
 
 // Returns the OUT line (without line end) of the record at table index t.
 std::string outLine(int table, const BoardResult& r);

@@ -97,7 +97,8 @@ std::vector<std::string> movementProblems(const LoadedResults& loaded) {
         for (const auto& [pairs, rounds] : roundsOfMeeting) {
             if (rounds.size() > 1)
                 problems.push_back("Le coppie " + std::to_string(pairs.first) + " e " +
-                                   std::to_string(pairs.second) + " si incontrano " + timesText(rounds.size()));
+                                   std::to_string(pairs.second) + " si incontrano " +
+                                   timesText(rounds.size()));
         }
     }
 

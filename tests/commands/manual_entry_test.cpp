@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/commands/evening.h"
 #include "core/files/in_files.h"
 #include "core/files/out_files.h"
 #include "core/movement/generation.h"
 #include "core/state/conversion.h"
-#include "core/commands/evening.h"
 #include "test_support.h"
 
 namespace tavolario {

@@ -2,11 +2,11 @@
 // setup fields and grid rows it rebuilds, and the lines it refuses.
 #include <gtest/gtest.h>
 
+#include "core/commands/evening.h"
 #include "core/commands/tournament_commands.h"
 #include "core/files/in_files.h"
 #include "core/movement/generation.h"
 #include "core/state/conversion.h"
-#include "core/commands/evening.h"
 #include "test_support.h"
 
 namespace tavolario {

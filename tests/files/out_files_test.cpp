@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <sstream>
 
+#include "core/commands/evening.h"
 #include "core/files/in_files.h"
 #include "core/files/text_lines.h"
 #include "core/state/conversion.h"
-#include "core/commands/evening.h"
 #include "test_support.h"
 
 namespace tavolario {

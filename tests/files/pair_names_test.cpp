@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/movement/generation.h"
 #include "core/commands/evening.h"
+#include "core/movement/generation.h"
 #include "test_support.h"
 
 namespace tavolario {

@@ -6,15 +6,15 @@
 
 #include <random>
 
+#include "core/commands/evening.h"
+#include "core/commands/manual_entry.h"
 #include "core/files/calls.h"
 #include "core/files/in_files.h"
-#include "core/commands/manual_entry.h"
 #include "core/files/out_files.h"
 #include "core/files/pair_names.h"
 #include "core/movement/generation.h"
 #include "core/records/score_codes.h"
 #include "core/state/display_text.h"
-#include "core/commands/evening.h"
 #include "test_support.h"
 
 namespace tavolario {

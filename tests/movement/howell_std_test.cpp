@@ -7,8 +7,8 @@
 #include <set>
 
 #include "core/files/in_files.h"
-#include "core/movement/movement_check.h"
 #include "core/movement/generation.h"
+#include "core/movement/movement_check.h"
 #include "core/movement/movement_queries.h"
 #include "test_support.h"
 

@@ -1,0 +1,307 @@
+// One evening at a time: moving between folders within one run shows, saves
+// and prints only the folder's own data; a second program on a folder can
+// look but not save; a save never undoes what another program wrote.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "core/commands/entry_commands.h"
+#include "core/commands/folder_lock.h"
+#include "core/commands/result_commands.h"
+#include "core/commands/setup_commands.h"
+#include "core/commands/tournament_commands.h"
+#include "core/commands/view_commands.h"
+#include "sim/table_terminals.h"
+#include "test_support.h"
+
+namespace tavolario {
+namespace {
+
+using testing::freshTournament;
+using testing::Message;
+using testing::RecordingDialogs;
+using testing::ScratchFolder;
+using testing::slurp;
+using testing::spit;
+
+// A played "Howell std" of 5 tables per pair, with names, in folder.
+void playedEvening(const ScratchFolder& folder, bool names = true) {
+    auto t = freshTournament();
+    RecordingDialogs ui(true);
+    testing::setUp(*t, "Howell std", "5", "2", "9");
+    setTournamentFolder(*t, folder.text());
+    ASSERT_EQ(generateTournament(*t, ui), GenerationOutcome::Saved);
+    ASSERT_TRUE(sim::playTournament({folder.text(), 7, false, names}, ui));
+}
+
+// The same evening where only the first result of every pair's file has come in.
+void partialEvening(const ScratchFolder& folder) {
+    playedEvening(folder, false);
+    for (int pair = 1; pair <= 10; ++pair) {
+        const auto file = folder.path() / ("OUT_" + std::to_string(pair) + ".txt");
+        const std::string bytes = slurp(file);
+        size_t end = bytes.find("\r\n");
+        if (end != std::string::npos) end = bytes.find("\r\n", end + 2);
+        if (end != std::string::npos) spit(file, bytes.substr(0, end + 2));
+    }
+}
+
+std::string publishedPage(Tournament& t, const ScratchFolder& out) {
+    RecordingDialogs ui;
+    const auto page = out.path() / "Risultati.html";
+    EXPECT_TRUE(publishResults(t, page.string(), ui));
+    return slurp(page);
+}
+
+TEST(OneEvening, AFolderRankedAfterAnotherShowsOnlyItsOwnAuctionsAndPage) {
+    ScratchFolder a, b, out;
+    playedEvening(a);
+    partialEvening(b);
+    auto alone = freshTournament();
+    RecordingDialogs ui;
+    setTournamentFolder(*alone, b.text());
+    ASSERT_TRUE(rankByMatchpoints(*alone, ui));
+
+    auto t = freshTournament();
+    setTournamentFolder(*t, a.text());
+    ASSERT_TRUE(rankByMatchpoints(*t, ui));
+    stepBiddingResult(*t, 1);
+    setTournamentFolder(*t, b.text());
+    ASSERT_TRUE(rankByMatchpoints(*t, ui));
+    EXPECT_EQ(t->results.auctions, alone->results.auctions);
+    EXPECT_EQ(t->results.boardResults, alone->results.boardResults);
+    EXPECT_EQ(t->rankingRows, alone->rankingRows);
+    EXPECT_EQ(showBoardResult(*t).lead, showBoardResult(*alone).lead);
+    EXPECT_EQ(publishedPage(*t, out), publishedPage(*alone, out));
+}
+
+TEST(OneEvening, AFolderWithoutNamesHasNoNamesAndTheEditorStartsEmpty) {
+    ScratchFolder a, c;
+    playedEvening(a);
+    playedEvening(c, false);
+    auto t = freshTournament();
+    RecordingDialogs ui;
+    setTournamentFolder(*t, a.text());
+    ASSERT_TRUE(rankByMatchpoints(*t, ui));
+    openPairNames(*t);
+    t->pairEditorRows[1][1] = "Rossi - Bianchi";
+    ASSERT_NE(t->pairNames[0], "");
+
+    setTournamentFolder(*t, c.text());
+    ui.messages.clear();
+    ASSERT_TRUE(rankByMatchpoints(*t, ui));
+    EXPECT_EQ(ui.messages, (std::vector<Message>{{"Non trovato il file Coppie.txt", "ERRORE"}}));
+    for (const std::string& name : t->pairNames)
+        EXPECT_EQ(name, "");
+    for (const RankingRow& row : std::vector<RankingRow>(t->rankingRows.begin() + 1, t->rankingRows.end()))
+        EXPECT_EQ(row[2].find_first_not_of(' '), std::string::npos) << row[2];
+    openPairNames(*t);
+    ASSERT_EQ(t->pairEditorRows.size(), 11u);
+    EXPECT_EQ(t->pairEditorRows[1][1], "");
+}
+
+TEST(OneEvening, AFolderOfInFilesAloneForgetsTheResultsReadBefore) {
+    ScratchFolder a, b, out;
+    playedEvening(a);
+    auto only = freshTournament();
+    RecordingDialogs yes(true);
+    testing::setUp(*only, "Mitchell", "4", "3");
+    setTournamentFolder(*only, b.text());
+    ASSERT_EQ(generateTournament(*only, yes), GenerationOutcome::Saved);
+
+    auto t = freshTournament();
+    RecordingDialogs ui;
+    setTournamentFolder(*t, a.text());
+    ASSERT_TRUE(rankByMatchpoints(*t, ui));
+    setTournamentFolder(*t, b.text());
+    ui.messages.clear();
+    EXPECT_FALSE(rankByMatchpoints(*t, ui));
+    EXPECT_EQ(ui.messages.back(), (Message{"Non letti i files *.OUT", "ATTENZIONE"}));
+    EXPECT_EQ(t->setup.movementKind, "Mitchell");
+
+    const Message readFirst{"Prima leggere i files *.OUT", "ATTENZIONE"};
+    ui.messages.clear();
+    EXPECT_FALSE(rankByVoti(*t, ui));
+    EXPECT_EQ(ui.messages.back(), readFirst);
+    ui.messages.clear();
+    EXPECT_FALSE(showDetails(*t, ui));
+    EXPECT_FALSE(showBidding(*t, ui));
+    EXPECT_EQ(ui.messages, (std::vector<Message>{readFirst, readFirst}));
+    ui.messages.clear();
+    EXPECT_FALSE(saveResults(*t, (out.path() / "Classifica.txt").string(), ui));
+    EXPECT_EQ(ui.messages, (std::vector<Message>{{"Prima fare la classifica", "ATTENZIONE"}}));
+    EXPECT_FALSE(std::filesystem::exists(out.path() / "Classifica.txt"));
+    EXPECT_TRUE(t->rankingRows.empty());
+}
+
+TEST(OneEvening, TheGridOpensOnlyOnItsOwnReadingAndNeverSavesAnotherFolder) {
+    ScratchFolder a, empty;
+    playedEvening(a);
+    auto t = freshTournament();
+    RecordingDialogs ui;
+    setTournamentFolder(*t, a.text());
+    ASSERT_TRUE(openManualEntry(*t, ui));
+    ASSERT_GT(t->gridRows.size(), 1u);
+
+    setTournamentFolder(*t, empty.text());
+    ui.messages.clear();
+    EXPECT_FALSE(openManualEntry(*t, ui));
+    EXPECT_EQ(ui.messages.back(), (Message{"FILES IN del Torneo NON TROVATI", "ERRORE"}));
+    EXPECT_TRUE(t->gridRows.empty());
+    EXPECT_FALSE(saveGridEntry(*t, ui).written);
+    EXPECT_TRUE(std::filesystem::is_empty(empty.path()));
+}
+
+TEST(OneEvening, AMovementGeneratedForAnotherEveningLeavesTheReadOneAlone) {
+    ScratchFolder a;
+    playedEvening(a);
+    auto t = freshTournament();
+    RecordingDialogs ui;
+    testing::setUp(*t, "Mitchell", "7", "2");
+    ASSERT_EQ(generateTournament(*t, ui), GenerationOutcome::Generated);
+    setTournamentFolder(*t, a.text());
+    ASSERT_TRUE(openManualEntry(*t, ui));
+    const LoadedResults read = t->results;
+    t->gridRows[1][4] = "1430";
+    t->gridRows[1][5] = "";
+    ASSERT_TRUE(saveGridEntry(*t, ui).written);
+
+    auto back = freshTournament();
+    setTournamentFolder(*back, a.text());
+    ASSERT_TRUE(rankByMatchpoints(*back, ui));
+    int corrected = 0;
+    for (int table = 0; table < 5; ++table) {
+        for (int line = 0; line < 18; ++line) {
+            const BoardResult& was = read.boardResults[table][line];
+            const BoardResult& now = back->results.boardResults[table][line];
+            EXPECT_EQ(std::tie(now.board, now.nsPair, now.ewPair),
+                      std::tie(was.board, was.nsPair, was.ewPair));
+            if (now.score == 1430 && was.score != 1430) ++corrected;
+        }
+    }
+    EXPECT_EQ(corrected, 1);
+}
+
+TEST(OneEvening, CardEntryReadsTheInFilesOfAFreshRun) {
+    ScratchFolder a;
+    playedEvening(a);
+    auto t = freshTournament();
+    RecordingDialogs ui;
+    setTournamentFolder(*t, a.text());
+    ASSERT_TRUE(startCardEntry(*t, ui));
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(t->card.board, "1");
+    EXPECT_NE(t->card.nsPair, "");
+}
+
+TEST(OneEvening, ASecondProgramOnALockedFolderMayLookButNotSave) {
+    ScratchFolder a;
+    playedEvening(a);
+    auto first = freshTournament(), second = freshTournament();
+    first->claim.keep = second->claim.keep = true;
+    RecordingDialogs ui1, ui2;
+    setTournamentFolder(*first, a.text());
+    setTournamentFolder(*second, a.text());
+    ASSERT_TRUE(openManualEntry(*first, ui1));
+    EXPECT_TRUE(std::filesystem::exists(a.path() / "Tavolario-in-uso.txt"));
+
+    ASSERT_TRUE(rankByMatchpoints(*second, ui2));  // looking is allowed
+    ASSERT_FALSE(ui2.messages.empty());
+    EXPECT_EQ(ui2.messages[0].caption, "ATTENZIONE");
+    EXPECT_NE(ui2.messages[0].text.find("è in uso da"), std::string::npos) << ui2.messages[0].text;
+    ASSERT_TRUE(openManualEntry(*second, ui2));
+    const std::string before = slurp(a.path() / "OUT_1.txt");
+    second->gridRows[1][4] = "2000";
+    second->gridRows[1][5] = "";
+    ui2.messages.clear();
+    EXPECT_FALSE(saveGridEntry(*second, ui2).written);
+    ASSERT_EQ(ui2.messages.size(), 1u);
+    EXPECT_EQ(ui2.messages[0].caption, "ERRORE");
+    EXPECT_NE(ui2.messages[0].text.find("nulla è stato salvato"), std::string::npos);
+    EXPECT_EQ(slurp(a.path() / "OUT_1.txt"), before);
+    RecordingDialogs quiet;
+    EXPECT_FALSE(saveTournamentFiles(*second, quiet));
+    EXPECT_FALSE(savePairNames(*second, a.text() + "Coppie.txt", quiet));
+
+    first->gridRows[1][4] = "2000";
+    first->gridRows[1][5] = "";
+    EXPECT_TRUE(saveGridEntry(*first, ui1).written);
+    releaseFolder(*first);
+    EXPECT_FALSE(std::filesystem::exists(a.path() / "Tavolario-in-uso.txt"));
+    ui2.messages.clear();
+    ASSERT_TRUE(openManualEntry(*second, ui2));
+    second->gridRows[2][4] = "100";
+    second->gridRows[2][5] = "";
+    EXPECT_TRUE(saveGridEntry(*second, ui2).written);
+    releaseFolder(*second);
+}
+
+TEST(OneEvening, ASaveNeverUndoesWhatAnotherProgramWroteSinceTheReading) {
+    ScratchFolder a;
+    playedEvening(a);
+    auto first = freshTournament(), second = freshTournament();
+    RecordingDialogs ui;
+    for (Tournament* t : {first.get(), second.get()}) {
+        setTournamentFolder(*t, a.text());
+        ASSERT_TRUE(openManualEntry(*t, ui));
+    }
+    first->gridRows[1][4] = "2000";
+    first->gridRows[1][5] = "";
+    ASSERT_TRUE(saveGridEntry(*first, ui).written);
+    // The first program's own second save goes through: it read what it wrote.
+    first->gridRows[2][4] = "110";
+    first->gridRows[2][5] = "";
+    ASSERT_TRUE(saveGridEntry(*first, ui).written);
+
+    second->gridRows[3][4] = "50";
+    second->gridRows[3][5] = "";
+    ui.messages.clear();
+    EXPECT_FALSE(saveGridEntry(*second, ui).written);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].text.find("cambiato da un altro programma"), std::string::npos);
+    EXPECT_NE(
+        slurp(a.path() / ("OUT_" + std::to_string(std::stoi(first->gridRows[1][2])) + ".txt")).find(",2000,"),
+        std::string::npos);
+    // Read again, the second program saves over what is there now.
+    ASSERT_TRUE(openManualEntry(*second, ui));
+    second->gridRows[3][4] = "50";
+    second->gridRows[3][5] = "";
+    EXPECT_TRUE(saveGridEntry(*second, ui).written);
+}
+
+TEST(OneEvening, ALockLeftByAProgramThatEndedIsTakenOverWithANote) {
+    ScratchFolder a;
+    playedEvening(a);
+    char machine[256] = {};
+    gethostname(machine, sizeof machine - 1);
+    // A process number no process has: above the system's largest.
+    spit(a.path() / "Tavolario-in-uso.txt",
+         std::string("utente=mario\r\nmacchina=") + machine +
+             "\r\nprocesso=2147483000\r\ndal=12/12/2026 21:00\r\nchiave=1\r\n");
+    auto t = freshTournament();
+    t->claim.keep = true;
+    RecordingDialogs ui;
+    setTournamentFolder(*t, a.text());
+    EXPECT_TRUE(claimFolder(*t, ui));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, "AVVISO");
+    EXPECT_NE(ui.messages[0].text.find("mario"), std::string::npos);
+    EXPECT_NE(slurp(a.path() / "Tavolario-in-uso.txt").find("processo=" + std::to_string(getpid())),
+              std::string::npos);
+    releaseFolder(*t);
+}
+
+TEST(OneEvening, CentreCardsNeedAMovement) {
+    ScratchFolder out;
+    auto t = freshTournament();
+    RecordingDialogs ui;
+    testing::setUp(*t, "Howell std", "5", "2", "3");  // too few rounds: not generated
+    EXPECT_EQ(generateTournament(*t, ui), GenerationOutcome::NotGenerated);
+    ui.messages.clear();
+    EXPECT_FALSE(saveTableCards(*t, (out.path() / "CentriTavolo.txt").string(), ui));
+    EXPECT_EQ(ui.messages, (std::vector<Message>{{"Torneo non generato", "ERRORE"}}));
+    EXPECT_FALSE(std::filesystem::exists(out.path() / "CentriTavolo.txt"));
+}
+
+}  // namespace
+}  // namespace tavolario
