@@ -7,6 +7,9 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
 
 #include "core/commands/entry_commands.h"
 #include "core/commands/folder_lock.h"
@@ -26,6 +29,21 @@
 #include "ui/shown_text.h"
 
 namespace tavolario::ui {
+
+// A "Howell std" search on its worker thread: the position it reports and
+// the request to stop, shared with the window thread, and what it found.
+struct TTavolario::RunningSearch {
+    struct Watch : SearchWatch {
+        void progress(int value) override { position = value; }
+        bool cancelRequested() override { return cancel; }
+        std::atomic<int> position{0};
+        std::atomic<bool> cancel{false};
+    } watch;
+    HowellOutcome outcome;
+    QThread* thread = nullptr;
+    QTimer progressTimer;
+};
+
 namespace {
 
 QLineEdit* edit(QWidget* parent, const char* name, int x, int y, int width = 33) {
@@ -78,6 +96,13 @@ TTavolario::TTavolario(Tournament& t, MessageBoxes& ui, WindowDialogs& dialogs, 
     connectFields();
     ui_.attach(this, ProgressBar1);
     FormCreate();
+}
+
+TTavolario::~TTavolario() {
+    if (search_ == nullptr) return;
+    search_->watch.cancel = true;
+    search_->thread->wait();
+    delete search_->thread;
 }
 
 void TTavolario::createControls() {
@@ -142,7 +167,9 @@ void TTavolario::createControls() {
     ButInterrompi->setObjectName("ButInterrompi");
     ButInterrompi->setGeometry(284, 228, 80, 25);
     ButInterrompi->setVisible(false);
-    connect(ButInterrompi, &QPushButton::clicked, this, [this] { ui_.requestCancel(); });
+    connect(ButInterrompi, &QPushButton::clicked, this, [this] {
+        if (search_ != nullptr) search_->watch.cancel = true;
+    });
     connect(ButCerca, &QPushButton::clicked, this, [this] {
         if (windows_.folderChooser != nullptr) windows_.folderChooser->openAtDrive();
     });
@@ -264,6 +291,12 @@ void TTavolario::folderChosen(const std::string& folder, const std::string& list
 void TTavolario::setBusy(bool busy) {
     menuBar()->setEnabled(!busy);
     centralWidget()->setEnabled(true);
+    // No other window may change the evening while the search runs.
+    for (QWidget* window : std::initializer_list<QWidget*>{
+             windows_.ranking, windows_.detail, windows_.bidding, windows_.pairNames, windows_.gridEntry,
+             windows_.cardEntry, windows_.boardsByRound, windows_.folderChooser}) {
+        if (window != nullptr) window->setEnabled(!busy);
+    }
     for (QWidget* control :
          std::initializer_list<QWidget*>{EditCartella, ButCerca, ComboTorneo, CheckNeuberg, ButTavoli,
                                          ButCoppie, ComboTav, ComboBxT, EditTurni, EditMani, EditNcoppie})
@@ -283,8 +316,8 @@ bool TTavolario::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TTavolario::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && ButInterrompi->isVisible()) {
-        ui_.requestCancel();
+    if (event->key() == Qt::Key_Escape && search_ != nullptr) {
+        search_->watch.cancel = true;
         return;
     }
     QMainWindow::keyPressEvent(event);
@@ -294,6 +327,10 @@ void TTavolario::closeEvent(QCloseEvent* event) {
     // Closing the main window ends the program, whatever else is open, and
     // gives the tournament folder back.
     QMainWindow::closeEvent(event);
+    if (search_ != nullptr) {
+        search_->watch.cancel = true;
+        search_->thread->wait();
+    }
     releaseFolder(t_);
     QApplication::exit(0);
 }
@@ -337,8 +374,7 @@ void TTavolario::SalvaCentroTavoli1Click() {
 }
 
 void TTavolario::Exit1Click() {
-    releaseFolder(t_);
-    QApplication::exit(0);
+    close();
 }
 
 void TTavolario::Mostra1Click() {
@@ -396,18 +432,44 @@ void TTavolario::InputCoppie1Click() {
 }
 
 void TTavolario::GeneraTorneo1Click() {
-    ui_.clearCancel();
+    if (search_ != nullptr) return;
+    t_.summaryTable.clear();
+    const GenerationStart start = startGeneration(t_, ui_);
+    showSetup();
+    if (!start.search) return;
+    // The search runs on a worker thread; the windows wait, unable to act,
+    // and the bar follows it.
+    search_ = std::make_unique<RunningSearch>();
+    RunningSearch* running = search_.get();
+    running->thread = QThread::create(
+        [running, request = *start.search] { running->outcome = searchMovement(request, running->watch); });
+    connect(running->thread, &QThread::finished, this, &TTavolario::searchEnded);
+    connect(&running->progressTimer, &QTimer::timeout, this,
+            [this, running] { ProgressBar1->setValue(running->watch.position); });
     setBusy(true);
+    running->progressTimer.start(50);
+    running->thread->start();
+}
+
+void TTavolario::searchEnded() {
+    const std::unique_ptr<RunningSearch> ended = std::move(search_);
+    ended->progressTimer.stop();
+    ended->thread->wait();
+    delete ended->thread;
+    setBusy(false);
     // With "Mostra Tabella" the summary is shown before the question about saving.
     ui_.beforeQuestion = [this] {
         if (t_.showSummaryTable && !t_.summaryTable.empty() && windows_.boardsByRound != nullptr)
             windows_.boardsByRound->showSummary(t_.summaryTable);
     };
-    t_.summaryTable.clear();
-    generateTournament(t_, ui_);
+    finishGeneration(t_, ended->outcome, ui_);
     ui_.beforeQuestion = nullptr;
-    setBusy(false);
     showSetup();
+}
+
+void TTavolario::waitForSearch() {
+    while (search_ != nullptr)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
 }
 
 void TTavolario::MostraTabella1Click() {

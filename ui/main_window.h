@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "core/records/tournament.h"
@@ -48,6 +49,7 @@ class TTavolario : public QMainWindow {
     Q_OBJECT
   public:
     TTavolario(Tournament& t, MessageBoxes& ui, WindowDialogs& dialogs, QWidget* parent = nullptr);
+    ~TTavolario() override;
     // Sets the windows the commands show; called once they are created.
     void setOtherWindows(const OtherWindows& windows) { windows_ = windows; }
     // Writes the setup fields into the controls.
@@ -56,6 +58,11 @@ class TTavolario : public QMainWindow {
     QAction* menuItem(const QString& name) const;
     // After a save of the grid: "Classifica per MP" again when the ranking is shown.
     void rankAgainIfShown();
+    // Returns true while a "Howell std" search runs on its worker thread.
+    bool searching() const { return search_ != nullptr; }
+    // Waits, letting the window's events through, until the running search
+    // has ended and its movement is in place (for the tests and the screenshots).
+    void waitForSearch();
     // The folder chooser's click: the folder becomes the tournament folder.
     void folderChosen(const std::string& folder, const std::string& listFolder);
 
@@ -94,6 +101,9 @@ class TTavolario : public QMainWindow {
     // Shows the setup fields and the options' captions as the core left them.
     void showSetup();
     void setBusy(bool busy);
+    // The end of the search on the worker thread: the movement, the
+    // question, the files, and the windows back.
+    void searchEnded();
     // Closes the windows that show or hold the evening of the folder being
     // left, each asking about what was typed there while the folder is still its own.
     void leaveFolder();
@@ -102,6 +112,8 @@ class TTavolario : public QMainWindow {
     MessageBoxes& ui_;
     WindowDialogs& dialogs_;
     OtherWindows windows_;
+    struct RunningSearch;
+    std::unique_ptr<RunningSearch> search_;
     std::map<QString, QAction*> items_;
     bool showing_ = false;
 

@@ -37,13 +37,6 @@ bool MessageBoxes::ask(const std::string& text, const std::string& caption) {
 
 void MessageBoxes::progress(int position) {
     if (bar_ != nullptr) bar_->setValue(position);
-    QApplication::processEvents();
-}
-
-bool MessageBoxes::cancelRequested() {
-    // The search asks often enough for the window to stay responsive here.
-    QApplication::processEvents();
-    return cancel_;
 }
 
 }  // namespace tavolario::ui

@@ -1,6 +1,5 @@
 // The core's messages as modal boxes: the Italian text, the upper-case
-// caption, an icon by caption, OK or Yes/No; and the progress bar with the
-// request to interrupt a long search.
+// caption, an icon by caption, OK or Yes/No; and the progress bar.
 #pragma once
 
 #include <QProgressBar>
@@ -18,23 +17,18 @@ class MessageBoxes : public Dialogs {
     void message(const std::string& text, const std::string& caption) override;
     bool ask(const std::string& text, const std::string& caption) override;
     void progress(int position) override;
-    bool cancelRequested() override;
 
     // The window the boxes belong to, and the bar that shows the progress.
     void attach(QWidget* parent, QProgressBar* bar) {
         parent_ = parent;
         bar_ = bar;
     }
-    // Asks a running search to stop at its next check.
-    void requestCancel() { cancel_ = true; }
-    void clearCancel() { cancel_ = false; }
     // Runs before the next question is shown (the summary of a search).
     std::function<void()> beforeQuestion;
 
   private:
     QWidget* parent_;
     QProgressBar* bar_ = nullptr;
-    bool cancel_ = false;
 };
 
 }  // namespace tavolario::ui

@@ -83,6 +83,7 @@ int saveScreenshots(const char* folder, const char* evening) {
     rounds->setText("7");
     emit rounds->textEdited("7");
     main.menuItem("GeneraTorneo1")->trigger();
+    main.waitForSearch();
     saved &= save(main, folder, "main-window-generated.png");
     saved &= save(windows.boardsByRound, folder, "boards-by-round.png");
     main.menuItem("InputCoppie1")->trigger();

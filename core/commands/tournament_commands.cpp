@@ -21,16 +21,49 @@ bool writeReport(const std::string& path, const std::string& bytes, Dialogs& ui)
     return false;
 }
 
+GenerationOutcome notGenerated(Dialogs& ui) {
+    ui.message("Torneo NON generato", "NOTIFICA");
+    return GenerationOutcome::NotGenerated;
+}
+
+// The question after a movement was generated, and the files on Yes.
+GenerationOutcome offerToSave(Tournament& t, Dialogs& ui) {
+    if (!ui.ask("Torneo generato. Vuoi salvare i files?", "NOTA")) return GenerationOutcome::Generated;
+    return saveTournamentFiles(t, ui) ? GenerationOutcome::Saved : GenerationOutcome::SaveFailed;
+}
+
 }  // namespace
 
 GenerationOutcome generateTournament(Tournament& t, Dialogs& ui) {
+    GenerationStart start = startGeneration(t, ui);
+    if (!start.search) return start.outcome;
+    struct Watch : SearchWatch {
+        explicit Watch(Dialogs& ui) : ui(ui) {}
+        void progress(int position) override { ui.progress(position); }
+        bool cancelRequested() override { return ui.cancelRequested(); }
+        Dialogs& ui;
+    } watch(ui);
+    HowellOutcome outcome = searchMovement(*start.search, watch);
+    return finishGeneration(t, outcome, ui);
+}
+
+GenerationStart startGeneration(Tournament& t, Dialogs& ui) {
+    return guarded(ui, GenerationStart{}, [&] {
+        const GenerationStep step = startMovement(t, ui);
+        if (step.search) return GenerationStart{GenerationOutcome::NotGenerated, step.search};
+        if (!step.generated) return GenerationStart{notGenerated(ui), std::nullopt};
+        return GenerationStart{offerToSave(t, ui), std::nullopt};
+    });
+}
+
+HowellOutcome searchMovement(const HowellRequest& request, SearchWatch& watch) {
+    return searchHowellStd(request.tables, request.boardsPerRound, request.rounds, watch);
+}
+
+GenerationOutcome finishGeneration(Tournament& t, HowellOutcome& outcome, Dialogs& ui) {
     return guarded(ui, GenerationOutcome::NotGenerated, [&] {
-        if (!generateMovement(t, ui)) {
-            ui.message("Torneo NON generato", "NOTIFICA");
-            return GenerationOutcome::NotGenerated;
-        }
-        if (!ui.ask("Torneo generato. Vuoi salvare i files?", "NOTA")) return GenerationOutcome::Generated;
-        return saveTournamentFiles(t, ui) ? GenerationOutcome::Saved : GenerationOutcome::SaveFailed;
+        if (!finishHowellStd(t, outcome, ui)) return notGenerated(ui);
+        return offerToSave(t, ui);
     });
 }
 

@@ -2,9 +2,11 @@
 // and the scorecards and table centre cards, saved or printed.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/records/howell_search.h"
 #include "core/records/tournament.h"
 #include "core/state/dialogs.h"
 #include "core/state/page_canvas.h"
@@ -21,6 +23,19 @@ enum class GenerationOutcome {
 // "Genera Torneo": generates the movement of the setup fields, then asks
 // "Torneo generato. Vuoi salvare i files?" and on Yes saves the IN files.
 GenerationOutcome generateTournament(Tournament& t, Dialogs& ui);
+
+// "Genera Torneo" in three steps, for a front end that runs the search of a
+// "Howell std" off its window thread: the first step checks the setup and
+// does all of the command for the other kinds (search empty); the search is
+// a pure function of the size, safe on any thread; the last step builds the
+// movement from what it found, asks the question and saves.
+struct GenerationStart {
+    GenerationOutcome outcome = GenerationOutcome::NotGenerated;
+    std::optional<HowellRequest> search;  // a "Howell std" to search, nothing asked yet
+};
+GenerationStart startGeneration(Tournament& t, Dialogs& ui);
+HowellOutcome searchMovement(const HowellRequest& request, SearchWatch& watch);
+GenerationOutcome finishGeneration(Tournament& t, HowellOutcome& outcome, Dialogs& ui);
 
 // "Salva i files del Torneo": the IN files of the generated movement, per
 // table and, in the file mode per pair, per pair. True when all were written.

@@ -86,6 +86,21 @@ void generateHowell234Checked(Tournament& t, Dialogs& ui, int32_t T, int32_t B) 
     ui.message("Il Torneo è stato generato", "NOTIFICA");
 }
 
+// Moves the tournament's progress bar and asks the person whether to stop.
+class ProgressWatch : public SearchWatch {
+  public:
+    ProgressWatch(Tournament& t, Dialogs& ui) : t_(t), ui_(ui) {}
+    void progress(int position) override {
+        t_.progressPosition = position;
+        ui_.progress(position);
+    }
+    bool cancelRequested() override { return ui_.cancelRequested(); }
+
+  private:
+    Tournament& t_;
+    Dialogs& ui_;
+};
+
 }  // namespace
 
 bool movementFits(int64_t tables, int64_t boardsPerRound, int64_t rounds, Dialogs& ui) {
@@ -119,7 +134,7 @@ bool generateHowell234(Tournament& t, Dialogs& ui) {
     return true;
 }
 
-bool runHowellStd(Tournament& t, Dialogs& ui, HowellMethod method) {
+std::optional<HowellRequest> checkHowellStd(Tournament& t, Dialogs& ui) {
     const int32_t T = toInt(t.setup.tables);
     const int32_t B = toInt(t.setup.boardsPerRound);
     t.setup.pairs = text(wrap32(2LL * T));
@@ -127,33 +142,59 @@ bool runHowellStd(Tournament& t, Dialogs& ui, HowellMethod method) {
     t.progressPosition = 0;
     if (int64_t{R} > 2LL * T - 1) {
         ui.message("Troppi turni", "NOTIFICA");
-        return false;
+        return std::nullopt;
     }
     if (R < T) {
         ui.message("Troppo pochi turni", "NOTIFICA");
-        return false;
+        return std::nullopt;
     }
-    return movementFits(T, B, R, ui) && generateHowellStd(t, T, B, R, ui, method);
+    if (!movementFits(T, B, R, ui)) return std::nullopt;
+    return HowellRequest{T, B, R};
 }
 
-bool generateMovement(Tournament& t, Dialogs& ui) {
+bool runHowellStd(Tournament& t, Dialogs& ui, HowellMethod method) {
+    const std::optional<HowellRequest> request = checkHowellStd(t, ui);
+    return request &&
+           generateHowellStd(t, request->tables, request->boardsPerRound, request->rounds, ui, method);
+}
+
+GenerationStep startMovement(Tournament& t, Dialogs& ui) {
     const std::optional<MovementKind> kind = movementKindOf(t.setup.movementKind);
     if (!kind) {
         ui.message("TORNEO NON PREVISTO", "ERRORE");
-        return false;
+        return {};
     }
     switch (*kind) {
         case MovementKind::Howell234:
-            return generateHowell234(t, ui);
+            return {generateHowell234(t, ui), std::nullopt};
         case MovementKind::Mitchell:
-            return generateMitchell(t, ui);
+            return {generateMitchell(t, ui), std::nullopt};
         case MovementKind::HowellStd:
             break;
     }
-    const bool built = runHowellStd(t, ui);
+    return {false, checkHowellStd(t, ui)};
+}
+
+bool finishHowellStd(Tournament& t, HowellOutcome& outcome, Dialogs& ui) {
+    const bool built = applyHowellOutcome(t, outcome, ui);
     t.progressPosition = 0;
     ui.progress(0);
     return built;
+}
+
+bool generateMovement(Tournament& t, Dialogs& ui) {
+    const GenerationStep step = startMovement(t, ui);
+    if (!step.search) {
+        if (movementKindOf(t.setup.movementKind) == MovementKind::HowellStd) {
+            t.progressPosition = 0;
+            ui.progress(0);
+        }
+        return step.generated;
+    }
+    ProgressWatch watch(t, ui);
+    HowellOutcome outcome =
+        searchHowellStd(step.search->tables, step.search->boardsPerRound, step.search->rounds, watch);
+    return finishHowellStd(t, outcome, ui);
 }
 
 }  // namespace tavolario

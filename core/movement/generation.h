@@ -2,6 +2,8 @@
 // size checks, and the Mitchell and "Howell 234" generators.
 #pragma once
 
+#include <optional>
+
 #include "core/movement/howell_std.h"
 #include "core/records/tournament.h"
 #include "core/state/dialogs.h"
@@ -12,6 +14,25 @@ namespace tavolario {
 // messages) when it was refused, failed or interrupted, leaving the movement
 // as it was.
 bool generateMovement(Tournament& t, Dialogs& ui);
+
+// What the first step of a generation left: a movement built (Mitchell,
+// "Howell 234"), or the size of a "Howell std" to search; neither after a refusal.
+struct GenerationStep {
+    bool generated = false;
+    std::optional<HowellRequest> search;
+};
+
+// The first step of a generation: checks the setup fields and builds the
+// movements that need no search; for "Howell std" returns the size to search.
+GenerationStep startMovement(Tournament& t, Dialogs& ui);
+
+// The last step of a "Howell std" generation: the movement from what the
+// search found, or why not; the progress bar back at 0. True when built.
+bool finishHowellStd(Tournament& t, HowellOutcome& outcome, Dialogs& ui);
+
+// Checks the setup fields of a "Howell std": the size to search, or nothing
+// (after the message) when it is refused.
+std::optional<HowellRequest> checkHowellStd(Tournament& t, Dialogs& ui);
 
 // Builds a "Howell std" movement; returns true when it was built.
 bool runHowellStd(Tournament& t, Dialogs& ui, HowellMethod method = HowellMethod::Fast);

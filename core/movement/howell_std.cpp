@@ -643,6 +643,10 @@ bool generateHowellStd(Tournament& t, int32_t tables, int32_t boardsPerRound, in
                        HowellMethod method) {
     TournamentWatch watch(t, ui);
     HowellOutcome outcome = searchHowellStd(tables, boardsPerRound, rounds, watch, method);
+    return applyHowellOutcome(t, outcome, ui);
+}
+
+bool applyHowellOutcome(Tournament& t, HowellOutcome& outcome, Dialogs& ui) {
     switch (outcome.result) {
         case HowellOutcome::Result::Interrupted:
             ui.message("Ricerca interrotta", "AVVISO");

@@ -14,6 +14,7 @@ namespace tavolario {
 
 struct Tournament;
 class Dialogs;
+class SearchWatch;
 
 // How a horizontal or vertical step ended.
 enum class StepOutcome { Found, TryAgain, Exhausted };
@@ -22,31 +23,6 @@ enum class StepOutcome { Found, TryAgain, Exhausted };
 // position wrapped back to 0.
 bool advanceCounters(std::array<int32_t, kMaxLines>& counters, const std::array<int32_t, kMaxLines>& counts,
                      int32_t low, int32_t position, int32_t lines);
-
-// What a running search reports and asks: the progress bar from 0 to 100,
-// and whether the person wants it stopped.
-class SearchWatch {
-  public:
-    virtual ~SearchWatch() = default;
-    virtual void progress(int position) = 0;
-    virtual bool cancelRequested() = 0;
-};
-
-// How the search is run: the fast search, or the literal one that it must match.
-enum class HowellMethod { Fast, Literal };
-
-// What a search found: a movement, or why not.
-struct HowellOutcome {
-    enum class Result {
-        Found,         // the lines, pairings and offsets are in search, and its grid is filled
-        NoHorizontal,  // "SOLUZIONE ORIZ. NON TROVATA"
-        NoSolution,    // "SOLUZIONE NON TROVATA"
-        Interrupted,   // the person stopped it
-    };
-    Result result = Result::NoHorizontal;
-    bool endOfRotation = false;  // "FINE ROTAZ. ORIZZ." comes before "SOLUZIONE ORIZ. NON TROVATA"
-    HowellSearch search;
-};
 
 // Searches the "Howell std" movement of a size; a pure function of the size,
 // which only reports progress and asks whether to stop.
@@ -57,6 +33,10 @@ HowellOutcome searchHowellStd(int32_t tables, int32_t boardsPerRound, int32_t ro
 // movement; otherwise shows why. True when the movement was built.
 bool generateHowellStd(Tournament& t, int32_t tables, int32_t boardsPerRound, int32_t rounds, Dialogs& ui,
                        HowellMethod method = HowellMethod::Fast);
+
+// Fills the summary grid and the generated movement from what a search
+// found; otherwise shows why. True when the movement was built.
+bool applyHowellOutcome(Tournament& t, HowellOutcome& outcome, Dialogs& ui);
 
 // The texts of the summary grid as the boards-by-round window shows them:
 // the first row holds the round numbers, the first column the board sets.

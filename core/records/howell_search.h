@@ -40,4 +40,27 @@ struct HowellSearch {
     std::array<std::array<GridCell, kGridSize>, kGridSize> grid{};  // [board set][round]
 };
 
+// The size of a "Howell std" movement to search, once the setup was checked.
+struct HowellRequest {
+    int32_t tables = 0;
+    int32_t boardsPerRound = 0;
+    int32_t rounds = 0;
+};
+
+// How the search is run: the fast search, or the literal one that it must match.
+enum class HowellMethod { Fast, Literal };
+
+// What a search found: a movement, or why not.
+struct HowellOutcome {
+    enum class Result {
+        Found,         // the lines, pairings and offsets are in search, and its grid is filled
+        NoHorizontal,  // "SOLUZIONE ORIZ. NON TROVATA"
+        NoSolution,    // "SOLUZIONE NON TROVATA"
+        Interrupted,   // the person stopped it
+    };
+    Result result = Result::NoHorizontal;
+    bool endOfRotation = false;  // "FINE ROTAZ. ORIZZ." comes before "SOLUZIONE ORIZ. NON TROVATA"
+    HowellSearch search;
+};
+
 }  // namespace tavolario

@@ -19,6 +19,16 @@ class Dialogs {
     virtual bool cancelRequested() { return false; }
 };
 
+// What a running search reports and asks: the progress bar from 0 to 100,
+// and whether the person wants it stopped. A search on a worker thread
+// calls it from that thread.
+class SearchWatch {
+  public:
+    virtual ~SearchWatch() = default;
+    virtual void progress(int position) = 0;
+    virtual bool cancelRequested() = 0;
+};
+
 // The save-file dialog the saving commands ask for the file to write.
 class SaveFileDialog {
   public:

@@ -62,6 +62,7 @@ class Windows : public ::testing::Test {
     void run(const char* item) {
         boxes.messages.clear();
         main.menuItem(item)->trigger();
+        main.waitForSearch();
     }
     std::unique_ptr<Tournament> t = testing::freshTournament();
     RecordedBoxes boxes;
@@ -178,13 +179,17 @@ TEST_F(Windows, InterrompiStopsALongSearchAndTheWindowComesBack) {
     emit rounds->textEdited("37");
     auto* stop = main.findChild<QPushButton*>("ButInterrompi");
     bool disabledMeanwhile = false;
-    // Fires at the search's first look at the window, long before it ends.
+    // Fires as soon as the window thread is free again, while the search runs
+    // on its own thread: no window that could change the evening can act.
     QTimer::singleShot(0, [&] {
-        disabledMeanwhile = !main.menuBar()->isEnabled() && stop->isVisibleTo(&main);
+        disabledMeanwhile = main.searching() && !main.menuBar()->isEnabled() && stop->isVisibleTo(&main) &&
+                            !gridEntry.isEnabled() && !cardEntry.isEnabled() && !pairNames.isEnabled() &&
+                            !chooser.isEnabled();
         stop->click();
     });
     run("GeneraTorneo1");
     EXPECT_TRUE(disabledMeanwhile);
+    EXPECT_TRUE(gridEntry.isEnabled());
     EXPECT_EQ(boxes.messages,
               (std::vector<Message>{{"Ricerca interrotta", "AVVISO"}, {"Torneo NON generato", "NOTIFICA"}}));
     EXPECT_TRUE(main.menuBar()->isEnabled());
@@ -260,6 +265,32 @@ TEST_F(Windows, TheGridStoresTypedPointsAndPointsAtARefusedRow) {
     boxes.answer = false;
     gridEntry.close();
     EXPECT_EQ(boxes.questions.back(), (Message{"Vuoi salvare?", "NOTA"}));
+}
+
+TEST_F(Windows, AnotherFolderInTheFieldClosesTheEveningAndTheGridOpensOnlyOnItsOwnRows) {
+    ScratchFolder folder, empty;
+    testing::copyFixture("mitchell-per-table", folder);
+    setTournamentFolder(*t, folder.path().string());
+    setFileMode(*t, true);
+    main.FormCreate();
+    run("Mostra1");
+    run("Immissionemanuale1");
+    ASSERT_TRUE(gridEntry.isVisible() && ranking.isVisible());
+    ASSERT_TRUE(gridEntry.model().setData(gridEntry.model().index(1, 4), "p", Qt::EditRole));
+    boxes.answer = false;
+    auto* field = main.findChild<QLineEdit*>("EditCartella");
+    field->setText(QString::fromStdString(empty.text()));
+    emit field->textEdited(field->text());
+    // The grid asked about its typed row while the folder was still its own.
+    EXPECT_EQ(boxes.questions.back(), (Message{"Vuoi salvare?", "NOTA"}));
+    EXPECT_FALSE(gridEntry.isVisible());
+    EXPECT_FALSE(ranking.isVisible());
+    EXPECT_TRUE(t->rankingRows.empty());
+    run("Immissionemanuale1");
+    EXPECT_EQ(boxes.messages.back(), (Message{"FILES IN del Torneo NON TROVATI", "ERRORE"}));
+    EXPECT_FALSE(gridEntry.isVisible());
+    EXPECT_EQ(gridEntry.model().rowCount(), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(empty.path()));
 }
 
 TEST_F(Windows, TheCardsWalkTheResultsAndStoreThePoints) {
