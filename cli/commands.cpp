@@ -12,6 +12,7 @@
 
 #include "console_dialogs.h"
 #include "core/commands/entry_commands.h"
+#include "core/commands/folder_lock.h"
 #include "core/commands/result_commands.h"
 #include "core/commands/setup_commands.h"
 #include "core/commands/tournament_commands.h"
@@ -22,12 +23,6 @@
 
 namespace tavolario::cli {
 namespace {
-
-std::unique_ptr<Tournament> freshTournament() {
-    auto t = std::make_unique<Tournament>();
-    startProgram(*t, std::filesystem::current_path().string());
-    return t;
-}
 
 // Makes the folder when it is not there and sets it as the tournament folder.
 void useCreatedFolder(Tournament& t, const std::string& folder) {
@@ -72,6 +67,7 @@ bool applyGenerateOptions(Tournament& t, const GenerateOptions& o, Dialogs& ui) 
 
 // Generates with the question answered Yes; true when the IN files were saved.
 bool generateAndSave(Tournament& t, const GenerateOptions& options, ConsoleDialogs& ui) {
+    ui.answer(true);
     return applyGenerateOptions(t, options, ui) && generateTournament(t, ui) == GenerationOutcome::Saved;
 }
 
@@ -112,115 +108,122 @@ void printResults(const Tournament& t) {
 
 }  // namespace
 
-int runCheck(const std::string& folder, bool perTable) {
-    auto t = freshTournament();
-    ConsoleDialogs ui(false);
-    setTournamentFolder(*t, folder);
-    setFileMode(*t, perTable);
-    if (!readTournamentResults(*t, ui)) return 1;
-    printResults(*t);
+Program::Program() : t(std::make_unique<Tournament>()) {
+    startProgram(*t, std::filesystem::current_path().string());
+}
+
+void useFolder(Program& p, const std::optional<std::string>& folder) {
+    if (folder) setTournamentFolder(*p.t, *folder);
+}
+
+int runCheck(Program& p, const std::optional<std::string>& folder, bool perTable) {
+    useFolder(p, folder);
+    setFileMode(*p.t, perTable);
+    if (!readTournamentResults(*p.t, p.ui)) return 1;
+    printResults(*p.t);
     return 0;
 }
 
-int runVerify(const std::string& folder) {
-    auto t = freshTournament();
-    ConsoleDialogs ui(false);
-    setTournamentFolder(*t, folder);
+int runVerify(Program& p, const std::optional<std::string>& folder) {
+    useFolder(p, folder);
     std::vector<std::string> problems;
-    const bool sound = verifyMovement(*t, ui, problems);
+    const bool sound = verifyMovement(*p.t, p.ui, problems);
     for (const std::string& problem : problems)
         std::cout << problem << "\n";
     if (sound) std::cout << "Movimento corretto\n";
     return sound ? 0 : 1;
 }
 
-int runGenerate(const GenerateOptions& options) {
-    auto t = freshTournament();
-    ConsoleDialogs ui(options.folder.has_value());
-    if (!applyGenerateOptions(*t, options, ui)) return 1;
-    const GenerationOutcome outcome = generateTournament(*t, ui);
+int runGenerate(Program& p, const GenerateOptions& options) {
+    Tournament& t = *p.t;
+    const FolderHold hold(t);
+    p.ui.answer(options.folder.has_value());
+    if (!applyGenerateOptions(t, options, p.ui)) return 1;
+    const GenerationOutcome outcome = generateTournament(t, p.ui);
     if (outcome == GenerationOutcome::NotGenerated || outcome == GenerationOutcome::SaveFailed) return 1;
-    if (options.showTable) printSummaryTable(*t);
+    if (options.showTable) printSummaryTable(t);
     if (!options.folder) {
-        for (const std::string& line : tournamentInLines(*t))
+        for (const std::string& line : tournamentInLines(t))
             std::cout << line << "\n";
     }
     return 0;
 }
 
-int runPlay(const PlayOptions& options) {
-    auto t = freshTournament();
-    ConsoleDialogs ui(false);
-    setTournamentFolder(*t, options.folder);
-    sim::PlayOptions play{t->setup.tournamentFolder, options.seed, options.perTable, options.names};
-    return sim::playTournament(play, ui) ? 0 : 1;
+int runPlay(Program& p, const PlayOptions& options) {
+    // The simulator stands in for the terminals' software, which knows
+    // nothing of the program's lock.
+    useFolder(p, options.folder);
+    sim::PlayOptions play{p.t->setup.tournamentFolder, options.seed, options.perTable, options.names};
+    return sim::playTournament(play, p.ui) ? 0 : 1;
 }
 
-// A fresh tournament set to read the folder in the file mode, with or without Neuberg.
-std::unique_ptr<Tournament> tournamentToRank(const RankOptions& options) {
-    auto t = freshTournament();
-    setTournamentFolder(*t, options.folder);
-    setFileMode(*t, options.perTable);
-    setNeuberg(*t, !options.noNeuberg);
-    return t;
+namespace {
+
+// Sets the state to read the folder in the file mode, with or without Neuberg.
+void setUpRanking(Program& p, const RankOptions& options) {
+    useFolder(p, options.folder);
+    setFileMode(*p.t, options.perTable);
+    setNeuberg(*p.t, !options.noNeuberg);
 }
 
-int runRank(const RankOptions& options) {
-    auto t = tournamentToRank(options);
-    ConsoleDialogs ui(false);
-    const bool ranked = options.voti ? rankByVoti(*t, ui) : rankByMatchpoints(*t, ui);
+}  // namespace
+
+int runRank(Program& p, const RankOptions& options) {
+    setUpRanking(p, options);
+    const bool ranked = options.voti ? rankByVoti(*p.t, p.ui) : rankByMatchpoints(*p.t, p.ui);
     if (!ranked) return 1;
-    printRanking(*t);
+    printRanking(*p.t);
     return 0;
 }
 
-int runResults(const RankOptions& options, const std::string& output) {
-    auto t = tournamentToRank(options);
-    ConsoleDialogs ui(false);
-    return rankByMatchpoints(*t, ui) && saveResults(*t, output, ui) ? 0 : 1;
+int runResults(Program& p, const RankOptions& options, const std::string& output) {
+    setUpRanking(p, options);
+    return rankByMatchpoints(*p.t, p.ui) && saveResults(*p.t, output, p.ui) ? 0 : 1;
 }
 
-int runHtml(const RankOptions& options, const std::string& output) {
-    auto t = tournamentToRank(options);
-    ConsoleDialogs ui(false);
-    return rankByMatchpoints(*t, ui) && publishResults(*t, output, ui) ? 0 : 1;
+int runHtml(Program& p, const RankOptions& options, const std::string& output) {
+    setUpRanking(p, options);
+    return rankByMatchpoints(*p.t, p.ui) && publishResults(*p.t, output, p.ui) ? 0 : 1;
 }
 
-int runMovementReport(const GenerateOptions& options, MovementReport report, const std::string& output) {
-    auto t = freshTournament();
-    ConsoleDialogs ui(true);
-    if (!generateAndSave(*t, options, ui)) return 1;
-    const bool saved = report == MovementReport::Scorecards ? saveScorecards(*t, output, ui)
-                                                            : saveTableCards(*t, output, ui);
+int runMovementReport(Program& p, const GenerateOptions& options, MovementReport report,
+                      const std::string& output) {
+    Tournament& t = *p.t;
+    const FolderHold hold(t);
+    if (!generateAndSave(t, options, p.ui)) return 1;
+    const bool saved = report == MovementReport::Scorecards ? saveScorecards(t, output, p.ui)
+                                                            : saveTableCards(t, output, p.ui);
     return saved ? 0 : 1;
 }
 
-int runPdf(PrintedReport report, const RankOptions& rankOptions, const GenerateOptions& generateOptions,
-           const std::string& output) {
+int runPdf(Program& p, PrintedReport report, const RankOptions& rankOptions,
+           const GenerateOptions& generateOptions, const std::string& output) {
     // The layouts need fonts, not a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int argc = 1;
     char name[] = "tavolario-cli";
     char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
-    ConsoleDialogs ui(true);
+    std::unique_ptr<QGuiApplication> app;
+    if (QGuiApplication::instance() == nullptr) app = std::make_unique<QGuiApplication>(argc, argv);
+    Tournament& t = *p.t;
+    const FolderHold hold(t);
     ui::PdfPrinter printer;
     bool printed = false;
     if (report == PrintedReport::Ranking) {
-        auto t = tournamentToRank(rankOptions);
-        printed = rankByMatchpoints(*t, ui) && printResults(*t, ui, printer);
+        setUpRanking(p, rankOptions);
+        printed = rankByMatchpoints(t, p.ui) && printResults(t, p.ui, printer);
     } else {
-        auto t = freshTournament();
-        printed = generateAndSave(*t, generateOptions, ui) && printScorecards(*t, ui, printer);
+        printed = generateAndSave(t, generateOptions, p.ui) && printScorecards(t, p.ui, printer);
     }
-    return printed && saveDocument(output, printer.bytes(), ui) ? 0 : 1;
+    return printed && saveDocument(output, printer.bytes(), p.ui) ? 0 : 1;
 }
 
-int runDemo(const std::optional<std::string>& folder) {
-    auto t = freshTournament();
-    ConsoleDialogs ui(true);
-    useCreatedFolder(*t, folder ? *folder : freshDemoFolder(*t));
-    const std::string dir = t->setup.tournamentFolder;
+int runDemo(Program& p, const std::optional<std::string>& folder) {
+    Tournament& t = *p.t;
+    const FolderHold hold(t);
+    p.ui.answer(true);
+    useCreatedFolder(t, folder ? *folder : freshDemoFolder(t));
+    const std::string dir = t.setup.tournamentFolder;
     GenerateOptions defaults{movementKindText(MovementKind::HowellStd),
                              "5",
                              "2",
@@ -229,16 +232,16 @@ int runDemo(const std::optional<std::string>& folder) {
                              false,
                              false,
                              std::nullopt};
-    if (!generateAndSave(*t, defaults, ui)) return 1;
-    if (!sim::playTournament({dir, 1, t->setup.perTable, true}, ui)) return 1;
-    if (!rankByMatchpoints(*t, ui)) return 1;
+    if (!generateAndSave(t, defaults, p.ui)) return 1;
+    if (!sim::playTournament({dir, 1, t.setup.perTable, true}, p.ui)) return 1;
+    if (!rankByMatchpoints(t, p.ui)) return 1;
     // Every report is attempted, so that one that cannot be written does not
     // hide the others; the evening counts as done only when all were written.
-    const bool results = saveResults(*t, dir + "Classifica.txt", ui);
-    const bool cards = saveScorecards(*t, dir + "Cartellini.txt", ui);
-    const bool centres = saveTableCards(*t, dir + "CentriTavolo.txt", ui);
+    const bool results = saveResults(t, dir + "Classifica.txt", p.ui);
+    const bool cards = saveScorecards(t, dir + "Cartellini.txt", p.ui);
+    const bool centres = saveTableCards(t, dir + "CentriTavolo.txt", p.ui);
     std::cout << "Classifica per MP\n";
-    printRanking(*t);
+    printRanking(t);
     std::cout << "\nFiles del torneo in " << dir << "\n"
               << "  IN_T*.txt, IN_*.txt    movimento per i tavoli e per le coppie\n"
               << "  OUT_*.txt              risultati giocati ai tavoli\n"

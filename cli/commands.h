@@ -1,12 +1,26 @@
-// The commands of tavolario-cli, each run on a fresh tournament state as a
-// director would run them from the main window. Each returns the exit status.
+// The commands of tavolario-cli, each run on the program's state as a
+// director would run them from the main window: a fresh state for a single
+// command, one state for all the lines of a session. Each returns the exit
+// status.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "console_dialogs.h"
+#include "core/records/tournament.h"
+
 namespace tavolario::cli {
+
+// The state of one run: the tournament, as the windows hold it, and the
+// console in place of the message boxes.
+struct Program {
+    Program();
+    std::unique_ptr<Tournament> t;
+    ConsoleDialogs ui;
+};
 
 struct GenerateOptions {
     std::string kind;
@@ -19,58 +33,63 @@ struct GenerateOptions {
     std::optional<std::string> folder;
 };
 
+// Sets the tournament folder as the folder field does, when one is given
+// (a session keeps the current one otherwise).
+void useFolder(Program& p, const std::optional<std::string>& folder);
+
 // Generates a movement and, with a folder, saves its IN files there.
-int runGenerate(const GenerateOptions& options);
+int runGenerate(Program& p, const GenerateOptions& options);
 
 // Reads the IN and OUT files of a folder as the ranking would, and prints
 // every result with its auction.
-int runCheck(const std::string& folder, bool perTable);
+int runCheck(Program& p, const std::optional<std::string>& folder, bool perTable);
 
 // Checks the movement of the folder's IN files and prints one line per
 // problem, or "Movimento corretto".
-int runVerify(const std::string& folder);
+int runVerify(Program& p, const std::optional<std::string>& folder);
 
 struct PlayOptions {
-    std::string folder;
+    std::optional<std::string> folder;
     uint32_t seed = 1;
     bool perTable = false;
     bool names = false;
 };
 
 // Plays every board of the folder's IN files, writing the OUT files.
-int runPlay(const PlayOptions& options);
+int runPlay(Program& p, const PlayOptions& options);
 
 struct RankOptions {
-    std::string folder;
+    std::optional<std::string> folder;
     bool perTable = false;
     bool noNeuberg = false;
     bool voti = false;
 };
 
 // "Classifica per MP" or "Classifica per Voti": prints the ranking rows.
-int runRank(const RankOptions& options);
+int runRank(Program& p, const RankOptions& options);
 
 // "Classifica per MP", then the results text file.
-int runResults(const RankOptions& options, const std::string& output);
+int runResults(Program& p, const RankOptions& options, const std::string& output);
 
 // "Classifica per MP", then the results page into output.
-int runHtml(const RankOptions& options, const std::string& output);
+int runHtml(Program& p, const RankOptions& options, const std::string& output);
 
 enum class MovementReport { Scorecards, CentreCards };
 
 // Generates a movement, saving its IN files in the folder, then writes the
 // scorecards or the table centre cards to output.
-int runMovementReport(const GenerateOptions& options, MovementReport report, const std::string& output);
+int runMovementReport(Program& p, const GenerateOptions& options, MovementReport report,
+                      const std::string& output);
 
 enum class PrintedReport { Ranking, Scorecards };
 
 // Draws a printed report into a PDF file at output: the ranking after
 // "Classifica per MP" (rankOptions), or the scorecards after generating as
 // `generate` does (generateOptions).
-int runPdf(PrintedReport report, const RankOptions& rankOptions, const GenerateOptions& generateOptions,
-           const std::string& output);
+int runPdf(Program& p, PrintedReport report, const RankOptions& rankOptions,
+           const GenerateOptions& generateOptions, const std::string& output);
 
 // A whole club evening on the start-up defaults, in folder or a fresh one.
-int runDemo(const std::optional<std::string>& folder);
+int runDemo(Program& p, const std::optional<std::string>& folder);
 
 }  // namespace tavolario::cli

@@ -11,7 +11,9 @@ namespace tavolario::cli {
 
 class ConsoleDialogs : public Dialogs {
   public:
-    explicit ConsoleDialogs(bool answer) : answer_(answer) {}
+    explicit ConsoleDialogs(bool answer = false) : answer_(answer) {}
+    // The answer the next questions get.
+    void answer(bool yes) { answer_ = yes; }
     void message(const std::string& text, const std::string& caption) override {
         std::cerr << caption << ": " << text << "\n";
     }

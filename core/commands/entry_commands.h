@@ -14,6 +14,11 @@ namespace tavolario {
 // of the file mode. Done when stored and written.
 GridSaveResult saveGridEntry(Tournament& t, Dialogs& ui);
 
+// Types value into the points column of the grid row of board at table
+// ("Punti N/S" when ns, otherwise "Punti E/O"), as a cell of the grid is
+// typed; false when the grid has no such row.
+bool typeGridPoints(Tournament& t, int table, int board, bool ns, const std::string& value);
+
 // Grid "Leggi": reloads the OUT files per table.
 bool reloadGridEntry(Tournament& t, Dialogs& ui);
 
@@ -26,6 +31,11 @@ bool saveCardEntry(Tournament& t, Dialogs& ui);
 
 // "Input Coppie": numbers the rows of the pair-names editor.
 void openPairNames(Tournament& t);
+
+// Types a name into the pair-names editor's row of a pair number, the
+// rows numbered first ("Input Coppie") when they are not there; false when
+// no row holds that pair.
+bool typePairName(Tournament& t, int pair, const std::string& name);
 
 // Editor "Salva": writes the names to path (the save dialog's answer); the
 // folder's own "Coppie.txt" only while the folder is this program's.

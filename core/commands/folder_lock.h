@@ -23,14 +23,13 @@ bool mayWriteFolder(Tournament& t, Dialogs& ui);
 void releaseFolder(Tournament& t);
 
 // Holds the tournament folder for the length of one command-line command
-// that writes its files, and gives it back at the end.
+// that writes its files, and gives it back at the end; a program that keeps
+// its folder anyway (a session) keeps it.
 class FolderHold {
   public:
-    FolderHold(Tournament& t, Dialogs& ui) : t_(t) {
-        t.claim.keep = true;
-        claimFolder(t, ui);
-    }
+    explicit FolderHold(Tournament& t) : t_(t), kept_(t.claim.keep) { t.claim.keep = true; }
     ~FolderHold() {
+        if (kept_) return;
         releaseFolder(t_);
         t_.claim.keep = false;
     }
@@ -39,6 +38,7 @@ class FolderHold {
 
   private:
     Tournament& t_;
+    bool kept_;
 };
 
 }  // namespace tavolario

@@ -123,5 +123,56 @@ grep -q "Coppia N. 10" <<<"$(pdftotext "$scratch/Cartellini.pdf" - 2>/dev/null)"
 expect "pdf not written" 1 "" -- "$cli" pdf ranking --folder "$scratch/serata" --output "$scratch/missing/x.pdf"
 grep -q "^ERRORE: Apertura file$" "$scratch/err" || { echo "FAIL pdf not written: message"; failures=$((failures + 1)); }
 
+# One session through four folders in a row (played, partly played, without
+# names, empty) gives the same pages and files as each folder read alone,
+# and a correction typed in the grid lands in the folder it was typed for.
+nights="$scratch/nights"
+mkdir -p "$nights/D" "$nights/out"
+"$cli" generate --kind "Howell std" --tables 5 --boards-per-round 2 --rounds 9 --folder "$nights/A" >/dev/null 2>&1
+"$cli" play --folder "$nights/A" --names --seed 3 >/dev/null 2>&1
+"$cli" generate --kind Mitchell --tables 6 --boards-per-round 2 --folder "$nights/B" >/dev/null 2>&1
+"$cli" play --folder "$nights/B" --names --seed 4 >/dev/null 2>&1
+for f in "$nights"/B/OUT_*.txt; do head -n 2 "$f" >"$f.part" && mv "$f.part" "$f"; done
+"$cli" generate --kind "Howell 234" --tables 4 --boards-per-round 1 --folder "$nights/C" >/dev/null 2>&1
+"$cli" play --folder "$nights/C" --seed 5 >/dev/null 2>&1
+for F in A B C; do
+  "$cli" html --folder "$nights/$F" --output "$nights/out/$F-alone.html" >/dev/null 2>&1
+  "$cli" results --folder "$nights/$F" --output "$nights/out/$F-alone.txt" >/dev/null 2>&1
+done
+cat >"$nights/night.txt" <<EOF
+# four folders in a row
+rank --folder "$nights/A"
+html --output "$nights/out/A.html"
+rank --folder "$nights/B"
+html --output "$nights/out/B.html"
+results --output "$nights/out/B.txt"
+rank --folder "$nights/C"
+html --output "$nights/out/C.html"
+results --output "$nights/out/C.txt"
+rank --folder "$nights/D"
+grid-open
+grid-save
+rank --folder "$nights/A"
+grid-open
+grid-set 1 1 ns 1430
+grid-save
+names-load
+names-set 3 "Caffè - Pirò"
+names-save
+rank
+EOF
+"$cli" session <"$nights/night.txt" >"$scratch/out" 2>"$scratch/err"
+[ $? -eq 1 ] || { echo "FAIL session: status (D has no files)"; failures=$((failures + 1)); }
+[ "$(grep -c 'non riuscita' "$scratch/err")" = 3 ] ||
+  { echo "FAIL session: failed lines"; cat "$scratch/err"; failures=$((failures + 1)); }
+for f in A.html B.html B.txt C.html C.txt; do
+  same "$nights/out/$f" "$nights/out/${f%.*}-alone.${f#*.}" "session $f"
+done
+[ -z "$(ls -A "$nights/D")" ] || { echo "FAIL session: files written into the empty folder"; failures=$((failures + 1)); }
+grep -q "Caffè - Pirò" "$nights/A/Coppie.txt" && grep -q "Rossi - Bianchi" "$nights/A/Coppie.txt" ||
+  { echo "FAIL session: names"; failures=$((failures + 1)); }
+grep -q "^1,1,.*,1430," "$nights"/A/OUT_*.txt || { echo "FAIL session: correction"; failures=$((failures + 1)); }
+[ ! -e "$nights/A/Tavolario-in-uso.txt" ] || { echo "FAIL session: lock left behind"; failures=$((failures + 1)); }
+
 [ "$failures" -eq 0 ] && echo "all command-line checks passed"
 exit "$failures"

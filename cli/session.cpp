@@ -1,0 +1,157 @@
+// The session: each line is a command of the command line or a step of the
+// manual-entry windows, run on one program state in the order given.
+#include "session.h"
+
+#include <iostream>
+#include <map>
+
+#include "command_line.h"
+#include "core/commands/entry_commands.h"
+#include "core/commands/folder_lock.h"
+#include "core/commands/result_commands.h"
+
+namespace tavolario::cli {
+namespace {
+
+// A whole number typed as a step's argument; nothing when it is not one.
+std::optional<int> number(const std::string& word) {
+    if (word.empty() || word.size() > 6 || word.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return std::stoi(word);
+}
+
+int usage(const std::string& text) {
+    std::cerr << "tavolario-cli session: " << text << "\n";
+    return 2;
+}
+
+// Prints the card the card entry shows: board, pairs and points.
+void printCard(const Tournament& t) {
+    std::cout << "scheda," << t.card.board << "," << t.card.nsPair << "," << t.card.ewPair << ","
+              << t.card.points << "\n";
+}
+
+int gridSet(Program& p, const std::vector<std::string>& args) {
+    if (args.size() != 4 || (args[2] != "ns" && args[2] != "ew"))
+        return usage("grid-set TABLE BOARD ns|ew VALUE");
+    const std::optional<int> table = number(args[0]), board = number(args[1]);
+    if (!table || !board) return usage("grid-set TABLE BOARD ns|ew VALUE");
+    if (typeGridPoints(*p.t, *table, *board, args[2] == "ns", args[3])) return 0;
+    return usage("la griglia non ha il board " + args[1] + " al tavolo " + args[0]);
+}
+
+int gridSave(Program& p) {
+    const GridSaveResult saved = saveGridEntry(*p.t, p.ui);
+    return saved.stored && saved.written ? 0 : 1;
+}
+
+int cardNext(Program& p, const std::vector<std::string>& args) {
+    if (args.size() > 1) return usage("card-next [POINTS]");
+    if (args.size() == 1) p.t->card.points = args[0];
+    if (!saveCardEntry(*p.t, p.ui)) return 1;
+    printCard(*p.t);
+    return 0;
+}
+
+int namesSet(Program& p, const std::vector<std::string>& args) {
+    const std::optional<int> pair = args.size() == 2 ? number(args[0]) : std::nullopt;
+    if (!pair) return usage("names-set PAIR NAME");
+    if (typePairName(*p.t, *pair, args[1])) return 0;
+    return usage("nessuna coppia " + args[0] + " nel movimento");
+}
+
+// Runs a manual-entry step; nothing when the first word names none.
+std::optional<int> runStep(Program& p, const std::vector<std::string>& words) {
+    const std::string& step = words[0];
+    const std::vector<std::string> args(words.begin() + 1, words.end());
+    const bool bare = args.empty();
+    if (step == "grid-open") return bare ? (openManualEntry(*p.t, p.ui) ? 0 : 1) : usage("grid-open");
+    if (step == "grid-set") return gridSet(p, args);
+    if (step == "grid-save") return bare ? gridSave(p) : usage("grid-save");
+    if (step == "card-start") {
+        if (!bare) return usage("card-start");
+        if (!startCardEntry(*p.t, p.ui)) return 1;
+        printCard(*p.t);
+        return 0;
+    }
+    if (step == "card-next") return cardNext(p, args);
+    if (step == "names-set") return namesSet(p, args);
+    if (step == "names-load") {
+        if (args.size() > 1) return usage("names-load [FILE]");
+        if (p.t->pairEditorRows.size() < 2) openPairNames(*p.t);
+        const std::string file = bare ? p.t->setup.tournamentFolder + "Coppie.txt" : args[0];
+        return loadPairNames(*p.t, file, p.ui) ? 0 : 1;
+    }
+    if (step == "names-save") {
+        if (!bare) return usage("names-save");
+        return savePairNames(*p.t, p.t->setup.tournamentFolder + "Coppie.txt", p.ui) ? 0 : 1;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool splitWords(const std::string& line, std::vector<std::string>& words) {
+    words.clear();
+    std::string word;
+    bool inWord = false;
+    char quote = '\0';
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quote != '\0') {
+            if (c == quote) {
+                quote = '\0';
+            } else if (c == '\\' && quote == '"' && i + 1 < line.size() &&
+                       (line[i + 1] == '"' || line[i + 1] == '\\')) {
+                word += line[++i];
+            } else {
+                word += c;
+            }
+        } else if (c == ' ' || c == '\t' || c == '\r') {
+            if (inWord) words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+            inWord = true;
+        } else if (c == '\\' && i + 1 < line.size()) {
+            word += line[++i];
+            inWord = true;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord) words.push_back(word);
+    return quote == '\0';
+}
+
+int runSession(std::istream& in, Program& program) {
+    // The session keeps its folder while it is current, as the windows do.
+    program.t->claim.keep = true;
+    bool allSucceeded = true;
+    int lineNumber = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNumber;
+        std::vector<std::string> words;
+        int status = 0;
+        if (!splitWords(line, words)) {
+            status = usage("riga " + std::to_string(lineNumber) + ": virgolette non chiuse");
+        } else if (words.empty() || words[0].front() == '#') {
+            continue;
+        } else if (const std::optional<int> step = runStep(program, words)) {
+            status = *step;
+        } else {
+            status = runWords(words, program, true);
+        }
+        std::cout.flush();
+        if (status != 0) {
+            allSucceeded = false;
+            std::cerr << "tavolario-cli session: riga " << lineNumber << " non riuscita (" << status << ")\n";
+        }
+    }
+    releaseFolder(*program.t);
+    return allSucceeded ? 0 : 1;
+}
+
+}  // namespace tavolario::cli
