@@ -16,7 +16,7 @@
 #include "core/commands/result_commands.h"
 #include "core/commands/setup_commands.h"
 #include "core/commands/tournament_commands.h"
-#include "core/records/movement_kind.h"
+#include "core/records/movement_rules.h"
 #include "core/state/display_text.h"
 #include "sim/table_terminals.h"
 #include "ui/painter_canvas.h"
@@ -224,14 +224,13 @@ int runDemo(Program& p, const std::optional<std::string>& folder) {
     p.ui.answer(true);
     useCreatedFolder(t, folder ? *folder : freshDemoFolder(t));
     const std::string dir = t.setup.tournamentFolder;
-    GenerateOptions defaults{movementKindText(MovementKind::HowellStd),
-                             "5",
-                             "2",
-                             std::string("9"),
-                             false,
-                             false,
-                             false,
-                             std::nullopt};
+    // The start-up defaults: the kind the program starts with, its proposed tables, boards and rounds.
+    const MovementRules& rules = rulesOf(kStartKind);
+    GenerateOptions defaults;
+    defaults.kind = movementKindText(kStartKind);
+    defaults.tables = std::to_string(rules.tables.proposed);
+    defaults.boardsPerRound = std::to_string(rules.boardsPerRound(rules.tables.proposed)->proposed);
+    defaults.rounds = std::to_string(rules.rounds(rules.tables.proposed).proposed);
     if (!generateAndSave(t, defaults, p.ui)) return 1;
     if (!sim::playTournament({dir, 1, t.setup.perTable, true}, p.ui)) return 1;
     if (!rankByMatchpoints(t, p.ui)) return 1;

@@ -5,18 +5,16 @@
 #include "sim/table_terminals.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
-#include <fstream>
 #include <map>
 #include <vector>
 
 #include "core/files/calls.h"
+#include "core/files/file_source.h"
 #include "core/files/in_files.h"
+#include "core/files/out_files.h"
 #include "core/files/safe_file.h"
 #include "core/files/text_lines.h"
 #include "core/records/board_result.h"
-#include "core/records/limits.h"
 #include "core/records/score_codes.h"
 #include "core/state/conversion.h"
 #include "sim/duplicate_score.h"
@@ -44,12 +42,6 @@ class Random {
 uint64_t seedFor(uint32_t seed, int board, int table) {
     return (uint64_t{seed} << 32) ^ (uint64_t(board) << 16) ^ uint64_t(table) ^ 0xC0FFEEULL;
 }
-
-struct InLine {
-    int table = 0, board = 0, ns = 0, ew = 0;
-    char dealer = 'N';
-    std::string nsVulnerable, ewVulnerable;
-};
 
 // What every table holds on one board.
 struct BoardLayout {
@@ -127,14 +119,17 @@ std::string auctionText(const std::vector<int>& calls, Random& random) {
     return text;
 }
 
-std::string playedLine(const InLine& in, const BoardLayout& layout, uint32_t seed) {
-    Random random(seedFor(seed, in.board, in.table));
-    const std::string prefix = std::to_string(in.table) + "," + std::to_string(in.board) + "," +
-                               std::to_string(in.ns) + "," + std::to_string(in.ew) + "," + in.dealer + "," +
-                               in.nsVulnerable + "," + in.ewVulnerable + ",";
+// Plays one board at one table: the outcome the terminal records in r.
+void play(BoardResult& r, int table, const BoardLayout& layout, uint32_t seed) {
+    Random random(seedFor(seed, r.board, table + 1));
+    r.result = 0;
+    r.lead.clear();
     if (random.below(100) < layout.passOutPercent) {
-        return prefix + kPassedOutContract + ",0,?,,0," +
-               auctionText({kCallPass, kCallPass, kCallPass, kCallPass}, random);
+        r.contract = kPassedOutContract;
+        r.declarer = '?';
+        r.score = 0;
+        r.bidding = auctionText({kCallPass, kCallPass, kCallPass, kCallPass}, random);
+        return;
     }
     Contract contract{suggestedLevel(layout), layout.strain, Doubling::None};
     if (random.below(4) == 0) contract.level = std::clamp(contract.level - 1 + random.below(3), 1, 7);
@@ -145,110 +140,44 @@ std::string playedLine(const InLine& in, const BoardLayout& layout, uint32_t see
     const int tricks = std::clamp(layout.tricks + deltas[random.below(20)], 0, 13);
     const int result = tricks - (6 + contract.level);
     const int declarerSeat = (layout.nsDeclare ? 0 : 1) + 2 * random.below(2);
-    const bool vulnerable = (layout.nsDeclare ? in.nsVulnerable : in.ewVulnerable) == "true";
+    const bool vulnerable = (layout.nsDeclare ? r.nsVulnerable : r.ewVulnerable) == "true";
     const int declarerScore = duplicateScore(contract, vulnerable, result);
-    const int nsScore = layout.nsDeclare ? declarerScore : -declarerScore;
     const std::string lead =
         std::string(1, "AKQJT98765432"[random.below(13)]) + suitSymbols()[random.below(4)];
-    const std::vector<int> calls = auctionFor(contract, seatOf(in.dealer), declarerSeat, random);
-    return prefix + contractText(contract) + "," + std::to_string(result) + "," + "NESW"[declarerSeat] + "," +
-           lead + "," + std::to_string(nsScore) + "," + auctionText(calls, random);
-}
-
-// Reads one IN line: table, board, pairs, dealer and vulnerability, with
-// numbers in the 32-bit range; false when it is not such a line.
-bool parseInLine(const std::string& text, InLine& in) {
-    std::array<std::string, 7> fields;
-    size_t cursor = 0;
-    for (std::string& field : fields) {
-        if (cursor > text.size()) return false;
-        cursor = nextField(text, cursor, field);
-    }
-    int32_t numbers[4] = {};
-    for (int k = 0; k < 4; ++k) {
-        if (!tryToInt(fields[k], numbers[k])) return false;
-    }
-    if (fields[4].size() != 1) return false;
-    in = {numbers[0], numbers[1], numbers[2], numbers[3], fields[4][0], fields[5], fields[6]};
-    return true;
-}
-
-// Reads IN_T1.txt, IN_T2.txt, ... until the first missing file, as many
-// tables and lines as the program holds.
-bool readInLines(const std::string& folder, std::vector<std::vector<InLine>>& tables, Dialogs& ui) {
-    for (int n = 1;; ++n) {
-        const std::string file = "IN_T" + std::to_string(n) + ".txt";
-        std::ifstream stream;
-        if (!openForReading(folder + file, stream)) break;
-        if (n > kTableRows) {
-            ui.message(tooManyTableFilesMessage(file), "ERRORE");
-            return false;
-        }
-        std::vector<InLine> lines;
-        LineReader reader(stream);
-        for (std::string text; reader.next(text) && !text.empty();) {
-            InLine in;
-            if (reader.cut() || reader.number() > kSlotsPerTable || !parseInLine(text, in)) {
-                ui.message("Riga non valida: " + file + ", riga " + std::to_string(reader.number()),
-                           "ERRORE");
-                return false;
-            }
-            lines.push_back(in);
-        }
-        tables.push_back(lines);
-    }
-    if (!tables.empty()) return true;
-    ui.message("Apertura file IN", "ERRORE");
-    return false;
-}
-
-bool writeFile(const std::string& path, const std::string& header, const std::vector<std::string>& lines,
-               Dialogs& ui) {
-    if (replaceFileSafely(path, joinCrLfLines({header}) + joinCrLfLines(lines))) return true;
-    ui.message("Apertura file", "ERRORE");
-    return false;
+    const std::vector<int> calls = auctionFor(contract, seatOf(r.dealer), declarerSeat, random);
+    r.contract = contractText(contract);
+    r.result = static_cast<int16_t>(result);
+    r.declarer = "NESW"[declarerSeat];
+    r.lead = lead;
+    r.score = static_cast<int16_t>(layout.nsDeclare ? declarerScore : -declarerScore);
+    r.bidding = auctionText(calls, random);
 }
 
 }  // namespace
 
 bool playTournament(const PlayOptions& options, Dialogs& ui) {
-    std::vector<std::vector<InLine>> tables;
-    if (!readInLines(options.folder, tables, ui)) return false;
+    // The terminals read the IN files and write the OUT files the program
+    // reads: the same reader and writer stand in for them here.
+    FolderFiles folder(options.folder);
+    std::optional<LoadedResults> played;
+    try {
+        played = readInFiles(folder, ui);
+    } catch (const ConversionError& error) {
+        ui.message(errorBoxText(error.what()), kApplicationTitle);
+        return false;
+    }
+    if (!played) return false;
     std::map<int, BoardLayout> layouts;
-    std::vector<std::vector<std::string>> played(tables.size());
-    for (size_t t = 0; t < tables.size(); ++t) {
-        for (const InLine& in : tables[t]) {
-            if (!layouts.count(in.board)) layouts[in.board] = layoutOf(options.seed, in.board);
-            played[t].push_back(playedLine(in, layouts[in.board], options.seed));
+    for (int table = 0; table < loadedTables(*played); ++table) {
+        for (int line = 0; line < loadedLines(*played); ++line) {
+            BoardResult& r = played->boardResults[table][line];
+            if (r.board == 0) continue;
+            if (!layouts.count(r.board)) layouts[r.board] = layoutOf(options.seed, r.board);
+            play(r, table, layouts[r.board], options.seed);
         }
     }
-    if (options.perTable) {
-        for (size_t t = 0; t < tables.size(); ++t) {
-            if (!writeFile(options.folder + "OUT_T" + std::to_string(t + 1) + ".txt",
-                           "prefisso dei files OUT_T*", played[t], ui)) {
-                return false;
-            }
-        }
-    } else {
-        const int pairs = 2 * static_cast<int>(tables.size());
-        for (int pair = 1; pair <= pairs; ++pair) {
-            std::vector<std::string> lines;
-            for (size_t line = 0;; ++line) {
-                bool any = false;
-                for (size_t t = 0; t < tables.size(); ++t) {
-                    if (line >= tables[t].size()) continue;
-                    any = true;
-                    if (tables[t][line].ns == pair) lines.push_back(played[t][line]);
-                }
-                if (!any) break;
-            }
-            if (!writeFile(options.folder + "OUT_" + std::to_string(pair) + ".txt",
-                           "prefisso dei files OUT_*", lines, ui)) {
-                return false;
-            }
-        }
-    }
-    if (options.names) return writeSampleNames(options.folder, 2 * static_cast<int>(tables.size()), ui);
+    if (!writeOutFiles(*played, options.folder, options.perTable, ui)) return false;
+    if (options.names) return writeSampleNames(options.folder, played->size.pairs, ui);
     return true;
 }
 

@@ -193,7 +193,7 @@ bool writableEvening(const Tournament& t, Dialogs& ui) {
 bool writeResults(Tournament& t, Dialogs& ui) {
     const std::vector<std::string> names = outFileNames(t.results, t.setup.perTable);
     if (!mayWriteFolder(t, ui) || !unchangedSinceRead(t, names, ui)) return false;
-    const bool written = writeOutFiles(t, ui);
+    const bool written = writeOutFiles(t.results, t.setup.tournamentFolder, t.setup.perTable, ui);
     if (written) stampWritten(t, names);
     return written;
 }

@@ -240,12 +240,12 @@ std::string outLine(int table, const BoardResult& r) {
            r.bidding;
 }
 
-bool writeOutFilesByTable(const Tournament& t, Dialogs& ui, Disk& disk) {
-    FileSet set(t.setup.tournamentFolder, disk);
-    for (int table = 0; table < loadedTables(t); ++table) {
+bool writeOutFilesByTable(const LoadedResults& loaded, const std::string& folder, Dialogs& ui, Disk& disk) {
+    FileSet set(folder, disk);
+    for (int table = 0; table < loadedTables(loaded); ++table) {
         std::vector<std::string> lines;
-        for (int l = 0; l < loadedLines(t); ++l) {
-            const BoardResult& r = t.results.boardResults[table][l];
+        for (int l = 0; l < loadedLines(loaded); ++l) {
+            const BoardResult& r = loaded.boardResults[table][l];
             if (r.board != 0) lines.push_back(outLine(table, r));
         }
         set.add("OUT_T" + text(table + 1) + ".txt",
@@ -256,14 +256,14 @@ bool writeOutFilesByTable(const Tournament& t, Dialogs& ui, Disk& disk) {
     return false;
 }
 
-bool writeOutFilesByPair(const Tournament& t, Dialogs& ui, Disk& disk) {
-    FileSet set(t.setup.tournamentFolder, disk);
-    const int pairs = loadedPairs(t);
+bool writeOutFilesByPair(const LoadedResults& loaded, const std::string& folder, Dialogs& ui, Disk& disk) {
+    FileSet set(folder, disk);
+    const int pairs = loadedPairs(loaded);
     for (int pair = 1; pair <= pairs; ++pair) {
         std::vector<std::string> lines;
-        for (int l = 0; l < loadedLines(t); ++l) {
-            for (int table = 0; table < loadedTables(t); ++table) {
-                const BoardResult& r = t.results.boardResults[table][l];
+        for (int l = 0; l < loadedLines(loaded); ++l) {
+            for (int table = 0; table < loadedTables(loaded); ++table) {
+                const BoardResult& r = loaded.boardResults[table][l];
                 if (r.board != 0 && r.nsPair == pair) lines.push_back(outLine(table, r));
             }
         }
@@ -283,8 +283,10 @@ std::vector<std::string> outFileNames(const LoadedResults& loaded, bool perTable
     return names;
 }
 
-bool writeOutFiles(const Tournament& t, Dialogs& ui, Disk& disk) {
-    return t.setup.perTable ? writeOutFilesByTable(t, ui, disk) : writeOutFilesByPair(t, ui, disk);
+bool writeOutFiles(const LoadedResults& loaded, const std::string& folder, bool perTable, Dialogs& ui,
+                   Disk& disk) {
+    return perTable ? writeOutFilesByTable(loaded, folder, ui, disk)
+                    : writeOutFilesByPair(loaded, folder, ui, disk);
 }
 
 }  // namespace tavolario

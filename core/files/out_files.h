@@ -34,13 +34,16 @@ std::string outLine(int table, const BoardResult& r);
 
 // Writes OUT_T1.txt .. OUT_T<tables>.txt as one set; true when every file
 // was written, otherwise no old file was replaced.
-bool writeOutFilesByTable(const Tournament& t, Dialogs& ui, Disk& disk = realDisk());
+bool writeOutFilesByTable(const LoadedResults& loaded, const std::string& folder, Dialogs& ui,
+                          Disk& disk = realDisk());
 // Writes OUT_1.txt .. OUT_<pairs>.txt as one set.
-bool writeOutFilesByPair(const Tournament& t, Dialogs& ui, Disk& disk = realDisk());
+bool writeOutFilesByPair(const LoadedResults& loaded, const std::string& folder, Dialogs& ui,
+                         Disk& disk = realDisk());
 // Returns the names of the OUT files the writer of a file mode replaces.
 std::vector<std::string> outFileNames(const LoadedResults& loaded, bool perTable);
 // Writes with the writer of the file mode.
-bool writeOutFiles(const Tournament& t, Dialogs& ui, Disk& disk = realDisk());
+bool writeOutFiles(const LoadedResults& loaded, const std::string& folder, bool perTable, Dialogs& ui,
+                   Disk& disk = realDisk());
 
 // Decodes the auction part of an OUT line into an auction that starts at the
 // dealer's seat; false (after "Errore nella lettura della licita") on a call

@@ -4,6 +4,7 @@
 #include "core/movement/generation.h"
 
 #include "core/movement/howell_std.h"
+#include "core/records/movement_rules.h"
 #include "core/records/pair_numbers.h"
 #include "core/state/conversion.h"
 #include "core/state/setup_rules.h"
@@ -17,14 +18,14 @@ void writeEntry(Tournament& t, int table, int slot, int64_t board, int ns, int e
 }
 
 int64_t mitchellRounds(int64_t tables) {
-    return tables % 2 == 0 ? tables - 1 : tables;
+    return rulesOf(MovementKind::Mitchell).rounds(tables).proposed;
 }
 
 void generateMitchellChecked(Tournament& t, Dialogs& ui, int32_t T, int32_t B) {
     const bool even = T % 2 == 0;
     const int32_t R = static_cast<int32_t>(mitchellRounds(T));
     t.movement.kind = MovementKind::Mitchell;
-    t.movement.size = {T, 2 * T, R, B, (even ? T : R) * B};
+    t.movement.size = {T, static_cast<int32_t>(pairsOf(T)), R, B, (even ? T : R) * B};
     t.movement.addedRound = false;
     writeRoundsField(t, text(R));
     std::array<int, kTableRows> ew{};
@@ -53,8 +54,8 @@ void generateMitchellChecked(Tournament& t, Dialogs& ui, int32_t T, int32_t B) {
 }
 
 void generateHowell234Checked(Tournament& t, Dialogs& ui, int32_t T, int32_t B) {
-    const int32_t P = 2 * T;
-    const int32_t R = P - 1;
+    const int32_t P = static_cast<int32_t>(pairsOf(T));
+    const int32_t R = static_cast<int32_t>(rulesOf(MovementKind::Howell234).rounds(T).proposed);
     t.setup.pairs = text(P);
     writeRoundsField(t, text(R));
     t.movement.kind = MovementKind::Howell234;
@@ -129,7 +130,7 @@ bool generateMitchell(Tournament& t, Dialogs& ui) {
 bool generateHowell234(Tournament& t, Dialogs& ui) {
     const int32_t T = toInt(t.setup.tables);
     const int32_t B = toInt(t.setup.boardsPerRound);
-    if (!movementFits(T, B, 2LL * T - 1, ui)) return false;
+    if (!movementFits(T, B, rulesOf(MovementKind::Howell234).rounds(T).proposed, ui)) return false;
     generateHowell234Checked(t, ui, T, B);
     return true;
 }
@@ -137,14 +138,15 @@ bool generateHowell234(Tournament& t, Dialogs& ui) {
 std::optional<HowellRequest> checkHowellStd(Tournament& t, Dialogs& ui) {
     const int32_t T = toInt(t.setup.tables);
     const int32_t B = toInt(t.setup.boardsPerRound);
-    t.setup.pairs = text(wrap32(2LL * T));
+    t.setup.pairs = text(wrap32(pairsOf(T)));
     const int32_t R = toInt(t.setup.rounds);
     t.progressPosition = 0;
-    if (int64_t{R} > 2LL * T - 1) {
+    const RoundsRule rounds = rulesOf(MovementKind::HowellStd).rounds(T);
+    if (R > rounds.most) {
         ui.message("Troppi turni", "NOTIFICA");
         return std::nullopt;
     }
-    if (R < T) {
+    if (R < rounds.fewest) {
         ui.message("Troppo pochi turni", "NOTIFICA");
         return std::nullopt;
     }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/records/movement_rules.h"
 #include "core/records/tournament.h"
 #include "core/state/conversion.h"
 #include "core/state/dialogs.h"
@@ -662,7 +663,7 @@ bool applyHowellOutcome(Tournament& t, HowellOutcome& outcome, Dialogs& ui) {
             break;
     }
     HowellSearch& s = outcome.search;
-    const bool extended = s.T == 3 && s.R == 4 && s.B == 2 && t.extendRounds;
+    const bool extended = takesAddedRound(s.T, s.R, s.B) && t.extendRounds;
     if (extended) addExtensionRound(s);
     t.summaryTable.clear();
     if (t.showSummaryTable) t.summaryTable = summaryGridTexts(s);

@@ -5,11 +5,13 @@
 #include <array>
 #include <cstdint>
 
+#include "core/records/limits.h"
+
 namespace tavolario {
 
-inline constexpr int kMaxLines = 24;
-inline constexpr int kMaxCandidates = 49;
-inline constexpr int kGridSize = 49;
+inline constexpr int kMaxLines = kMaxTables;           // one starting line a table
+inline constexpr int kMaxCandidates = kSlotsPerTable;  // pairings or offsets a line may try
+inline constexpr int kGridSize = kMaxBoards;           // board sets by rounds
 
 struct Pairing {
     int32_t ns = 0;

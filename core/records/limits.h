@@ -7,12 +7,15 @@
 
 namespace tavolario {
 
-inline constexpr int kMaxTables = 24;       // most tables a movement may have
-inline constexpr int kTableRows = 25;       // rows of the stores: the tables and one spare row
-inline constexpr int kSlotsPerTable = 49;   // board slots or result lines per table
-inline constexpr int kMaxBoards = 49;       // board numbers 1 .. 49
-inline constexpr int kMaxPairIndexes = 50;  // pair indexes 0 .. 49
-inline constexpr size_t kNameWidth = 40;    // bytes of a stored pair name
+// The base limits.
+inline constexpr int kMaxTables = 24;      // most tables a movement may have
+inline constexpr int kSlotsPerTable = 49;  // board slots or result lines per table
+inline constexpr size_t kNameWidth = 40;   // bytes of a stored pair name
+
+// What follows from them.
+inline constexpr int kTableRows = kMaxTables + 1;       // the tables and one spare row, for a file too many
+inline constexpr int kMaxBoards = kSlotsPerTable;       // a table may play every board once: numbers 1 .. 49
+inline constexpr int kMaxPairIndexes = 2 * kTableRows;  // two pairs a table row: indexes 0 .. 49
 
 // "Massimo 24 tavoli": a movement with more tables than the stores hold.
 inline std::string tooManyTablesMessage() {

@@ -9,6 +9,7 @@
 #include "core/movement/movement_queries.h"
 #include "core/records/pair_numbers.h"
 #include "core/reports/formatting.h"
+#include "core/reports/page_geometry.h"
 #include "core/state/conversion.h"
 
 namespace tavolario {
@@ -79,7 +80,7 @@ std::string scorecardTitle(const Scorecard& card) {
 // Draws one heading text at the left card and, when there is one, at the right card.
 void drawPair(PageCanvas& canvas, int x, int y, const std::string& left, const std::string* right) {
     canvas.textOut(x, y, left);
-    if (right != nullptr) canvas.textOut(x + 1400, y, *right);
+    if (right != nullptr) canvas.textOut(x + kRightCardOffset, y, *right);
 }
 
 void drawHeading(PageCanvas& canvas, const Scorecard& left, const Scorecard* right, int& line) {
@@ -183,7 +184,7 @@ void drawScorecards(const std::vector<Scorecard>& cards, PageCanvas& canvas) {
     for (size_t k = 0; k < count; k += 2) {
         // A new page when the group of two cards would not fit below the pen,
         // judged by the lines the first group took.
-        if (k > 0 && 3900 - canvas.penY() < 51 * firstGroupLines) {
+        if (k > 0 && kPageBottom - canvas.penY() < 51 * firstGroupLines) {
             canvas.newPage();
             line = 1;
         }
@@ -192,18 +193,18 @@ void drawScorecards(const std::vector<Scorecard>& cards, PageCanvas& canvas) {
         drawHeading(canvas, left, right, line);
         canvas.setFontHeight(55);
         for (size_t r = 0; r < left.rounds.size(); ++r) {
-            if (canvas.penY() > 3900) {
+            if (canvas.penY() > kPageBottom) {
                 canvas.newPage();
                 line = 1;
             }
             drawCardLines(canvas, 0, line, left.rounds[r]);
             if (right != nullptr && r < right->rounds.size())
-                drawCardLines(canvas, 1400, line, right->rounds[r]);
+                drawCardLines(canvas, kRightCardOffset, line, right->rounds[r]);
             line += 2;
         }
         if (left.hasAddedRound) {
             drawAddedRound(canvas, 0, line, left);
-            if (right != nullptr) drawAddedRound(canvas, 1400, line, *right);
+            if (right != nullptr) drawAddedRound(canvas, kRightCardOffset, line, *right);
             line += 2;
         }
         if (k == 0) firstGroupLines = line;

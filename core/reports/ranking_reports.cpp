@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/reports/formatting.h"
+#include "core/reports/page_geometry.h"
 #include "core/state/conversion.h"
 
 namespace tavolario {
@@ -81,7 +82,7 @@ void drawRanking(const std::vector<RankedPair>& ranked, PageCanvas& canvas) {
     canvas.setFontHeight(55);
     int line = 5;
     for (const RankedPair& p : ranked) {
-        if (canvas.penY() > 3900) {
+        if (canvas.penY() > kPageBottom) {
             canvas.newPage();
             line = 2;
         }

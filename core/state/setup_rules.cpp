@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "core/records/movement_kind.h"
+#include "core/records/movement_rules.h"
 #include "core/state/conversion.h"
 #include "core/state/dialogs.h"
 
@@ -27,18 +27,22 @@ int32_t num(const std::string& field) {
 void deriveFromRounds(Tournament& t) {
     SetupFields& f = t.setup;
     t.roundsValue = num(f.rounds);
-    f.pairs = text(wrap32(2LL * num(f.tables)));
+    f.pairs = text(wrap32(pairsOf(num(f.tables))));
     f.handsPlayed = text(wrap32(int64_t{num(f.rounds)} * num(f.boardsPerRound)));
     f.boardsUsed = text(wrap32(int64_t{num(f.boardsPerRound)} * t.roundsValue));
 }
 
-void writeMitchellRounds(Tournament& t) {
-    const int32_t tables = num(t.setup.tables);
-    writeRoundsField(t, text(tables % 2 == 0 ? wrap32(int64_t{tables} - 1) : tables));
+// Writes the rounds the kind proposes for the tables in the field.
+void writeProposedRounds(Tournament& t, const MovementRules& rules) {
+    writeRoundsField(t, text(wrap32(rules.rounds(num(t.setup.tables)).proposed)));
 }
 
-void writeHowellRounds(Tournament& t) {
-    writeRoundsField(t, text(wrap32(2LL * num(t.setup.tables) - 1)));
+// Offers the boards per round of the kind at the tables in the field, when it has a rule for them.
+void offerBoardsPerRound(SetupFields& f, const MovementRules& rules, int64_t tables) {
+    const std::optional<ChoiceRange> boards = rules.boardsPerRound(tables);
+    if (!boards) return;
+    f.boardsPerRoundChoices = numberList(boards->from, boards->to);
+    f.boardsPerRound = text(boards->proposed);
 }
 
 }  // namespace
@@ -55,16 +59,17 @@ void startUp(Tournament& t, const std::string& currentDirectory) {
     t.outFilesRead = false;
     t.inFilesSaved = false;
     SetupFields& f = t.setup;
-    f.movementKind = movementKindText(MovementKind::HowellStd);
-    f.tables = "5";
-    f.boardsPerRound = "2";
-    f.tablesChoices = numberList(3, 21);
-    f.boardsPerRoundChoices = numberList(1, 6);
-    f.pairs = "10";
-    writeRoundsField(t, "9");
-    t.roundsValue = 9;
-    f.handsPlayed = "18";
-    f.boardsUsed = "18";
+    const MovementRules& rules = rulesOf(kStartKind);
+    f.movementKind = movementKindText(kStartKind);
+    f.tables = text(rules.tables.proposed);
+    offerBoardsPerRound(f, rules, rules.tables.proposed);
+    f.tablesChoices = numberList(rules.tables.from, rules.tables.to);
+    f.pairs = text(wrap32(pairsOf(rules.tables.proposed)));
+    const int32_t rounds = wrap32(rules.rounds(rules.tables.proposed).proposed);
+    writeRoundsField(t, text(rounds));
+    t.roundsValue = rounds;
+    f.handsPlayed = text(wrap32(int64_t{rounds} * num(f.boardsPerRound)));
+    f.boardsUsed = f.handsPlayed;
     f.perTable = false;
     f.neuberg = true;
     f.tournamentFolder = t.tournamentsFolder;
@@ -77,25 +82,12 @@ void writeRoundsField(Tournament& t, const std::string& rounds) {
 
 void ComboTorneoChange(Tournament& t) {
     SetupFields& f = t.setup;
-    const std::optional<MovementKind> kind = movementKindOf(f.movementKind);
-    if (kind == MovementKind::Howell234) {
-        f.tablesChoices = numberList(2, 4);
-        f.tables = "2";
-        f.boardsPerRoundChoices = numberList(4, 9);
-        f.boardsPerRound = "6";
-        writeHowellRounds(t);
-    } else if (kind == MovementKind::Mitchell) {
-        f.tablesChoices = numberList(5, 24);
-        f.tables = "5";
-        f.boardsPerRoundChoices = numberList(1, 6);
-        f.boardsPerRound = "4";
-        writeMitchellRounds(t);
-    } else if (kind == MovementKind::HowellStd) {
-        f.tablesChoices = numberList(3, 21);
-        f.tables = "5";
-        f.boardsPerRoundChoices = numberList(1, 6);
-        f.boardsPerRound = "2";
-        writeHowellRounds(t);
+    if (const std::optional<MovementKind> kind = movementKindOf(f.movementKind)) {
+        const MovementRules& rules = rulesOf(*kind);
+        f.tablesChoices = numberList(rules.tables.from, rules.tables.to);
+        f.tables = text(rules.tables.proposed);
+        offerBoardsPerRound(f, rules, rules.tables.proposed);
+        writeProposedRounds(t, rules);
     }
     deriveFromRounds(t);
 }
@@ -103,28 +95,11 @@ void ComboTorneoChange(Tournament& t) {
 void ComboTavChange(Tournament& t) {
     SetupFields& f = t.setup;
     const int32_t tables = num(f.tables);
-    f.pairs = text(wrap32(2LL * num(f.tables)));
-    const std::optional<MovementKind> kind = movementKindOf(f.movementKind);
-    if (kind == MovementKind::Howell234) {
-        if (tables == 2) {
-            f.boardsPerRoundChoices = numberList(4, 9);
-            f.boardsPerRound = "6";
-        } else if (tables == 3) {
-            f.boardsPerRoundChoices = numberList(3, 7);
-            f.boardsPerRound = "3";
-        } else if (tables == 4) {
-            f.boardsPerRoundChoices = numberList(4, 5);
-            f.boardsPerRound = "4";
-        }
-        writeHowellRounds(t);
-    } else if (kind == MovementKind::Mitchell) {
-        f.boardsPerRoundChoices = numberList(1, 6);
-        f.boardsPerRound = "4";
-        writeMitchellRounds(t);
-    } else if (kind == MovementKind::HowellStd) {
-        f.boardsPerRoundChoices = numberList(1, 6);
-        f.boardsPerRound = "2";
-        writeHowellRounds(t);
+    f.pairs = text(wrap32(pairsOf(tables)));
+    if (const std::optional<MovementKind> kind = movementKindOf(f.movementKind)) {
+        const MovementRules& rules = rulesOf(*kind);
+        offerBoardsPerRound(f, rules, tables);
+        writeProposedRounds(t, rules);
     }
     t.roundsValue = num(f.rounds);
     f.handsPlayed = text(wrap32(int64_t{num(f.rounds)} * num(f.boardsPerRound)));

@@ -225,7 +225,7 @@ TEST(OutFiles, WritingAndReadingBackGivesTheSameResultsInBothModes) {
         const BoardResults before = t->results.boardResults;
         const AuctionStore auctionsBefore = t->results.auctions;
         t->setup.perTable = perTable;
-        ASSERT_TRUE(writeOutFiles(*t, ui));
+        ASSERT_TRUE(writeOutFiles(t->results, t->setup.tournamentFolder, t->setup.perTable, ui));
         auto back = freshTournament();
         back->setup.tournamentFolder = folder.text();
         back->setup.perTable = perTable;
@@ -259,16 +259,16 @@ TEST(OutFiles, WriterFormatHeadersAndEmptyFields) {
     t->results.boardResults[0][1].dealer = '\0';
     t->results.boardResults[0][1].declarer = '\0';
     t->results.boardResults[0][1].score = 16040;
-    ASSERT_TRUE(writeOutFilesByPair(*t, ui));
+    ASSERT_TRUE(writeOutFilesByPair(t->results, t->setup.tournamentFolder, ui));
     EXPECT_EQ(slurp(folder.path() / "OUT_1.txt"),
               "prefisso dei files OUT_*\r\n1,1,1,101,N,false,false,Tutti Pass,0,X,,0,\r\n"
               "1,2,1,103,,true,false,,0,,,16040,\r\n1,3,1,102,S,false,true,,0,?,,0,\r\n");
     EXPECT_EQ(slurp(folder.path() / "OUT_5.txt"), "prefisso dei files OUT_*\r\n");
-    ASSERT_TRUE(writeOutFilesByTable(*t, ui));
+    ASSERT_TRUE(writeOutFilesByTable(t->results, t->setup.tournamentFolder, ui));
     EXPECT_EQ(slurp(folder.path() / "OUT_T3.txt").substr(0, 23), "prefisso da sistemare\r\n");
     t->setup.tournamentFolder = "/nonexistent-tavolario/";
-    EXPECT_FALSE(writeOutFilesByTable(*t, ui));
-    EXPECT_FALSE(writeOutFilesByPair(*t, ui));
+    EXPECT_FALSE(writeOutFilesByTable(t->results, t->setup.tournamentFolder, ui));
+    EXPECT_FALSE(writeOutFilesByPair(t->results, t->setup.tournamentFolder, ui));
     EXPECT_EQ(ui.messages,
               (std::vector<Message>{{"Di scrittura del file OUT", "ERRORE"}, {"Apertura file", "ERRORE"}}));
 }

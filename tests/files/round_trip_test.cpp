@@ -139,7 +139,7 @@ TEST(RoundTrip, InAndOutFilesGiveBackTheMovementAndEveryResult) {
             }
 
             playRandomly(*t, random);
-            ASSERT_TRUE(writeOutFiles(*t, ui));
+            ASSERT_TRUE(writeOutFiles(t->results, t->setup.tournamentFolder, t->setup.perTable, ui));
             auto back = readBack(folder, perTable, ui);
             EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
             for (int table = 0; table < loadedTables(*t); ++table) {

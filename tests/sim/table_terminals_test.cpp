@@ -1,4 +1,5 @@
-// The table simulator refuses what the program could not hold.
+// The table simulator reads the IN files as the program does, and refuses
+// what the program could not hold.
 #include "sim/table_terminals.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ TEST(TableTerminals, RefuseTablesAndNumbersBeyondTheProgram) {
         {"a number past 32 bits",
          1,
          "1,99999999999,1,2,N,false,false",
-         {"Riga non valida: IN_T1.txt, riga 1", "ERRORE"}},
+         {"'99999999999' is not a valid integer value.", "TavolarioV22"}},
         {"a short line", 1, "1,1,1,2,N", {"Riga non valida: IN_T1.txt, riga 1", "ERRORE"}},
     };
     for (const Case& c : cases) {
