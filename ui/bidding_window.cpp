@@ -44,7 +44,7 @@ class AuctionCell : public QStyledItemDelegate {
             QFont small = option.font;
             small.setPixelSize(7);
             painter->setFont(small);
-            painter->setPen(QColor(255, 0, 0));
+            painter->setPen(shownColour(colours::kCallTime));
             painter->drawText(cell.adjusted(10, 14, 0, 0), Qt::AlignLeft | Qt::AlignTop, time);
         }
         painter->restore();
@@ -104,7 +104,7 @@ TLicitaXboard::TLicitaXboard(Tournament& t, Dialogs& ui, QWidget* parent)
     closeOnEscape(this);
     setAutoFillBackground(true);
     QPalette green = palette();
-    green.setColor(QPalette::Window, QColor(0, 128, 0));
+    green.setColor(QPalette::Window, shownColour(colours::kBiddingGround));
     green.setColor(QPalette::WindowText, Qt::white);
     setPalette(green);
 

@@ -99,7 +99,8 @@ QVariant DetailModel::data(const QModelIndex& index, int role) const {
         case Qt::BackgroundRole:
             return QBrush(shownColour(cell.background));
         case Qt::ForegroundRole:
-            return QBrush(cell.style == DetailCellStyle::Against ? QColor(255, 0, 0) : QColor(0, 0, 0));
+            return QBrush(shownColour(cell.style == DetailCellStyle::Against ? colours::kAgainst
+                                                                             : colours::kResultText));
         case Qt::FontRole:
             return cellFont(cell.style);
         case Qt::TextAlignmentRole:

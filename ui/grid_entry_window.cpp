@@ -42,9 +42,9 @@ QVariant GridEntryModel::data(const QModelIndex& index, int role) const {
         case Qt::EditRole:
             return shownText(t_.gridRows[index.row()][index.column()]);
         case Qt::BackgroundRole:
-            if (index.column() == 2) return QColor(200, 200, 255);
-            if (index.column() == 3) return QColor(255, 200, 200);
-            if (index.row() == 0) return QColor(255, 255, 128);
+            if (index.column() == 2) return shownColour(colours::kNsColumn);
+            if (index.column() == 3) return shownColour(colours::kEwColumn);
+            if (index.row() == 0) return shownColour(colours::kGridHeading);
             return {};
         case Qt::FontRole: {
             QFont bold;

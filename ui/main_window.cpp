@@ -123,7 +123,7 @@ void TTavolario::createControls() {
     Panel1->setGeometry(8, 52, 356, 105);
     Panel1->setAutoFillBackground(true);
     QPalette green = Panel1->palette();
-    green.setColor(QPalette::Window, QColor(192, 220, 192));  // money green
+    green.setColor(QPalette::Window, shownColour(colours::kSetupPanel));
     Panel1->setPalette(green);
     auto* kind = label(Panel1, "Torneo", 8, 14);
     QFont bold = kind->font();
@@ -263,8 +263,8 @@ void TTavolario::showSetup() {
     CheckNeuberg->setChecked(f.neuberg);
     (f.perTable ? ButTavoli : ButCoppie)->setChecked(true);
     ProgressBar1->setValue(t_.progressPosition);
-    items_["MostraTabella1"]->setText(t_.showSummaryTable ? "Nascondi Tabella" : "Mostra Tabella");
-    items_["EstendiTurni1"]->setText(t_.extendRounds ? "Togli Estensione" : "Estendi Turni");
+    items_["MostraTabella1"]->setText(shownText(summaryTableCaption(t_)));
+    items_["EstendiTurni1"]->setText(shownText(extendRoundsMenuCaption(t_)));
     showing_ = false;
 }
 

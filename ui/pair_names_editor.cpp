@@ -28,7 +28,8 @@ QVariant PairNamesModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return shownText(t_.pairEditorRows[index.row()][index.column()]);
-    if (role == Qt::BackgroundRole && (index.row() == 0 || index.column() == 0)) return QColor(224, 224, 224);
+    if (role == Qt::BackgroundRole && (index.row() == 0 || index.column() == 0))
+        return shownColour(colours::kEditorFixed);
     return {};
 }
 

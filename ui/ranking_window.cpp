@@ -38,7 +38,7 @@ QVariant RankingModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
             return shownText(rows_[index.row()][index.column()]);
         case Qt::BackgroundRole:
-            return QBrush(fixed ? QColor(255, 128, 0) : QColor(255, 230, 204));
+            return QBrush(shownColour(fixed ? colours::kRankingFixed : colours::kRankingBody));
         case Qt::TextAlignmentRole:
             return index.column() == 2 ? int(Qt::AlignLeft | Qt::AlignVCenter)
                                        : int(Qt::AlignRight | Qt::AlignVCenter);

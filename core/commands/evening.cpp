@@ -5,7 +5,7 @@
 #include "core/files/in_files.h"
 #include "core/files/out_files.h"
 #include "core/files/pair_names.h"
-#include "core/files/result_listing.h"
+#include "core/reports/result_listing.h"
 #include "core/state/conversion.h"
 #include "core/state/setup_rules.h"
 

@@ -11,9 +11,9 @@
 #include "core/commands/folder_lock.h"
 #include "core/files/line_checks.h"
 #include "core/files/out_files.h"
-#include "core/files/result_listing.h"
 #include "core/movement/movement_queries.h"
 #include "core/records/score_codes.h"
+#include "core/reports/result_listing.h"
 #include "core/state/conversion.h"
 
 namespace tavolario {

@@ -96,4 +96,12 @@ void toggleExtendRounds(Tournament& t, Dialogs& ui) {
     EstendiTurni1Click(t, ui);
 }
 
+std::string summaryTableCaption(const Tournament& t) {
+    return showTableCaption(t);
+}
+
+std::string extendRoundsMenuCaption(const Tournament& t) {
+    return extendRoundsCaption(t);
+}
+
 }  // namespace tavolario

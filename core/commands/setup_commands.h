@@ -49,4 +49,8 @@ void toggleSummaryTable(Tournament& t, Dialogs& ui);
 // "Estendi Turni" / "Togli Estensione": affects the next generation only.
 void toggleExtendRounds(Tournament& t, Dialogs& ui);
 
+// The menu captions of the two options as they read now.
+std::string summaryTableCaption(const Tournament& t);
+std::string extendRoundsMenuCaption(const Tournament& t);
+
 }  // namespace tavolario

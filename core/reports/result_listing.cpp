@@ -1,7 +1,7 @@
 // Listing the loaded results by board, then line, then table, with the
 // points as the grid entry shows them: "p" for a passed-out board, the two
 // percentages of an assigned result, the points on the side that scored.
-#include "core/files/result_listing.h"
+#include "core/reports/result_listing.h"
 
 #include <algorithm>
 #include <cstdlib>
