@@ -50,8 +50,8 @@ class ScratchDialogs : public WindowDialogs {
     std::string folder_;
 };
 
-bool save(QWidget& window, const QString& folder, const char* name) {
-    QApplication::processEvents();
+bool save(QWidget& window, const QString& folder, const char* name, bool settle = true) {
+    if (settle) QApplication::processEvents();
     const QString path = QDir(folder).filePath(name);
     const bool saved = window.grab().save(path);
     std::cout << (saved ? "saved " : "NOT saved ") << path.toStdString() << "\n";
@@ -86,6 +86,15 @@ int saveScreenshots(const char* folder, const char* evening) {
     main.waitForSearch();
     saved &= save(main, folder, "main-window-generated.png");
     saved &= save(windows.boardsByRound, folder, "boards-by-round.png");
+    // A search, caught as it starts on its thread, then stopped.
+    main.findChild<QComboBox*>("ComboTav")->setEditText("24");
+    main.findChild<QComboBox*>("ComboBxT")->setEditText("1");
+    rounds->setText("37");
+    emit rounds->textEdited("37");
+    main.menuItem("GeneraTorneo1")->trigger();
+    saved &= save(main, folder, "main-window-searching.png", false);
+    main.findChild<QPushButton*>("ButInterrompi")->click();
+    main.waitForSearch();
     main.menuItem("InputCoppie1")->trigger();
     windows.pairNames.model().setData(windows.pairNames.model().index(1, 1), "Rossi - Bianchi", Qt::EditRole);
     windows.pairNames.model().setData(windows.pairNames.model().index(2, 1), "Caffè - Pirò", Qt::EditRole);
