@@ -139,20 +139,25 @@ bool loadOutFilesByPair(Tournament& t, Dialogs& ui) {
     return loadOutcomes(t, false, ui);
 }
 
-bool loadPairNames(Tournament& t, Dialogs& ui) {
+namespace {
+
+// Reads the names of the first pairs into the evening; none when the file is missing.
+bool loadNames(Tournament& t, int pairs, Dialogs& ui) {
     FolderFiles folder(t.setup.tournamentFolder);
-    std::optional<PairNames> names = readPairNames(folder, t.results.size.pairs, ui);
+    std::optional<PairNames> names = readPairNames(folder, pairs, ui);
     mergeStamps(t.readStamps, folder.stamps());
     t.pairNames = names ? std::move(*names) : PairNames{};
     return names.has_value();
 }
 
+}  // namespace
+
+bool loadPairNames(Tournament& t, Dialogs& ui) {
+    return loadNames(t, t.results.size.pairs, ui);
+}
+
 bool loadPairNamesForMovement(Tournament& t, Dialogs& ui) {
-    FolderFiles folder(t.setup.tournamentFolder);
-    std::optional<PairNames> names = readPairNames(folder, t.movement.size.pairs, ui);
-    mergeStamps(t.readStamps, folder.stamps());
-    t.pairNames = names ? std::move(*names) : PairNames{};
-    return names.has_value();
+    return loadNames(t, t.movement.size.pairs, ui);
 }
 
 bool unchangedSinceRead(const Tournament& t, const std::vector<std::string>& names, Dialogs& ui) {

@@ -87,21 +87,6 @@ void generateHowell234Checked(Tournament& t, Dialogs& ui, int32_t T, int32_t B) 
     ui.message("Il Torneo è stato generato", "NOTIFICA");
 }
 
-// Moves the tournament's progress bar and asks the person whether to stop.
-class ProgressWatch : public SearchWatch {
-  public:
-    ProgressWatch(Tournament& t, Dialogs& ui) : t_(t), ui_(ui) {}
-    void progress(int position) override {
-        t_.progressPosition = position;
-        ui_.progress(position);
-    }
-    bool cancelRequested() override { return ui_.cancelRequested(); }
-
-  private:
-    Tournament& t_;
-    Dialogs& ui_;
-};
-
 }  // namespace
 
 bool movementFits(int64_t tables, int64_t boardsPerRound, int64_t rounds, Dialogs& ui) {
@@ -186,17 +171,16 @@ bool finishHowellStd(Tournament& t, HowellOutcome& outcome, Dialogs& ui) {
 
 bool generateMovement(Tournament& t, Dialogs& ui) {
     const GenerationStep step = startMovement(t, ui);
-    if (!step.search) {
-        if (movementKindOf(t.setup.movementKind) == MovementKind::HowellStd) {
-            t.progressPosition = 0;
-            ui.progress(0);
-        }
-        return step.generated;
+    bool built = step.generated;
+    if (step.search) {
+        const HowellRequest& size = *step.search;
+        built = generateHowellStd(t, size.tables, size.boardsPerRound, size.rounds, ui);
     }
-    ProgressWatch watch(t, ui);
-    HowellOutcome outcome =
-        searchHowellStd(step.search->tables, step.search->boardsPerRound, step.search->rounds, watch);
-    return finishHowellStd(t, outcome, ui);
+    if (movementKindOf(t.setup.movementKind) == MovementKind::HowellStd) {
+        t.progressPosition = 0;
+        ui.progress(0);
+    }
+    return built;
 }
 
 }  // namespace tavolario
