@@ -158,7 +158,7 @@ void play(BoardResult& r, int table, const BoardLayout& layout, uint32_t seed) {
 bool playTournament(const PlayOptions& options, Dialogs& ui) {
     // The terminals read the IN files and write the OUT files the program
     // reads: the same reader and writer stand in for them here.
-    FolderFiles folder(options.folder);
+    FolderFiles folder(options.folder, &ui);
     std::optional<LoadedResults> played;
     try {
         played = readInFiles(folder, ui);

@@ -89,7 +89,7 @@ void putEveningInPlace(Tournament& t, EveningRead evening) {
 }
 
 bool loadInFiles(Tournament& t, Dialogs& ui) {
-    FolderFiles folder(t.setup.tournamentFolder);
+    FolderFiles folder(t.setup.tournamentFolder, &ui);
     std::optional<EveningRead> evening = readInStep(folder, ui);
     if (!evening) return false;
     evening->stamps = folder.stamps();
@@ -98,7 +98,7 @@ bool loadInFiles(Tournament& t, Dialogs& ui) {
 }
 
 FolderLoad loadEvening(Tournament& t, Dialogs& ui, bool withNames) {
-    FolderFiles folder(t.setup.tournamentFolder);
+    FolderFiles folder(t.setup.tournamentFolder, &ui);
     std::optional<EveningRead> evening = readInStep(folder, ui);
     if (!evening) return {};
     const bool outRead = readOutStep(*evening, folder, t.setup.perTable, ui);
@@ -111,7 +111,7 @@ FolderLoad loadEvening(Tournament& t, Dialogs& ui, bool withNames) {
 namespace {
 
 bool loadOutcomes(Tournament& t, bool perTable, Dialogs& ui) {
-    FolderFiles folder(t.setup.tournamentFolder);
+    FolderFiles folder(t.setup.tournamentFolder, &ui);
     EveningRead evening;
     evening.results = t.results;
     evening.names = t.pairNames;
@@ -143,7 +143,7 @@ namespace {
 
 // Reads the names of the first pairs into the evening; none when the file is missing.
 bool loadNames(Tournament& t, int pairs, Dialogs& ui) {
-    FolderFiles folder(t.setup.tournamentFolder);
+    FolderFiles folder(t.setup.tournamentFolder, &ui);
     std::optional<PairNames> names = readPairNames(folder, pairs, ui);
     mergeStamps(t.readStamps, folder.stamps());
     t.pairNames = names ? std::move(*names) : PairNames{};

@@ -34,10 +34,12 @@ bool isDeclarer(char c) {
 // Reads one grid row; false when it must be refused with "Dati non corretti".
 bool readRow(const GridRow& cells, RowInput& in) {
     in.board = toInt(cells[0]);
-    in.table = toInt(cells[1]) - 1;
+    // Every number is checked against its range before any arithmetic on it.
+    const int32_t table = toInt(cells[1]);
     in.ns = toInt(cells[2]);
     in.ew = toInt(cells[3]);
-    if (in.table < 0 || in.table >= kTableRows) return false;
+    if (table < 1 || table > kTableRows) return false;
+    in.table = table - 1;
     const std::string& nsPoints = cells[4];
     const std::string& ewPoints = cells[5];
     if (!nsPoints.empty()) {

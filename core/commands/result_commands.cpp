@@ -132,7 +132,7 @@ bool verifyMovement(Tournament& t, Dialogs& ui, std::vector<std::string>& proble
     problems.clear();
     return guarded(ui, false, [&] {
         warnIfSaveInterrupted(t.setup.tournamentFolder, ui);
-        FolderFiles folder(t.setup.tournamentFolder);
+        FolderFiles folder(t.setup.tournamentFolder, &ui);
         const std::optional<EveningRead> evening = readInStep(folder, ui);
         if (!evening) {
             ui.message("FILES IN del Torneo NON TROVATI", "ERRORE");

@@ -3,6 +3,7 @@
 #include "core/commands/setup_commands.h"
 
 #include <fstream>
+#include <sstream>
 
 #include "core/commands/command_guard.h"
 #include "core/commands/evening.h"
@@ -71,7 +72,7 @@ void setTournamentFolder(Tournament& t, const std::string& folder) {
 bool newTournament(Tournament& t, Dialogs& ui, SaveFileDialog& dialog) {
     const std::string path = dialog.chooseFile("Coppie.txt");
     if (path.empty()) return false;
-    std::ifstream existing;
+    std::istringstream existing;
     if (!openForReading(path, existing)) {
         std::ofstream created(path, std::ios::binary | std::ios::app);
         if (!created) {

@@ -1,6 +1,7 @@
 // The folder on disk and the memory as sources of a tournament's files.
 #include "core/files/file_source.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,17 +12,8 @@ namespace tavolario {
 
 namespace {
 
-// Reads a whole file; false when it is missing, is not a plain file or
-// cannot be opened.
 bool readWhole(const std::string& path, std::string& bytes) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return false;
-    std::ifstream in;
-    if (!openForReading(path, in)) return false;
-    std::ostringstream all;
-    all << in.rdbuf();
-    bytes = std::move(all).str();
-    return !in.bad();
+    return readWholeFile(path, bytes) == FileRead::Read;
 }
 
 }  // namespace
@@ -50,10 +42,19 @@ std::string changedSinceRead(const std::string& folder, const FileStamps& stamps
     return "";
 }
 
+bool FolderFiles::refused(const std::string& name) const {
+    return std::find(refused_.begin(), refused_.end(), name) != refused_.end();
+}
+
 std::unique_ptr<std::istream> FolderFiles::open(const std::string& name) {
     std::string bytes;
-    if (!readWhole(folder_ + name, bytes)) {
-        stamps_[name] = FileStamp{};
+    const FileRead read = readWholeFile(folder_ + name, bytes);
+    if (read != FileRead::Read) {
+        if (read != FileRead::Missing) {
+            refused_.push_back(name);
+            if (ui_ != nullptr) ui_->message(refusedFileMessage(name, read), "ERRORE");
+        }
+        stamps_[name] = FileStamp{read == FileRead::Missing ? false : true, 0, 0};
         return nullptr;
     }
     stamps_[name] = stampOf(bytes);

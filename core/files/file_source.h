@@ -10,29 +10,43 @@
 #include <vector>
 
 #include "core/records/tournament.h"
+#include "core/state/dialogs.h"
 
 namespace tavolario {
 
 class FileSource {
   public:
     virtual ~FileSource() = default;
-    // Opens a file of the folder by name; nullptr when it is not there.
+    // Opens a file of the folder by name; nullptr when it is not there or
+    // was refused.
     virtual std::unique_ptr<std::istream> open(const std::string& name) = 0;
+    // Returns true when a file of that name is there but was refused (and
+    // named to the person): the reading that needed it fails.
+    virtual bool refused(const std::string& name) const {
+        (void)name;
+        return false;
+    }
 };
 
 // The files of a folder on disk; the folder text ends with its separator.
 // Every file asked for is read whole and stamped, so that a later save can
 // tell whether another program changed it since.
+// A name that holds something else than a regular file (a pipe, a device)
+// or a file too large is never read: it is named to the person (when ui is
+// given) and then taken as missing.
 class FolderFiles : public FileSource {
   public:
-    explicit FolderFiles(std::string folder) : folder_(std::move(folder)) {}
+    explicit FolderFiles(std::string folder, Dialogs* ui = nullptr) : folder_(std::move(folder)), ui_(ui) {}
     std::unique_ptr<std::istream> open(const std::string& name) override;
     // The files asked for so far, as they were found.
     const FileStamps& stamps() const { return stamps_; }
+    bool refused(const std::string& name) const override;
 
   private:
     std::string folder_;
+    Dialogs* ui_;
     FileStamps stamps_;
+    std::vector<std::string> refused_;
 };
 
 // Returns the stamp of bytes that were found in a file.

@@ -161,6 +161,7 @@ std::optional<LoadedResults> readInFiles(FileSource& files, Dialogs& ui) {
         const std::string file = "IN_T" + text(tables + 1) + ".txt";
         const std::unique_ptr<std::istream> in = files.open(file);
         if (!in) {
+            if (files.refused(file)) return std::nullopt;
             if (tables > 0) break;
             ui.message("Apertura file IN", "ERRORE");
             return std::nullopt;
@@ -172,7 +173,14 @@ std::optional<LoadedResults> readInFiles(FileSource& files, Dialogs& ui) {
         int line = 0;
         LineReader reader(*in);
         for (std::string content; reader.next(content);) {
-            if (content.empty()) break;
+            if (content.empty()) {
+                while (reader.next(content)) {
+                    if (content.empty()) continue;
+                    linesAfterEmptyLine(ui, file, reader.number());
+                    break;
+                }
+                break;
+            }
             if (line >= kSlotsPerTable || reader.cut()) {
                 invalidLine(ui, file, reader.number());
                 return std::nullopt;

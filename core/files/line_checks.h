@@ -55,4 +55,17 @@ inline bool invalidLine(Dialogs& ui, const std::string& file, int lineNumber) {
     return false;
 }
 
+// Shows "Risultato non previsto dai files IN: FILE, riga N" and returns false.
+inline bool unexpectedResult(Dialogs& ui, const std::string& file, int lineNumber) {
+    ui.message("Risultato non previsto dai files IN: " + file + ", riga " + std::to_string(lineNumber),
+               "ERRORE");
+    return false;
+}
+
+// Warns that the lines after an empty one are not read, naming the first.
+inline void linesAfterEmptyLine(Dialogs& ui, const std::string& file, int lineNumber) {
+    ui.message("Righe dopo una riga vuota non lette: " + file + ", riga " + std::to_string(lineNumber),
+               "ATTENZIONE");
+}
+
 }  // namespace tavolario

@@ -7,9 +7,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 #include <random>
+#include <sstream>
 
 #include "core/files/safe_file.h"
 #include "core/files/text_lines.h"
@@ -42,6 +41,9 @@ std::string now() {
     return stamp;
 }
 
+// A lock file is a few short lines; anything larger is not one.
+constexpr size_t kMaxLockBytes = 4096;
+
 std::string lockPath(const std::string& folder) {
     return folder + kLockFile;
 }
@@ -60,8 +62,9 @@ std::string lockText(const LockHolder& h) {
 }
 
 std::optional<LockHolder> readLock(const std::string& folder) {
-    std::ifstream in;
-    if (!openForReading(lockPath(folder), in)) return std::nullopt;
+    std::string bytes;
+    if (readWholeFile(lockPath(folder), bytes, kMaxLockBytes, false) != FileRead::Read) return std::nullopt;
+    std::istringstream in(bytes);
     LockHolder holder;
     LineReader reader(in);
     bool any = false;
@@ -97,10 +100,8 @@ bool createLock(const std::string& folder, const LockHolder& holder) {
 }
 
 bool lockHolds(const std::string& folder, const std::string& text) {
-    std::ifstream in;
-    if (!openForReading(lockPath(folder), in)) return false;
-    const std::string there{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return there == text;
+    std::string there;
+    return readWholeFile(lockPath(folder), there, kMaxLockBytes, false) == FileRead::Read && there == text;
 }
 
 void removeLock(const std::string& folder, const std::string& text) {

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "core/files/calls.h"
@@ -110,17 +111,33 @@ LoadedResults freshReading(const LoadedResults& movement) {
 }
 
 // Reads the result lines of one OUT file, after its header; calls store for
-// each with its 0-based position among the result lines.
+// each with its 0-based position among the result lines. The terminals end
+// every line they write: a last line without its line end is a write cut
+// short, not taken as a result. Lines after an empty line are not read, and
+// the reading says so.
 template <typename Store>
 bool readResultLines(std::istream& in, const std::string& file, Dialogs& ui, Store store) {
     LineReader reader(in);
     std::string text;
     if (!reader.next(text)) return true;  // not even the header
     while (reader.next(text)) {
-        if (text.empty()) break;
         const int lineNumber = reader.number();
-        OutLine line;
+        if (text.empty()) {
+            while (reader.next(text)) {
+                if (text.empty()) continue;
+                linesAfterEmptyLine(ui, file, reader.number());
+                break;
+            }
+            break;
+        }
         if (reader.cut()) return invalidLine(ui, file, lineNumber);
+        if (!reader.ended()) {
+            ui.message(
+                "Riga interrotta, risultato non letto: " + file + ", riga " + std::to_string(lineNumber),
+                "ATTENZIONE");
+            break;
+        }
+        OutLine line;
         if (!parseOutLine(text, line, file, lineNumber, ui)) return false;
         if (!store(line, lineNumber - 2, lineNumber)) return false;
     }
@@ -171,6 +188,7 @@ std::optional<LoadedResults> readOutFilesByTable(const LoadedResults& movement, 
     for (int table = 0; table < loadedTables(read); ++table) {
         const std::string file = "OUT_T" + text(table + 1) + ".txt";
         const std::unique_ptr<std::istream> in = files.open(file);
+        if (!in && files.refused(file)) return std::nullopt;
         if (!in) continue;
         ++found;
         const bool stored =
@@ -178,7 +196,12 @@ std::optional<LoadedResults> readOutFilesByTable(const LoadedResults& movement, 
                 const char dealer = line.fields[4].empty() ? '\0' : line.fields[4][0];
                 if (index >= kSlotsPerTable || dealerSeat(dealer) < 0)
                     return invalidLine(ui, file, lineNumber);
+                // The line must be the result of the IN files' slot at its
+                // position: that table, that board, those pairs.
                 BoardResult& r = read.boardResults[table][index];
+                if (index >= loadedLines(read) || line.table != table + 1 || r.board == 0 ||
+                    r.board != line.board || r.nsPair != line.ns || r.ewPair != line.ew)
+                    return unexpectedResult(ui, file, lineNumber);
                 if (!storeOutcome(line, r, file, lineNumber, ui)) return false;
                 r.table = static_cast<int16_t>(line.table);
                 r.board = static_cast<int16_t>(line.board);
@@ -200,9 +223,11 @@ std::optional<LoadedResults> readOutFilesByPair(const LoadedResults& movement, F
     LoadedResults read = freshReading(movement);
     int found = 0;
     const int pairs = loadedPairs(read);
+    std::set<const BoardResult*> filled;
     for (int pair = 1; pair <= pairs; ++pair) {
         const std::string file = "OUT_" + text(pair) + ".txt";
         const std::unique_ptr<std::istream> in = files.open(file);
+        if (!in && files.refused(file)) return std::nullopt;
         if (!in) continue;
         ++found;
         const bool stored = readResultLines(*in, file, ui, [&](const OutLine& line, int, int lineNumber) {
@@ -213,8 +238,11 @@ std::optional<LoadedResults> readOutFilesByPair(const LoadedResults& movement, F
                 BoardResult& r = read.boardResults[table][l];
                 if (r.nsPair == line.ns && r.ewPair == line.ew && r.board == line.board) match = &r;
             }
-            if (match == nullptr) {
-                ui.message("Risultato non previsto dai files IN: " + file + ", riga " + text(lineNumber),
+            if (match == nullptr) return unexpectedResult(ui, file, lineNumber);
+            // Two results for one slot: neither is taken for the other.
+            if (!filled.insert(match).second) {
+                ui.message("Due risultati per il board " + text(line.board) + " al tavolo " +
+                               text(line.table) + ": " + file + ", riga " + text(lineNumber),
                            "ERRORE");
                 return false;
             }

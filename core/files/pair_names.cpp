@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 #include "core/files/file_source.h"
@@ -34,6 +34,7 @@ EditorPairs editorPairs(const Tournament& t) {
 
 std::optional<PairNames> readPairNames(FileSource& files, int pairs, Dialogs& ui) {
     const std::unique_ptr<std::istream> in = files.open("Coppie.txt");
+    if (!in && files.refused("Coppie.txt")) return std::nullopt;
     if (!in) {
         ui.message("Non trovato il file Coppie.txt", "ERRORE");
         return std::nullopt;
@@ -42,8 +43,11 @@ std::optional<PairNames> readPairNames(FileSource& files, int pairs, Dialogs& ui
     LineReader reader(*in);
     const int count = std::clamp(pairs, 0, kMaxPairIndexes);
     std::string line;
-    for (int i = 0; i < count && reader.next(line); ++i)
+    for (int i = 0; i < count && reader.next(line); ++i) {
+        // Control bytes (a tab apart) are nothing a name shows anywhere.
+        std::erase_if(line, [](char c) { return static_cast<unsigned char>(c) < 32 && c != '\t'; });
         names[i] = fitToWidth(line + " ", kNameWidth);
+    }
     return names;
 }
 
@@ -67,7 +71,7 @@ bool savePairEditor(const Tournament& t, const std::string& path, Dialogs& ui) {
 
 bool loadPairEditor(Tournament& t, const std::string& path, Dialogs& ui) {
     if (path.empty()) return false;
-    std::ifstream in;
+    std::istringstream in;
     if (!openForReading(path, in)) {
         ui.message("Apertura file", "ERRORE");
         return false;

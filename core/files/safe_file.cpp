@@ -6,14 +6,18 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <set>
+#include <sstream>
 #include <system_error>
 
 #include "core/files/text_lines.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #define TAVOLARIO_POSIX_SYNC 1
 #endif
@@ -47,13 +51,32 @@ std::pair<std::string, std::string> splitPath(const std::string& path) {
     return {path.substr(0, cut + 1), path.substr(cut + 1)};
 }
 
+// Returns true for the name of a file the program saves as part of a set:
+// "IN_T<n>.txt", "IN_<n>.txt", "OUT_T<n>.txt", "OUT_<n>.txt".
+bool isSetFileName(const std::string& name) {
+    for (const char* prefix : {"IN_T", "IN_", "OUT_T", "OUT_"}) {
+        const std::string start = prefix;
+        if (name.size() <= start.size() + 4 || name.compare(0, start.size(), start) != 0 ||
+            name.compare(name.size() - 4, 4, ".txt") != 0)
+            continue;
+        const std::string number = name.substr(start.size(), name.size() - start.size() - 4);
+        if (number.size() <= 3 && number.find_first_not_of("0123456789") == std::string::npos) return true;
+    }
+    return false;
+}
+
+// The marker is read only as a small regular file of the folder, never
+// through a link, and only the names of the program's own files count.
 std::vector<std::string> markerNames(const std::string& folder) {
+    constexpr size_t kMaxMarkerBytes = 64 * 1024;
     std::vector<std::string> names;
-    std::ifstream in;
-    if (!openForReading(joinPath(folder, kSaveMarker), in)) return names;
+    std::string bytes;
+    if (readWholeFile(joinPath(folder, kSaveMarker), bytes, kMaxMarkerBytes, false) != FileRead::Read)
+        return names;
+    std::istringstream in(bytes);
     LineReader reader(in);
     for (std::string line; reader.next(line);) {
-        if (!line.empty()) names.push_back(line);
+        if (isSetFileName(line)) names.push_back(line);
     }
     return names;
 }
@@ -215,11 +238,65 @@ std::vector<std::string> interruptedSave(const std::string& folder) {
     return targets;
 }
 
-bool openForReading(const std::string& path, std::ifstream& in) {
+FileRead readWholeFile(const std::string& path, std::string& bytes, size_t limit, bool followLinks) {
+    bytes.clear();
+#ifdef TAVOLARIO_POSIX_SYNC
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW);
+    const int descriptor = ::open(path.c_str(), flags);
+    if (descriptor < 0) return !followLinks && errno == ELOOP ? FileRead::NotAFile : FileRead::Missing;
+    struct stat status {};
+    FileRead outcome = FileRead::Read;
+    if (::fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
+        outcome = FileRead::Missing;
+    } else if (!S_ISREG(status.st_mode)) {
+        outcome = FileRead::NotAFile;
+    } else if (static_cast<uint64_t>(status.st_size) > limit) {
+        outcome = FileRead::TooLarge;
+    }
+    char buffer[65536];
+    while (outcome == FileRead::Read) {
+        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) outcome = FileRead::Missing;
+        if (got <= 0) break;
+        bytes.append(buffer, static_cast<size_t>(got));
+        if (bytes.size() > limit) outcome = FileRead::TooLarge;  // it grew while read
+    }
+    ::close(descriptor);
+    if (outcome != FileRead::Read) bytes.clear();
+    return outcome;
+#else
+    (void)followLinks;
     std::error_code error;
-    if (fs::is_directory(path, error)) return false;
-    in.open(path, std::ios::binary);
-    return in.is_open();
+    if (!fs::exists(path, error) || fs::is_directory(path, error)) return FileRead::Missing;
+    if (!fs::is_regular_file(path, error)) return FileRead::NotAFile;
+    if (fs::file_size(path, error) > limit) return FileRead::TooLarge;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return FileRead::Missing;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return bytes.size() > limit ? FileRead::TooLarge : FileRead::Read;
+#endif
+}
+
+std::string refusedFileMessage(const std::string& name, FileRead read) {
+    switch (read) {
+        case FileRead::NotAFile:
+            return "Il file " + name + " non è un file normale: non viene letto";
+        case FileRead::TooLarge:
+            return "Il file " + name + " è troppo grande: non viene letto";
+        case FileRead::Read:
+        case FileRead::Missing:
+            break;
+    }
+    return "";
+}
+
+bool openForReading(const std::string& path, std::istringstream& in) {
+    std::string bytes;
+    if (readWholeFile(path, bytes) != FileRead::Read) return false;
+    in.str(std::move(bytes));
+    in.clear();
+    return true;
 }
 
 }  // namespace tavolario

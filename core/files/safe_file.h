@@ -6,7 +6,7 @@
 // the program was left by an interrupted save.
 #pragma once
 
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,8 +63,30 @@ bool replaceFileSafely(const std::string& path, const std::string& bytes, Disk& 
 // them, in name order; empty when the last save ended.
 std::vector<std::string> interruptedSave(const std::string& folder);
 
+// The most bytes the program reads from one file: far more than any file
+// of a tournament holds.
+inline constexpr size_t kMaxFileBytes = 8 * 1024 * 1024;
+
+// What reading a whole file found.
+enum class FileRead {
+    Read,      // the bytes are there
+    Missing,   // no file (or a folder) at that name, or it cannot be opened
+    NotAFile,  // a pipe, a device, a socket (or a link where none is taken): never read
+    TooLarge,  // more than the limit
+};
+
+// Reads the whole file at path: only a regular file, checked on the file
+// once opened (opened without waiting, so that a pipe cannot hang the
+// program), of at most limit bytes. With followLinks false a link is refused.
+FileRead readWholeFile(const std::string& path, std::string& bytes, size_t limit = kMaxFileBytes,
+                       bool followLinks = true);
+
+// The message that names a file the program refused to read; empty for a
+// file read or missing.
+std::string refusedFileMessage(const std::string& name, FileRead read);
+
 // Opens a file for reading as bytes; returns false when it is missing, is a
-// folder or cannot be opened.
-bool openForReading(const std::string& path, std::ifstream& in);
+// folder, is not a regular file or cannot be opened.
+bool openForReading(const std::string& path, std::istringstream& in);
 
 }  // namespace tavolario

@@ -4,17 +4,28 @@
 namespace tavolario {
 
 bool LineReader::next(std::string& line) {
+    using Traits = std::streambuf::traits_type;
     line.clear();
     cut_ = false;
+    ended_ = false;
     std::streambuf* buffer = in_.rdbuf();
     if (buffer == nullptr) return false;
     bool any = false;
     for (;;) {
         const std::streambuf::int_type c = buffer->sbumpc();
-        if (std::streambuf::traits_type::eq_int_type(c, std::streambuf::traits_type::eof())) break;
+        if (Traits::eq_int_type(c, Traits::eof())) break;
         any = true;
-        const char ch = std::streambuf::traits_type::to_char_type(c);
-        if (ch == '\n') break;
+        const char ch = Traits::to_char_type(c);
+        if (ch == '\n') {
+            ended_ = true;
+            break;
+        }
+        if (ch == '\r') {
+            // CR LF, or CR alone as old editors end their lines.
+            ended_ = true;
+            if (Traits::eq_int_type(buffer->sgetc(), Traits::to_int_type('\n'))) buffer->sbumpc();
+            break;
+        }
         if (line.size() < kMaxLineBytes + 1) {
             line += ch;
         } else {
@@ -22,7 +33,6 @@ bool LineReader::next(std::string& line) {
         }
     }
     if (!any) return false;
-    if (!line.empty() && line.back() == '\r' && !cut_) line.pop_back();
     if (line.size() > kMaxLineBytes) {
         line.resize(kMaxLineBytes);
         cut_ = true;

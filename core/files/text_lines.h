@@ -13,8 +13,9 @@ namespace tavolario {
 // shorter, and a longer one is kept cut to this length.
 inline constexpr size_t kMaxLineBytes = 4096;
 
-// Reads lines ended by LF or CR LF; the last line is read also when it has
-// no line end. Memory stays bounded by the longest line kept.
+// Reads lines ended by LF, CR LF or CR alone; the last line is read also
+// when it has no line end (ended() then says so). Memory stays bounded by
+// the longest line kept.
 class LineReader {
   public:
     explicit LineReader(std::istream& in) : in_(in) {}
@@ -24,10 +25,14 @@ class LineReader {
     bool cut() const { return cut_; }
     // Returns the number (from 1) of the line just read.
     int number() const { return number_; }
+    // Returns true when the line just read had its line end; false for a
+    // last line cut short by the end of the file.
+    bool ended() const { return ended_; }
 
   private:
     std::istream& in_;
     bool cut_ = false;
+    bool ended_ = false;
     int number_ = 0;
 };
 

@@ -5,8 +5,30 @@
 
 namespace tavolario {
 
+namespace {
+
+// The field as the message shows it: whole, with control bytes (a NUL
+// among them, which would end the message) written as \xNN.
+std::string shownField(const std::string& text) {
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 32 || byte == 127) {
+            static const char kHex[] = "0123456789ABCDEF";
+            shown += "\\x";
+            shown += kHex[byte >> 4];
+            shown += kHex[byte & 15];
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+}  // namespace
+
 ConversionError::ConversionError(const std::string& text)
-    : std::runtime_error("'" + text + "' is not a valid integer value") {}
+    : std::runtime_error("'" + shownField(text) + "' is not a valid integer value") {}
 
 bool tryToInt(const std::string& text, int32_t& value) {
     size_t i = 0;

@@ -87,7 +87,7 @@ TEST(Commands, AFailedReadingLeavesTheTournamentAsItWas) {
          "OUT_T3.txt",
          "prefisso\r\n3,1,3,102,N\r\n",
          {"Riga non valida: OUT_T3.txt, riga 2", "ERRORE"}},
-        {"a letter in an OUT number", "OUT_T3.txt", "prefisso\r\n3,1,3,101,N,false,false,4♠,x,S,,420,\r\n",
+        {"a letter in an OUT number", "OUT_T3.txt", "prefisso\r\n3,3,3,103,S,false,true,4♠,x,S,,420,\r\n",
          kNotANumber},
     };
     for (const Case& c : cases) {

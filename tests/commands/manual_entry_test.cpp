@@ -138,6 +138,17 @@ TEST_F(ManualEntry, ARefusedRowStoresNothingAndWritesNoFile) {
     EXPECT_EQ(t->results.boardResults[0][0].score, 420);
 }
 
+TEST_F(ManualEntry, ATableNumberOutOfRangeIsRefusedBeforeAnyArithmetic) {
+    for (const char* table : {"-2147483648", "0", "26"}) {
+        SCOPED_TRACE(table);
+        t->gridRows[1][1] = table;
+        t->gridRows[1][4] = "420";
+        ui.messages.clear();
+        EXPECT_FALSE(saveGrid(*t, ui).stored);
+        EXPECT_EQ(ui.messages, (std::vector<Message>{{"Dati non corretti", "ERRORE"}}));
+    }
+}
+
 TEST_F(ManualEntry, CardsWalkEachBoardInLineThenTableOrder) {
     openCardEntry(*t, ui);
     EXPECT_EQ(t->card.board, "1");

@@ -130,7 +130,8 @@ TEST(ReadOutFilesByTable, TooLongFileAndNoFiles) {
         bytes += "1,1,1,101,N,false,false,4♠,0,S,K♥,420\r\n";
     spit(folder.path() / "OUT_T1.txt", bytes);
     EXPECT_FALSE(loadOutFilesByTable(*t, ui));
-    EXPECT_EQ(ui.messages.back().text, "Riga non valida: OUT_T1.txt, riga 51");
+    // The line of board 1 again at line 2 of the table: not the IN files' slot there.
+    EXPECT_EQ(ui.messages.back().text, "Risultato non previsto dai files IN: OUT_T1.txt, riga 3");
 
     for (const char* name : {"OUT_T1.txt", "OUT_T2.txt", "OUT_T3.txt"})
         std::filesystem::remove(folder.path() / name);
@@ -166,7 +167,7 @@ TEST(ReadOutFilesByTable, AnEmptyContractTakesOnlyTheScoresOfUnplayedAndAssigned
     }
 }
 
-TEST(ReadOutFilesByPair, TakesALastLineWithoutItsLineEnd) {
+TEST(ReadOutFilesByPair, ALastLineWithoutItsLineEndIsAWriteCutShortAndNotAResult) {
     ScratchFolder folder;
     testing::copyFixture("howell-per-pair", folder);
     auto t = freshTournament();
@@ -174,22 +175,32 @@ TEST(ReadOutFilesByPair, TakesALastLineWithoutItsLineEnd) {
     t->setup.tournamentFolder = folder.text();
     ASSERT_TRUE(loadInFiles(*t, ui) && loadOutFilesByPair(*t, ui));
     const LoadedResults whole = t->results;
-    std::string bytes = slurp(folder.path() / "OUT_1.txt");
+    const std::string bytes = slurp(folder.path() / "OUT_1.txt");
     ASSERT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
-    spit(folder.path() / "OUT_1.txt", bytes.substr(0, bytes.size() - 2));
-    ASSERT_TRUE(loadInFiles(*t, ui) && loadOutFilesByPair(*t, ui));
-    EXPECT_TRUE(t->results == whole);
-    EXPECT_TRUE(ui.messages.empty());
-
-    // A last line cut short is refused like any other bad line.
     const size_t lastLine = bytes.rfind('\n', bytes.size() - 3) + 1;
-    const std::string cut = bytes.substr(0, lastLine + 12);
-    spit(folder.path() / "OUT_1.txt", cut);
-    EXPECT_FALSE(loadOutFilesByPair(*t, ui));
-    const int lines = static_cast<int>(std::count(cut.begin(), cut.end(), '\n')) + 1;
-    EXPECT_EQ(ui.messages.back(),
-              (Message{"Riga non valida: OUT_1.txt, riga " + std::to_string(lines), "ERRORE"}));
-    EXPECT_TRUE(t->results == whole);
+    const int lines = static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n'));
+    const std::string expected =
+        "Riga interrotta, risultato non letto: OUT_1.txt, riga " + std::to_string(lines);
+    // Whole but for its line end, or cut in the middle of its score ("-300"
+    // read as "-30"): either way the result is missing, never another one.
+    for (const size_t keep : {bytes.size() - 2, lastLine + 12}) {
+        SCOPED_TRACE(keep);
+        spit(folder.path() / "OUT_1.txt", bytes.substr(0, keep));
+        ui.messages.clear();
+        ASSERT_TRUE(loadInFiles(*t, ui) && loadOutFilesByPair(*t, ui));
+        EXPECT_EQ(ui.messages, (std::vector<Message>{{expected, "ATTENZIONE"}}));
+        int differ = 0;
+        for (int table = 0; table < kTableRows; ++table) {
+            for (int line = 0; line < kSlotsPerTable; ++line) {
+                const BoardResult& now = t->results.boardResults[table][line];
+                if (now == whole.boardResults[table][line]) continue;
+                ++differ;
+                EXPECT_EQ(now.contract, "");
+                EXPECT_EQ(now.score, 0);
+            }
+        }
+        EXPECT_EQ(differ, 1);
+    }
 }
 
 TEST(ReadOutFilesByTable, AHugeLineIsRefusedWithoutBeingKept) {
@@ -197,9 +208,15 @@ TEST(ReadOutFilesByTable, AHugeLineIsRefusedWithoutBeingKept) {
     RecordingDialogs ui;
     auto t = loadFixture(folder, true, ui);
     spit(folder.path() / "OUT_T2.txt",
-         "prefisso\r\n2,2,2,102,E,true,false,,0,?,,0," + std::string(8 << 20, 'x'));
+         "prefisso\r\n2,2,2,102,E,true,false,,0,?,,0," + std::string(1 << 20, 'x'));
     EXPECT_FALSE(loadOutFilesByTable(*t, ui));
     EXPECT_EQ(ui.messages, (std::vector<Message>{{"Riga non valida: OUT_T2.txt, riga 2", "ERRORE"}}));
+    // A whole file beyond any tournament's is not even read.
+    ui.messages.clear();
+    spit(folder.path() / "OUT_T2.txt", "prefisso\r\n" + std::string(kMaxFileBytes, 'x'));
+    EXPECT_FALSE(loadOutFilesByTable(*t, ui));
+    EXPECT_EQ(ui.messages,
+              (std::vector<Message>{{"Il file OUT_T2.txt è troppo grande: non viene letto", "ERRORE"}}));
 
     std::istringstream in("a\r\n" + std::string(kMaxLineBytes + 5, 'y') + "\nb");
     LineReader reader(in);

@@ -47,6 +47,17 @@ TEST(ReadPairNames, NeverCutsInsideACharacter) {
     EXPECT_EQ(t->pairNames[0], std::string(39, 'a') + " ");
 }
 
+TEST(ReadPairNames, ControlBytesAreNoPartOfAName) {
+    ScratchFolder folder;
+    auto t = freshTournament();
+    RecordingDialogs ui;
+    t->setup.tournamentFolder = folder.text();
+    t->results.size.pairs = 1;
+    spit(folder.path() / "Coppie.txt", " \x01Rossi\x1b[2J - Bianchi\tsr\x7f\r\n");
+    ASSERT_TRUE(loadPairNames(*t, ui));
+    EXPECT_EQ(t->pairNames[0].substr(0, 23), " Rossi[2J - Bianchi\tsr\x7f");
+}
+
 TEST(ReadPairNames, MissingFileIsReported) {
     auto t = freshTournament();
     RecordingDialogs ui;

@@ -51,7 +51,7 @@ std::map<std::string, std::string> folderContents(const ScratchFolder& folder) {
 }
 
 void addThreeFiles(FileSet& set, const std::string& content) {
-    for (const char* name : {"A.txt", "B.txt", "C.txt"})
+    for (const char* name : {"OUT_1.txt", "OUT_2.txt", "OUT_3.txt"})
         set.add(name, content + name);
 }
 
@@ -83,9 +83,10 @@ TEST(FileSet, AFailureBeforeTheRenamesLeavesTheOldFilesAndNoTemporary) {
             EXPECT_TRUE(interruptedSave(folder.text()).empty());
             continue;
         }
-        EXPECT_EQ(after.at("A.txt"), "new A.txt");
-        EXPECT_EQ(after.at("B.txt"), "old B.txt");
-        EXPECT_EQ(interruptedSave(folder.text()), (std::vector<std::string>{"A.txt", "B.txt", "C.txt"}));
+        EXPECT_EQ(after.at("OUT_1.txt"), "new OUT_1.txt");
+        EXPECT_EQ(after.at("OUT_2.txt"), "old OUT_2.txt");
+        EXPECT_EQ(interruptedSave(folder.text()),
+                  (std::vector<std::string>{"OUT_1.txt", "OUT_2.txt", "OUT_3.txt"}));
         FileSet again(folder.text());
         addThreeFiles(again, "new ");
         ASSERT_TRUE(again.write());

@@ -31,6 +31,18 @@ TEST(Conversion, RefusesAnythingElseWithTheRuntimeMessage) {
     }
 }
 
+TEST(Conversion, TheMessageKeepsTheWholeFieldWithControlBytesEscaped) {
+    try {
+        toInt(
+            std::string("1\0"
+                        "2\r",
+                        4));
+        ADD_FAILURE();
+    } catch (const ConversionError& error) {
+        EXPECT_EQ(std::string(error.what()), "'1\\x002\\x0D' is not a valid integer value");
+    }
+}
+
 TEST(Conversion, ErrorBoxAddsAFullStopAfterALetter) {
     EXPECT_EQ(errorBoxText("'x' is not a valid integer value"), "'x' is not a valid integer value.");
     EXPECT_EQ(errorBoxText("Fine."), "Fine.");
