@@ -97,15 +97,54 @@ bool loadInFiles(Tournament& t, Dialogs& ui) {
     return true;
 }
 
+namespace {
+
+// The messages of one attempt at reading a folder, shown only for the
+// attempt that counts.
+class HeldMessages : public Dialogs {
+  public:
+    void message(const std::string& text, const std::string& caption) override {
+        held_.emplace_back(text, caption);
+    }
+    bool ask(const std::string&, const std::string&) override { return false; }
+    void progress(int) override {}
+    void showTo(Dialogs& ui) const {
+        for (const auto& [text, caption] : held_)
+            ui.message(text, caption);
+    }
+
+  private:
+    std::vector<std::pair<std::string, std::string>> held_;
+};
+
+// A terminal or another program may replace a set of files while the
+// folder is read: a reading counts only when every file it read is still
+// as it was at its end.
+constexpr int kReadingAttempts = 5;
+
+}  // namespace
+
 FolderLoad loadEvening(Tournament& t, Dialogs& ui, bool withNames) {
-    FolderFiles folder(t.setup.tournamentFolder, &ui);
-    std::optional<EveningRead> evening = readInStep(folder, ui);
-    if (!evening) return {};
-    const bool outRead = readOutStep(*evening, folder, t.setup.perTable, ui);
-    if (outRead && withNames) readNamesStep(*evening, folder, ui);
-    evening->stamps = folder.stamps();
-    putEveningInPlace(t, std::move(*evening));
-    return {true, outRead};
+    for (int attempt = 1;; ++attempt) {
+        HeldMessages held;
+        FolderFiles folder(t.setup.tournamentFolder, &held);
+        std::optional<EveningRead> evening = readInStep(folder, held);
+        bool outRead = false;
+        if (evening) {
+            outRead = readOutStep(*evening, folder, t.setup.perTable, held);
+            if (outRead && withNames) readNamesStep(*evening, folder, held);
+            evening->stamps = folder.stamps();
+        }
+        std::vector<std::string> names;
+        for (const auto& [name, stamp] : folder.stamps())
+            names.push_back(name);
+        const bool steady = changedSinceRead(t.setup.tournamentFolder, folder.stamps(), names).empty();
+        if (!steady && attempt < kReadingAttempts) continue;
+        held.showTo(ui);
+        if (!evening) return {};
+        putEveningInPlace(t, std::move(*evening));
+        return {true, outRead};
+    }
 }
 
 namespace {

@@ -10,14 +10,6 @@
 
 namespace tavolario {
 
-namespace {
-
-bool readWhole(const std::string& path, std::string& bytes) {
-    return readWholeFile(path, bytes) == FileRead::Read;
-}
-
-}  // namespace
-
 FileStamp stampOf(const std::string& bytes) {
     uint64_t hash = 14695981039346656037ULL;  // 64-bit FNV-1a
     for (const char c : bytes) {
@@ -29,8 +21,16 @@ FileStamp stampOf(const std::string& bytes) {
 
 FileStamp stampOfFile(const std::string& path) {
     std::string bytes;
-    if (!readWhole(path, bytes)) return {};
-    return stampOf(bytes);
+    switch (readWholeFile(path, bytes)) {
+        case FileRead::Read:
+            return stampOf(bytes);
+        case FileRead::Missing:
+            return {};
+        case FileRead::NotAFile:
+        case FileRead::TooLarge:
+            break;
+    }
+    return {true, 0, 0};  // there, but never read: as the reading recorded it
 }
 
 std::string changedSinceRead(const std::string& folder, const FileStamps& stamps,
@@ -40,6 +40,10 @@ std::string changedSinceRead(const std::string& folder, const FileStamps& stamps
         if (read != stamps.end() && stampOfFile(folder + name) != read->second) return name;
     }
     return "";
+}
+
+FolderFiles::FolderFiles(std::string folder, Dialogs* ui) : folder_(std::move(folder)), ui_(ui) {
+    waitForSetRenames(folder_);
 }
 
 bool FolderFiles::refused(const std::string& name) const {

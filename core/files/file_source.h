@@ -36,7 +36,8 @@ class FileSource {
 // given) and then taken as missing.
 class FolderFiles : public FileSource {
   public:
-    explicit FolderFiles(std::string folder, Dialogs* ui = nullptr) : folder_(std::move(folder)), ui_(ui) {}
+    // Waits first while another program renames a set of files into the folder.
+    explicit FolderFiles(std::string folder, Dialogs* ui = nullptr);
     std::unique_ptr<std::istream> open(const std::string& name) override;
     // The files asked for so far, as they were found.
     const FileStamps& stamps() const { return stamps_; }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <system_error>
+#include <thread>
 
 #include "core/files/text_lines.h"
 
@@ -152,8 +154,72 @@ Disk& realDisk() {
     return disk;
 }
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Renaming a set takes milliseconds: a lock older than this was left by a
+// writer that did not end.
+constexpr auto kRenameLockPatience = std::chrono::seconds(5);
+
+bool renameLockThere(const std::string& folder) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(joinPath(folder, kRenameLock), error));
+}
+
+// Takes the rename lock of folder, waiting for another writer's; after the
+// patience runs out the lock in the way is taken for a killed writer's.
+bool takeRenameLock(const std::string& folder) {
+#ifdef TAVOLARIO_POSIX_SYNC
+    const std::string path = joinPath(folder, kRenameLock);
+    const auto until = Clock::now() + kRenameLockPatience;
+    for (;;) {
+        const int descriptor =
+            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (descriptor >= 0) {
+            ::close(descriptor);
+            return true;
+        }
+        if (errno != EEXIST) return false;  // a folder that cannot take it: the renames go on unguarded
+        if (Clock::now() > until) {
+            ::unlink(path.c_str());
+            continue;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+#else
+    (void)folder;
+    return false;
+#endif
+}
+
+void giveRenameLock(const std::string& folder, bool taken) {
+    if (!taken) return;
+    std::error_code error;
+    fs::remove(joinPath(folder, kRenameLock), error);
+}
+
+}  // namespace
+
+void waitForSetRenames(const std::string& folder) {
+    const auto until = Clock::now() + kRenameLockPatience;
+    while (renameLockThere(folder) && Clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
 bool FileSet::write() {
     failed_.clear();
+    // A set is written by one writer at a time, and another writer's files
+    // (its temporaries, its marker) are never taken for an interrupted save.
+    const std::string markerPath = joinPath(folder_, kSaveMarker);
+    std::error_code markerError;
+    const bool markerThere = fs::exists(fs::symlink_status(markerPath, markerError));
+    const bool locked = (files_.size() > 1 || markerThere) && takeRenameLock(folder_);
+    struct Release {
+        const std::string& folder;
+        bool locked;
+        ~Release() { giveRenameLock(folder, locked); }
+    } release{folder_, locked};
     // Temporary files an interrupted save left for these files go first.
     std::vector<std::string> targets;
     const std::vector<std::string> leftovers = leftoverTemporaries(folder_, &targets);
@@ -184,7 +250,6 @@ bool FileSet::write() {
         named.insert(file.first);
     for (const std::string& name : named)
         marker += name + "\r\n";
-    const std::string markerPath = joinPath(folder_, kSaveMarker);
     std::string markerTemporary;
     if (files_.size() > 1 || !earlier.empty()) {
         if (!writeTemporary(disk_, markerPath, marker, markerTemporary) ||

@@ -17,6 +17,14 @@ namespace tavolario {
 // files of the set, one per line.
 inline constexpr const char* kSaveMarker = "Tavolario-salvataggio-in-corso.txt";
 
+// The short lock of a set's renames: while it is in the folder, other set
+// writers and the program's readers wait for it, so that none sees half a set.
+inline constexpr const char* kRenameLock = "Tavolario-rinomina-in-corso.lock";
+
+// Waits while another program renames a set into folder: at most a few
+// seconds, after which a lock left by a writer that was killed is ignored.
+void waitForSetRenames(const std::string& folder);
+
 // The disk operations of the writers; tests put a failing disk in its place.
 class Disk {
   public:

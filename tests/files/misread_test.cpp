@@ -5,14 +5,20 @@
 // program's own small file.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <map>
+#include <thread>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/commands/evening.h"
 #include "core/commands/result_commands.h"
 #include "core/commands/setup_commands.h"
+#include "core/commands/tournament_commands.h"
 #include "core/files/safe_file.h"
 #include "core/files/text_lines.h"
+#include "sim/table_terminals.h"
 #include "test_support.h"
 
 namespace tavolario {
@@ -154,6 +160,67 @@ TEST(Misread, TheMarkerIsTheProgramsOwnSmallFileOrNothing) {
     for (int i = 0; i < 200000; ++i)
         huge += "OUT_1.txt\r\n";
     spit(folder.path() / kSaveMarker, huge);
+    EXPECT_TRUE(interruptedSave(folder.text()).empty());
+}
+
+// All the OUT files of the folder, by name.
+std::map<std::string, std::string> outFiles(const ScratchFolder& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("OUT_", 0) == 0 && name.size() < 12) files[name] = slurp(entry.path());
+    }
+    return files;
+}
+
+TEST(Misread, TwoTablesWritingAtOnceAndAReadingMeanwhileNeverMixTwoSets) {
+    ScratchFolder folder;
+    auto t = freshTournament();
+    RecordingDialogs yes(true);
+    testing::setUp(*t, "Howell std", "5", "2", "9");
+    setTournamentFolder(*t, folder.text());
+    ASSERT_EQ(generateTournament(*t, yes), GenerationOutcome::Saved);
+    // The two sets the two runs write, and the ranking each gives.
+    std::map<std::string, std::string> sets[2];
+    std::vector<RankingRow> rankings[2];
+    for (int k = 0; k < 2; ++k) {
+        RecordingDialogs quiet;
+        ASSERT_TRUE(sim::playTournament({folder.text(), static_cast<uint32_t>(k + 1), false, false}, quiet));
+        sets[k] = outFiles(folder);
+        auto reader = freshTournament();
+        setTournamentFolder(*reader, folder.text());
+        ASSERT_TRUE(rankByMatchpoints(*reader, quiet));
+        rankings[k] = reader->rankingRows;
+    }
+    ASSERT_NE(rankings[0], rankings[1]);
+    std::atomic<bool> done{false};
+    std::atomic<int> mixed{0}, read{0};
+    std::thread reader([&] {
+        while (!done) {
+            auto t = freshTournament();
+            RecordingDialogs quiet;
+            setTournamentFolder(*t, folder.text());
+            if (!rankByMatchpoints(*t, quiet)) continue;
+            ++read;
+            if (t->rankingRows != rankings[0] && t->rankingRows != rankings[1]) ++mixed;
+        }
+    });
+    std::vector<std::thread> writers;
+    for (uint32_t seed : {1u, 2u}) {
+        writers.emplace_back([&, seed] {
+            for (int run = 0; run < 15; ++run) {
+                RecordingDialogs quiet;
+                sim::playTournament({folder.text(), seed, false, false}, quiet);
+            }
+        });
+    }
+    for (std::thread& writer : writers)
+        writer.join();
+    done = true;
+    reader.join();
+    EXPECT_EQ(mixed, 0) << "of " << read << " readings";
+    const auto last = outFiles(folder);
+    EXPECT_TRUE(last == sets[0] || last == sets[1]);
     EXPECT_TRUE(interruptedSave(folder.text()).empty());
 }
 
