@@ -2,6 +2,10 @@
 // and the reports drawn from the movement.
 #include "core/commands/tournament_commands.h"
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
 #include "core/commands/command_guard.h"
 #include "core/commands/evening.h"
 #include "core/commands/folder_lock.h"
@@ -10,6 +14,7 @@
 #include "core/movement/generation.h"
 #include "core/reports/movement_reports.h"
 #include "core/reports/ranking_reports.h"
+#include "core/state/conversion.h"
 
 namespace tavolario {
 namespace {
@@ -30,6 +35,53 @@ GenerationOutcome notGenerated(Dialogs& ui) {
 GenerationOutcome offerToSave(Tournament& t, Dialogs& ui) {
     if (!ui.ask("Torneo generato. Vuoi salvare i files?", "NOTA")) return GenerationOutcome::Generated;
     return saveTournamentFiles(t, ui) ? GenerationOutcome::Saved : GenerationOutcome::SaveFailed;
+}
+
+// "Precedente-20261213-201530": where the files of an earlier evening go.
+std::string earlierEveningFolder() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char name[40];
+    std::strftime(name, sizeof name, "Precedente-%Y%m%d-%H%M%S", &local);
+    return name;
+}
+
+// Before a movement is saved into a folder that holds the exchange files of
+// another one (IN files that differ, files of more tables or pairs, OUT
+// files of that evening), the director is asked; on Yes those files go into
+// a subfolder named by the date and time, so that nothing of the earlier
+// evening is lost or read as this one's. False when nothing may be saved.
+bool clearEarlierEvening(Tournament& t, Dialogs& ui) {
+    const std::string& folder = t.setup.tournamentFolder;
+    const std::vector<std::pair<std::string, std::string>> set = inFileSet(t.movement, !t.setup.perTable);
+    const std::vector<std::string> there = exchangeFilesIn(folder);
+    bool another = false;
+    std::vector<std::string> earlier;
+    for (const std::string& name : there) {
+        const auto same =
+            std::find_if(set.begin(), set.end(), [&](const auto& f) { return f.first == name; });
+        std::string bytes;
+        const bool unchanged = same != set.end() && readWholeFile(folder + name, bytes) == FileRead::Read &&
+                               bytes == same->second;
+        if (unchanged) continue;
+        earlier.push_back(name);
+        another = another || name.rfind("IN_", 0) == 0 || same != set.end();
+    }
+    // OUT files beside the very IN files being saved are this evening's own.
+    if (earlier.empty() || (!another && there.size() > earlier.size())) return true;
+    std::string listed;
+    for (size_t k = 0; k < earlier.size() && k < 6; ++k)
+        listed += (k ? ", " : "") + earlier[k];
+    if (earlier.size() > 6) listed += " e altri " + text(static_cast<int64_t>(earlier.size() - 6));
+    const std::string sub = earlierEveningFolder();
+    if (!ui.ask("La cartella del torneo contiene i files di un altro movimento (" + listed +
+                    "). Spostarli nella sottocartella " + sub + " e salvare il nuovo?",
+                "NOTA"))
+        return false;
+    if (moveIntoSubfolder(folder, earlier, sub)) return true;
+    ui.message("Apertura file", "ERRORE");
+    return false;
 }
 
 }  // namespace
@@ -69,7 +121,7 @@ GenerationOutcome finishGeneration(Tournament& t, HowellOutcome& outcome, Dialog
 
 bool saveTournamentFiles(Tournament& t, Dialogs& ui) {
     const std::string& folder = t.setup.tournamentFolder;
-    if (t.movement.generated() && !mayWriteFolder(t, ui)) return false;
+    if (t.movement.generated() && (!mayWriteFolder(t, ui) || !clearEarlierEvening(t, ui))) return false;
     if (!writeInFiles(t.movement, folder, !t.setup.perTable, ui)) return false;
     // The folder now holds another movement: what was read from it before
     // belongs to the old one.

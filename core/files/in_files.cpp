@@ -117,12 +117,10 @@ std::vector<std::string> inFileLines(const GeneratedMovement& m, int table) {
     return lines;
 }
 
-bool writeInFiles(const GeneratedMovement& m, const std::string& folder, bool pairFiles, Dialogs& ui,
-                  Disk& disk) {
-    if (!movementGenerated(m, ui)) return false;
-    FileSet set(folder, disk);
+std::vector<std::pair<std::string, std::string>> inFileSet(const GeneratedMovement& m, bool pairFiles) {
+    std::vector<std::pair<std::string, std::string>> files;
     for (int table = 0; table < movementTables(m); ++table)
-        set.add("IN_T" + text(table + 1) + ".txt", joinCrLfLines(inFileLines(m, table)));
+        files.emplace_back("IN_T" + text(table + 1) + ".txt", joinCrLfLines(inFileLines(m, table)));
     const int slots = slotsPerTable(m);
     for (int pair = 1; pairFiles && pair <= m.size.pairs; ++pair) {
         std::vector<std::string> lines;
@@ -131,8 +129,17 @@ bool writeInFiles(const GeneratedMovement& m, const std::string& folder, bool pa
                 if (m.table[table][j].nsPair == pair) lines.push_back(inLine(table, m.table[table][j]));
             }
         }
-        set.add("IN_" + text(pair) + ".txt", joinCrLfLines(lines));
+        files.emplace_back("IN_" + text(pair) + ".txt", joinCrLfLines(lines));
     }
+    return files;
+}
+
+bool writeInFiles(const GeneratedMovement& m, const std::string& folder, bool pairFiles, Dialogs& ui,
+                  Disk& disk) {
+    if (!movementGenerated(m, ui)) return false;
+    FileSet set(folder, disk);
+    for (auto& [name, bytes] : inFileSet(m, pairFiles))
+        set.add(name, std::move(bytes));
     if (set.write()) return true;
     ui.message("Apertura file", "ERRORE");
     return false;

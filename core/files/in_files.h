@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/files/file_source.h"
@@ -25,6 +26,10 @@ std::string inLine(int table, const MovementEntry& entry);
 
 // Returns the lines of table index t's IN_T file, in slot order.
 std::vector<std::string> inFileLines(const GeneratedMovement& m, int table);
+
+// Returns the IN files of the movement as they are saved, name and bytes:
+// one per table and, with pairFiles, one per pair.
+std::vector<std::pair<std::string, std::string>> inFileSet(const GeneratedMovement& m, bool pairFiles);
 
 // Writes IN_T1.txt .. IN_T<tables>.txt and, with pairFiles, IN_1.txt ..
 // IN_<pairs>.txt, as one set: true when every file was written; otherwise

@@ -53,19 +53,23 @@ std::pair<std::string, std::string> splitPath(const std::string& path) {
     return {path.substr(0, cut + 1), path.substr(cut + 1)};
 }
 
-// Returns true for the name of a file the program saves as part of a set:
-// "IN_T<n>.txt", "IN_<n>.txt", "OUT_T<n>.txt", "OUT_<n>.txt".
-bool isSetFileName(const std::string& name) {
+}  // namespace
+
+bool isExchangeFileName(const std::string& name) {
     for (const char* prefix : {"IN_T", "IN_", "OUT_T", "OUT_"}) {
         const std::string start = prefix;
         if (name.size() <= start.size() + 4 || name.compare(0, start.size(), start) != 0 ||
             name.compare(name.size() - 4, 4, ".txt") != 0)
             continue;
         const std::string number = name.substr(start.size(), name.size() - start.size() - 4);
-        if (number.size() <= 3 && number.find_first_not_of("0123456789") == std::string::npos) return true;
+        if (!number.empty() && number.size() <= 3 &&
+            number.find_first_not_of("0123456789") == std::string::npos)
+            return true;
     }
     return false;
 }
+
+namespace {
 
 // The marker is read only as a small regular file of the folder, never
 // through a link, and only the names of the program's own files count.
@@ -78,7 +82,7 @@ std::vector<std::string> markerNames(const std::string& folder) {
     std::istringstream in(bytes);
     LineReader reader(in);
     for (std::string line; reader.next(line);) {
-        if (isSetFileName(line)) names.push_back(line);
+        if (isExchangeFileName(line)) names.push_back(line);
     }
     return names;
 }
@@ -354,6 +358,36 @@ std::string refusedFileMessage(const std::string& name, FileRead read) {
             break;
     }
     return "";
+}
+
+std::vector<std::string> exchangeFilesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    const fs::path where = folder.empty() ? fs::path(".") : fs::path(folder);
+    for (fs::directory_iterator it(where, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (isExchangeFileName(name)) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool moveIntoSubfolder(const std::string& folder, const std::vector<std::string>& names,
+                       const std::string& sub) {
+    std::error_code error;
+    const fs::path target = fs::path(folder.empty() ? "." : folder) / sub;
+    if (!fs::create_directory(target, error) || error) return false;
+    std::vector<std::string> moved;
+    for (const std::string& name : names) {
+        fs::rename(joinPath(folder, name), target / name, error);
+        if (error) {
+            for (const std::string& back : moved)
+                fs::rename(target / back, joinPath(folder, back), error);
+            return false;
+        }
+        moved.push_back(name);
+    }
+    return true;
 }
 
 bool openForReading(const std::string& path, std::istringstream& in) {

@@ -93,6 +93,20 @@ FileRead readWholeFile(const std::string& path, std::string& bytes, size_t limit
 // file read or missing.
 std::string refusedFileMessage(const std::string& name, FileRead read);
 
+// Returns true for the name of a file the program exchanges with the table
+// terminals and saves as part of a set: "IN_T<n>.txt", "IN_<n>.txt",
+// "OUT_T<n>.txt", "OUT_<n>.txt".
+bool isExchangeFileName(const std::string& name);
+
+// Returns the exchange files in folder, in name order.
+std::vector<std::string> exchangeFilesIn(const std::string& folder);
+
+// Moves the files names of folder into its new subfolder sub (created
+// here; it must not be there); false, leaving every file where it was, when
+// any cannot be moved.
+bool moveIntoSubfolder(const std::string& folder, const std::vector<std::string>& names,
+                       const std::string& sub);
+
 // Opens a file for reading as bytes; returns false when it is missing, is a
 // folder, is not a regular file or cannot be opened.
 bool openForReading(const std::string& path, std::istringstream& in);

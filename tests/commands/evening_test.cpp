@@ -291,6 +291,63 @@ TEST(OneEvening, ALockLeftByAProgramThatEndedIsTakenOverWithANote) {
     releaseFolder(*t);
 }
 
+TEST(OneEvening, AMovementSavedOverAnotherEveningAsksAndKeepsThatEveningAside) {
+    ScratchFolder folder;
+    {
+        auto ten = freshTournament();
+        RecordingDialogs yes(true);
+        testing::setUp(*ten, "Mitchell", "10", "2");
+        setTournamentFolder(*ten, folder.text());
+        ASSERT_EQ(generateTournament(*ten, yes), GenerationOutcome::Saved);
+        ASSERT_TRUE(sim::playTournament({folder.text(), 2, false, true}, yes));
+    }
+    const auto before = std::filesystem::directory_iterator(folder.path());
+    const size_t files = static_cast<size_t>(std::distance(before, std::filesystem::directory_iterator()));
+    auto six = freshTournament();
+    testing::setUp(*six, "Mitchell", "6", "2");
+    setTournamentFolder(*six, folder.text());
+    RecordingDialogs no(false);
+    ASSERT_EQ(generateTournament(*six, no), GenerationOutcome::Generated);
+    EXPECT_FALSE(saveTournamentFiles(*six, no));
+    ASSERT_EQ(no.questions.size(), 2u);
+    EXPECT_EQ(no.questions[1].caption, "NOTA");
+    EXPECT_EQ(
+        no.questions[1].text.rfind("La cartella del torneo contiene i files di un altro movimento (IN_1.txt, "
+                                   "IN_10.txt, ",
+                                   0),
+        0u)
+        << no.questions[1].text;
+    EXPECT_FALSE(six->inFilesSaved);
+    EXPECT_EQ(static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder.path()),
+                                                std::filesystem::directory_iterator())),
+              files);  // nothing written, nothing moved
+
+    RecordingDialogs yes(true);
+    ASSERT_TRUE(saveTournamentFiles(*six, yes));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "IN_T7.txt"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "OUT_1.txt"));
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "Coppie.txt"));
+    std::filesystem::path aside;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        if (entry.is_directory()) aside = entry.path();
+    }
+    ASSERT_EQ(aside.filename().string().rfind("Precedente-", 0), 0u);
+    EXPECT_TRUE(std::filesystem::exists(aside / "IN_T10.txt"));
+    EXPECT_TRUE(std::filesystem::exists(aside / "OUT_10.txt"));
+    EXPECT_TRUE(std::filesystem::exists(aside / "IN_T1.txt"));  // the old first table, not overwritten
+
+    // Played and saved again, the same movement asks nothing: its OUT files are its own.
+    ASSERT_TRUE(sim::playTournament({folder.text(), 3, false, false}, yes));
+    yes.questions.clear();
+    ASSERT_TRUE(saveTournamentFiles(*six, yes));
+    EXPECT_TRUE(yes.questions.empty());
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "OUT_1.txt"));
+    auto ranked = freshTournament();
+    setTournamentFolder(*ranked, folder.text());
+    ASSERT_TRUE(rankByMatchpoints(*ranked, yes));
+    EXPECT_EQ(ranked->rankingRows.size(), 13u);  // the heading and the 12 pairs of 6 tables
+}
+
 TEST(OneEvening, CentreCardsNeedAMovement) {
     ScratchFolder out;
     auto t = freshTournament();

@@ -96,7 +96,7 @@ TEST(SaveTournamentFiles, ReplacesAnOldFileWhole) {
     ScratchFolder folder;
     testing::spit(folder.path() / "IN_T1.txt", std::string(5000, 'x'));
     auto t = freshTournament();
-    RecordingDialogs ui;
+    RecordingDialogs ui(true);
     setUp(*t, "Mitchell", "5", "1");
     ASSERT_TRUE(generateMitchell(*t, ui));
     t->setup.perTable = true;
@@ -104,6 +104,7 @@ TEST(SaveTournamentFiles, ReplacesAnOldFileWhole) {
     ASSERT_TRUE(saveTournamentFiles(*t, ui));
     EXPECT_EQ(slurp(folder.path() / "IN_T1.txt").substr(0, 25), "1,1,1,101,N,false,false\r\n");
     EXPECT_EQ(slurp(folder.path() / "IN_T1.txt").find('x'), std::string::npos);
+    ASSERT_EQ(ui.questions.size(), 1u);  // the old file was another movement's: it was kept aside
 }
 
 }  // namespace
