@@ -1,0 +1,107 @@
+// Fuzzes manual entry: on a played "Howell std" of 5 tables (per pair or per
+// table), each input types cells of the grid's points columns and saves.
+// A save that is refused must leave every result as it was; a save that is
+// written must read back as exactly the results it stored.
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "core/commands/entry_commands.h"
+#include "core/commands/result_commands.h"
+#include "core/commands/setup_commands.h"
+#include "core/commands/tournament_commands.h"
+#include "core/files/safe_file.h"
+#include "fuzz_support.h"
+#include "sim/table_terminals.h"
+
+using namespace tavolario;
+
+namespace {
+
+// Answers Yes to every question and shows nothing.
+class YesDialogs : public fuzz::SilentDialogs {
+  public:
+    bool ask(const std::string&, const std::string&) override { return true; }
+};
+
+struct Evening {
+    std::string folder;
+    bool perTable = false;
+    std::map<std::string, std::string> outFiles;
+};
+
+Evening playedEvening(bool perTable) {
+    Evening e;
+    e.perTable = perTable;
+    e.folder = (std::filesystem::temp_directory_path() /
+                ("tavolario-entry-" + std::to_string(::getpid()) + (perTable ? "-t" : "-p")))
+                   .string() +
+               "/";
+    std::filesystem::create_directories(e.folder);
+    Tournament t;
+    startProgram(t, "/");
+    YesDialogs ui;
+    setMovementKind(t, "Howell std", ui);
+    setTables(t, "5", ui);
+    setBoardsPerRound(t, "2", ui);
+    setRounds(t, "9", ui);
+    setTournamentFolder(t, e.folder);
+    setFileMode(t, perTable);
+    generateTournament(t, ui);
+    sim::playTournament({e.folder, 1, perTable, false}, ui);
+    for (const std::string& name : exchangeFilesIn(e.folder)) {
+        std::string bytes;
+        if (name.rfind("OUT_", 0) == 0 && readWholeFile(e.folder + name, bytes) == FileRead::Read)
+            e.outFiles[name] = bytes;
+    }
+    return e;
+}
+
+bool sameOutcomes(const LoadedResults& a, const LoadedResults& b) {
+    for (int table = 0; table < kTableRows; ++table) {
+        for (int line = 0; line < kSlotsPerTable; ++line) {
+            const BoardResult& x = a.boardResults[table][line];
+            const BoardResult& y = b.boardResults[table][line];
+            if (x.board != y.board || x.nsPair != y.nsPair || x.ewPair != y.ewPair || x.score != y.score ||
+                x.contract != y.contract)
+                return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1) return 0;
+    static Evening evenings[2] = {playedEvening(false), playedEvening(true)};
+    const Evening& e = evenings[data[0] & 1];
+    for (const auto& [name, bytes] : e.outFiles)
+        replaceFileSafely(e.folder + name, bytes);
+    static Tournament t, back;
+    startProgram(t, "/");
+    fuzz::SilentDialogs ui;
+    setTournamentFolder(t, e.folder);
+    setFileMode(t, e.perTable);
+    if (!openManualEntry(t, ui) || t.gridRows.size() < 2) std::abort();
+    // Each typed cell: a byte for the row and the column, then the text up to byte 0x01.
+    const std::vector<std::string> parts = fuzz::chunks(data + 1, size - 1);
+    for (const std::string& part : parts) {
+        if (part.empty()) continue;
+        const auto choice = static_cast<unsigned char>(part[0]);
+        const size_t row = 1 + (choice >> 1) % (t.gridRows.size() - 1);
+        t.gridRows[row][4 + (choice & 1)] = part.substr(1, 12);
+    }
+    const LoadedResults before = t.results;
+    const GridSaveResult saved = saveGridEntry(t, ui);
+    if (!saved.stored || !saved.written) {
+        if (!sameOutcomes(t.results, before)) __builtin_trap();
+        return 0;
+    }
+    startProgram(back, "/");
+    setTournamentFolder(back, e.folder);
+    setFileMode(back, e.perTable);
+    if (!openManualEntry(back, ui) || !back.outFilesRead) __builtin_trap();
+    if (!sameOutcomes(t.results, back.results)) __builtin_trap();
+    return 0;
+}

@@ -1,0 +1,176 @@
+// Fuzzes the evening from end to end: a "Howell std" of 5 tables is
+// generated and played once (per pair and per table); each input then
+// damages the OUT files in one way a stopped terminal, a full disk or a
+// careless copy can (a file cut anywhere, a line twice, a line moved to
+// another file, two lines swapped, a byte of a line's table, board, pairs,
+// dealer or vulnerability changed, a line end put inside a line), and the
+// ranking is made again. It must come out as before, or say something, or
+// be refused: a ranking changed without a word is a crash.
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "core/commands/result_commands.h"
+#include "core/commands/setup_commands.h"
+#include "core/commands/tournament_commands.h"
+#include "core/files/safe_file.h"
+#include "fuzz_support.h"
+#include "sim/table_terminals.h"
+
+using namespace tavolario;
+
+namespace {
+
+// Counts the messages shown, and answers Yes.
+class CountingDialogs : public Dialogs {
+  public:
+    void message(const std::string&, const std::string&) override { ++shown; }
+    bool ask(const std::string&, const std::string&) override { return true; }
+    void progress(int) override {}
+    int shown = 0;
+};
+
+struct Evening {
+    std::string folder;
+    bool perTable = false;
+    std::map<std::string, std::string> outFiles;  // as the tables wrote them
+    std::vector<RankingRow> ranking;
+};
+
+std::vector<RankingRow> rank(const Evening& e, CountingDialogs& ui, bool& ranked) {
+    Tournament t;
+    startProgram(t, "/");
+    setTournamentFolder(t, e.folder);
+    setFileMode(t, e.perTable);
+    ranked = rankByMatchpoints(t, ui);
+    return t.rankingRows;
+}
+
+Evening playedEvening(bool perTable) {
+    Evening e;
+    e.perTable = perTable;
+    e.folder = (std::filesystem::temp_directory_path() /
+                ("tavolario-sequence-" + std::to_string(::getpid()) + (perTable ? "-t" : "-p")))
+                   .string() +
+               "/";
+    std::filesystem::create_directories(e.folder);
+    Tournament t;
+    startProgram(t, "/");
+    CountingDialogs ui;
+    setMovementKind(t, "Howell std", ui);
+    setTables(t, "5", ui);
+    setBoardsPerRound(t, "2", ui);
+    setRounds(t, "9", ui);
+    setTournamentFolder(t, e.folder);
+    setFileMode(t, perTable);
+    generateTournament(t, ui);
+    sim::playTournament({e.folder, 1, perTable, true}, ui);
+    for (const std::string& name : exchangeFilesIn(e.folder)) {
+        if (name.rfind("OUT_", 0) != 0) continue;
+        std::string bytes;
+        readWholeFile(e.folder + name, bytes);
+        e.outFiles[name] = bytes;
+    }
+    bool ranked = false;
+    CountingDialogs quiet;
+    e.ranking = rank(e, quiet, ranked);
+    if (!ranked || quiet.shown != 0) std::abort();  // the evening itself must rank quietly
+    return e;
+}
+
+std::vector<std::string> linesOf(const std::string& bytes) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(bytes.substr(start, end + 2 - start));
+    if (start < bytes.size()) lines.push_back(bytes.substr(start));
+    return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += line;
+    return bytes;
+}
+
+// Applies one damage, described by the input, to the files. False when what
+// it left is a folder the tables could have written (a file ending after a
+// whole line, or holding its header alone: results not yet written), where
+// a ranking with fewer results is right.
+bool damage(std::map<std::string, std::string>& files, const uint8_t* data, size_t size) {
+    auto at = [&](size_t k) { return k < size ? data[k] : uint8_t{0}; };
+    std::vector<std::string> names;
+    for (const auto& entry : files)
+        names.push_back(entry.first);
+    std::string& file = files[names[at(1) % names.size()]];
+    std::string& other = files[names[at(2) % names.size()]];
+    std::vector<std::string> lines = linesOf(file);
+    if (lines.size() < 2) return false;
+    const size_t line = 1 + at(3) % (lines.size() - 1);  // a result line, never the header
+    const size_t position = (size_t{at(4)} << 8 | at(5));
+    switch (at(0) % 7) {
+        case 0: {  // a write cut short anywhere
+            file.resize(position % (file.size() + 1));
+            // Cut after a whole line (its CR, at least, written): the results after it not yet written.
+            const bool atLineEnd = !file.empty() && (file.back() == '\n' || file.back() == '\r');
+            return !atLineEnd && file.find("\r\n") != std::string::npos;
+        }
+        case 1:  // a line twice
+            lines.insert(lines.begin() + static_cast<long>(line), lines[line]);
+            break;
+        case 2: {  // a line moved to another file
+            const std::string moved = lines[line];
+            lines.erase(lines.begin() + static_cast<long>(line));
+            if (&other == &file) {
+                lines.push_back(moved);
+                break;
+            }
+            file = joined(lines);
+            other += moved;
+            return true;
+        }
+        case 3: {  // two lines swapped
+            const size_t second = 1 + at(6) % (lines.size() - 1);
+            std::swap(lines[line], lines[second]);
+            break;
+        }
+        case 4: {  // a byte of the first seven fields changed
+            std::string& text = lines[line];
+            size_t fieldsEnd = 0;
+            for (int comma = 0; comma < 7 && fieldsEnd != std::string::npos; ++comma)
+                fieldsEnd = text.find(',', fieldsEnd + (comma ? 1 : 0));
+            if (fieldsEnd == std::string::npos || fieldsEnd == 0) return false;
+            text[position % fieldsEnd] = static_cast<char>(at(6));
+            break;
+        }
+        case 5: {  // a line end inside a line
+            std::string& text = lines[line];
+            text.insert(position % text.size(), at(6) % 2 ? "\r\n" : "\n");
+            break;
+        }
+        default:  // the file empty but for its header
+            lines.resize(1);
+            file = joined(lines);
+            return false;
+    }
+    file = joined(lines);
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 2) return 0;
+    static Evening evenings[2] = {playedEvening(false), playedEvening(true)};
+    const Evening& e = evenings[data[0] & 1];
+    std::map<std::string, std::string> files = e.outFiles;
+    const bool checkable = damage(files, data + 1, size - 1);
+    for (const auto& [name, bytes] : e.outFiles)
+        replaceFileSafely(e.folder + name, files[name]);
+    CountingDialogs ui;
+    bool ranked = false;
+    const std::vector<RankingRow> rows = rank(e, ui, ranked);
+    if (checkable && ranked && ui.shown == 0 && rows != e.ranking) __builtin_trap();
+    return 0;
+}
