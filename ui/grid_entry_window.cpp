@@ -144,7 +144,9 @@ void TImmissione::ButLeggiClick() {
 
 void TImmissione::ButSalvaClick() {
     const GridSaveResult saved = saveGridEntry(t_, ui_);
-    if (!saved.stored) {
+    // Not written (the folder another program's, a file changed since it
+    // was read, a full disk): the typed rows stay, still to be saved.
+    if (!saved.stored || !saved.written) {
         // The refused row is selected, ready to be typed again.
         if (saved.failedRow > 0) {
             const QModelIndex cell = model_.index(saved.failedRow, 4);
