@@ -3,59 +3,14 @@
 // A save that is refused must leave every result as it was; a save that is
 // written must read back as exactly the results it stored.
 #include <cstdlib>
-#include <filesystem>
-#include <map>
 
 #include "core/commands/entry_commands.h"
 #include "core/commands/result_commands.h"
-#include "core/commands/setup_commands.h"
-#include "core/commands/tournament_commands.h"
-#include "core/files/safe_file.h"
-#include "fuzz_support.h"
-#include "sim/table_terminals.h"
+#include "played_evening.h"
 
 using namespace tavolario;
 
 namespace {
-
-// Answers Yes to every question and shows nothing.
-class YesDialogs : public fuzz::SilentDialogs {
-  public:
-    bool ask(const std::string&, const std::string&) override { return true; }
-};
-
-struct Evening {
-    std::string folder;
-    bool perTable = false;
-    std::map<std::string, std::string> outFiles;
-};
-
-Evening playedEvening(bool perTable) {
-    Evening e;
-    e.perTable = perTable;
-    e.folder = (std::filesystem::temp_directory_path() /
-                ("tavolario-entry-" + std::to_string(::getpid()) + (perTable ? "-t" : "-p")))
-                   .string() +
-               "/";
-    std::filesystem::create_directories(e.folder);
-    Tournament t;
-    startProgram(t, "/");
-    YesDialogs ui;
-    setMovementKind(t, "Howell std", ui);
-    setTables(t, "5", ui);
-    setBoardsPerRound(t, "2", ui);
-    setRounds(t, "9", ui);
-    setTournamentFolder(t, e.folder);
-    setFileMode(t, perTable);
-    generateTournament(t, ui);
-    sim::playTournament({e.folder, 1, perTable, false}, ui);
-    for (const std::string& name : exchangeFilesIn(e.folder)) {
-        std::string bytes;
-        if (name.rfind("OUT_", 0) == 0 && readWholeFile(e.folder + name, bytes) == FileRead::Read)
-            e.outFiles[name] = bytes;
-    }
-    return e;
-}
 
 bool sameOutcomes(const LoadedResults& a, const LoadedResults& b) {
     for (int table = 0; table < kTableRows; ++table) {
@@ -74,10 +29,10 @@ bool sameOutcomes(const LoadedResults& a, const LoadedResults& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    static Evening evenings[2] = {playedEvening(false), playedEvening(true)};
-    const Evening& e = evenings[data[0] & 1];
-    for (const auto& [name, bytes] : e.outFiles)
-        replaceFileSafely(e.folder + name, bytes);
+    static const fuzz::PlayedEvening evenings[2] = {fuzz::playEvening("entry", false),
+                                                    fuzz::playEvening("entry", true)};
+    const fuzz::PlayedEvening& e = evenings[data[0] & 1];
+    fuzz::putBack(e, e.outFiles);
     static Tournament t, back;
     startProgram(t, "/");
     fuzz::SilentDialogs ui;

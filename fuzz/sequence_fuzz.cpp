@@ -7,15 +7,10 @@
 // ranking is made again. It must come out as before, or say something, or
 // be refused: a ranking changed without a word is a crash.
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 
 #include "core/commands/result_commands.h"
-#include "core/commands/setup_commands.h"
-#include "core/commands/tournament_commands.h"
-#include "core/files/safe_file.h"
-#include "fuzz_support.h"
-#include "sim/table_terminals.h"
+#include "played_evening.h"
 
 using namespace tavolario;
 
@@ -30,11 +25,8 @@ class CountingDialogs : public Dialogs {
     int shown = 0;
 };
 
-struct Evening {
-    std::string folder;
-    bool perTable = false;
-    std::map<std::string, std::string> outFiles;  // as the tables wrote them
-    std::vector<RankingRow> ranking;
+struct Evening : fuzz::PlayedEvening {
+    std::vector<RankingRow> ranking;  // of the OUT files as written
 };
 
 std::vector<RankingRow> rank(const Evening& e, CountingDialogs& ui, bool& ranked) {
@@ -46,31 +38,8 @@ std::vector<RankingRow> rank(const Evening& e, CountingDialogs& ui, bool& ranked
     return t.rankingRows;
 }
 
-Evening playedEvening(bool perTable) {
-    Evening e;
-    e.perTable = perTable;
-    e.folder = (std::filesystem::temp_directory_path() /
-                ("tavolario-sequence-" + std::to_string(::getpid()) + (perTable ? "-t" : "-p")))
-                   .string() +
-               "/";
-    std::filesystem::create_directories(e.folder);
-    Tournament t;
-    startProgram(t, "/");
-    CountingDialogs ui;
-    setMovementKind(t, "Howell std", ui);
-    setTables(t, "5", ui);
-    setBoardsPerRound(t, "2", ui);
-    setRounds(t, "9", ui);
-    setTournamentFolder(t, e.folder);
-    setFileMode(t, perTable);
-    generateTournament(t, ui);
-    sim::playTournament({e.folder, 1, perTable, true}, ui);
-    for (const std::string& name : exchangeFilesIn(e.folder)) {
-        if (name.rfind("OUT_", 0) != 0) continue;
-        std::string bytes;
-        readWholeFile(e.folder + name, bytes);
-        e.outFiles[name] = bytes;
-    }
+Evening rankedEvening(bool perTable) {
+    Evening e{fuzz::playEvening("sequence", perTable), {}};
     bool ranked = false;
     CountingDialogs quiet;
     e.ranking = rank(e, quiet, ranked);
@@ -162,12 +131,11 @@ bool damage(std::map<std::string, std::string>& files, const uint8_t* data, size
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
-    static Evening evenings[2] = {playedEvening(false), playedEvening(true)};
+    static const Evening evenings[2] = {rankedEvening(false), rankedEvening(true)};
     const Evening& e = evenings[data[0] & 1];
     std::map<std::string, std::string> files = e.outFiles;
     const bool checkable = damage(files, data + 1, size - 1);
-    for (const auto& [name, bytes] : e.outFiles)
-        replaceFileSafely(e.folder + name, files[name]);
+    fuzz::putBack(e, files);
     CountingDialogs ui;
     bool ranked = false;
     const std::vector<RankingRow> rows = rank(e, ui, ranked);
