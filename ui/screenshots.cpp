@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/commands/folder_lock.h"
 #include "core/commands/setup_commands.h"
 #include "core/records/tournament.h"
 #include "ui/message_boxes.h"
@@ -33,6 +34,18 @@ class QuietBoxes : public MessageBoxes {
         std::cout << caption << ": " << text << "\n";
         return true;
     }
+};
+
+// Keeps the last message it was given.
+class LastMessage : public Dialogs {
+  public:
+    void message(const std::string& shown, const std::string& shownCaption) override {
+        text = shown;
+        caption = shownCaption;
+    }
+    bool ask(const std::string&, const std::string&) override { return false; }
+    void progress(int) override {}
+    std::string text, caption;
 };
 
 // Chooses files in the scratch folder and never prints.
@@ -128,6 +141,20 @@ int saveScreenshots(const char* folder, const char* evening) {
         saved &= save(windows.gridEntry, folder, "grid-entry.png");
         main.menuItem("SchedaImmissione1")->trigger();
         saved &= save(windows.cardEntry, folder, "card-entry.png");
+        // What a second copy of the program is told about the folder this one holds.
+        t.claim.keep = true;
+        claimFolder(t, boxes);
+        Tournament second;
+        startProgram(second, scratch.path().toStdString());
+        second.claim.keep = true;
+        setTournamentFolder(second, evening);
+        LastMessage told;
+        claimFolder(second, told);
+        QMessageBox inUse(QMessageBox::Warning, QString::fromStdString(told.caption),
+                          QString::fromStdString(told.text), QMessageBox::Ok, &main);
+        inUse.show();
+        saved &= save(inUse, folder, "folder-in-use.png");
+        releaseFolder(t);
     }
     return saved ? 0 : 1;
 }

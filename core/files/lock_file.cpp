@@ -14,6 +14,7 @@
 #include "core/files/text_lines.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
 
 namespace tavolario {
@@ -29,6 +30,8 @@ std::string userName() {
     for (const char* variable : {"USER", "USERNAME", "LOGNAME"}) {
         if (const char* value = std::getenv(variable); value != nullptr && *value != '\0') return value;
     }
+    if (const passwd* account = ::getpwuid(::getuid()); account != nullptr && account->pw_name != nullptr)
+        return account->pw_name;
     return "?";
 }
 
