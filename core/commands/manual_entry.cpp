@@ -19,7 +19,7 @@
 namespace tavolario {
 namespace {
 
-enum class Typed { AllPass, Rest, NsPoints, EwPoints, Assigned, Nothing };
+enum class Typed { AllPass, Rest, NsPoints, EwPoints, Assigned, AssignedCode, Nothing };
 
 struct RowInput {
     int board = 0, table = 0, ns = 0, ew = 0;
@@ -60,15 +60,17 @@ bool readRow(const GridRow& cells, RowInput& in) {
         in.second = toInt(ewPoints);
         return in.first <= 99 && in.second >= 0 && in.second <= 99;
     }
+    // A score no contract can make is a slip of the hand, except the code
+    // of an assigned result (10000 + 100 x NS + EW), which the card teaches.
     if (!nsPoints.empty()) {
-        in.typed = Typed::NsPoints;
         in.first = toInt(nsPoints);
-        return fitsScore(in.first);
+        in.typed = isAssignedScore(static_cast<int>(in.first)) ? Typed::AssignedCode : Typed::NsPoints;
+        return in.typed == Typed::AssignedCode || couldBeScored(in.first);
     }
     if (!ewPoints.empty()) {
         in.typed = Typed::EwPoints;
         in.first = -int64_t{toInt(ewPoints)};
-        return fitsScore(in.first);
+        return couldBeScored(in.first);
     }
     return true;
 }
@@ -85,7 +87,12 @@ void applyRow(const RowInput& in, BoardResult& r) {
         case Typed::NsPoints:
         case Typed::EwPoints:
             r.score = static_cast<int16_t>(in.first);
-            if (r.contract.empty()) r.contract = "*";
+            // Points typed over an empty or passed-out record make it a played one.
+            if (r.contract.empty() || r.contract == kPassedOutContract) r.contract = "*";
+            break;
+        case Typed::AssignedCode:
+            r.score = static_cast<int16_t>(in.first);
+            r.contract.clear();
             break;
         case Typed::Assigned:
             r.score = static_cast<int16_t>(
@@ -269,8 +276,8 @@ bool saveCardAndAdvance(Tournament& t, Dialogs& ui) {
     }
     const int32_t points = toInt(t.card.points);
     // Points above 9999 are the code of an assigned result (10000 + 100 x NS
-    // + EW); any other value there could not be read back from the OUT files.
-    if (!fitsScore(points) || (points > 9999 && !isAssignedScore(points))) {
+    // + EW); any other value must be one a contract can score.
+    if (!isAssignedScore(points) && !couldBeScored(points)) {
         ui.message("Dati non corretti", "ERRORE");
         return false;
     }
@@ -280,7 +287,7 @@ bool saveCardAndAdvance(Tournament& t, Dialogs& ui) {
         record->contract = kPassedOutContract;
     } else if (points > 9999 || t.card.points == "0") {
         record->contract.clear();
-    } else if (record->contract.empty()) {
+    } else if (record->contract.empty() || record->contract == kPassedOutContract) {
         record->contract = "?";
     }
     if (!writeResults(t, ui)) {

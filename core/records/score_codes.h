@@ -16,6 +16,16 @@ enum class ScoreCode { PassedOut, NotPlayed, Assigned, Played };
 // Returns true when score is the code of an assigned result (10000 .. 19999).
 bool isAssignedScore(int score);
 
+// The largest score a contract can make: seven no trump redoubled and made
+// with every trick, vulnerable.
+inline constexpr int kLargestScore = 7600;
+
+// Returns true when some contract could score points: a multiple of 10 no
+// larger than the largest score, on either side.
+inline bool couldBeScored(long long points) {
+    return points >= -kLargestScore && points <= kLargestScore && points % 10 == 0;
+}
+
 // Returns the meaning of a record's contract and score. An empty contract
 // whose score is no assigned code counts as not played; the readers and the
 // manual entry refuse such records before they reach the store.

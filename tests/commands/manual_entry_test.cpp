@@ -67,10 +67,19 @@ TEST_F(ManualEntry, EachTypedCellStoresItsResult) {
         char declarer;
     };
     const Case cases[] = {
-        {1, 1, "p", "100", "Tutti Pass", 0, 'X'}, {1, 1, "R", "", "", 0, 'X'},
-        {1, 1, "450", "", "4♠", 450, 'S'},        {1, 1, "", "50", "4♠", -50, 'S'},
-        {1, 1, "60", "40", "", 16040, 'S'},       {1, 1, "", "", "4♠", 0, 'S'},
-        {2, 2, "420", "", "*", 420, 'X'},         {2, 2, "", "", "", 0, 'X'},
+        {1, 1, "p", "100", "Tutti Pass", 0, 'X'},
+        {1, 1, "R", "", "", 0, 'X'},
+        {1, 1, "450", "", "4♠", 450, 'S'},
+        {1, 1, "", "50", "4♠", -50, 'S'},
+        {1, 1, "60", "40", "", 16040, 'S'},
+        {1, 1, "", "", "4♠", 0, 'S'},
+        {2, 2, "420", "", "*", 420, 'X'},
+        {2, 2, "", "", "", 0, 'X'},
+        // The code of an assigned result typed as points is that result, not 16040 points.
+        {1, 1, "16040", "", "", 16040, 'S'},
+        // A passed-out board corrected to a score is played.
+        {2, 1, "420", "", "*", 420, 'X'},
+        {2, 1, "", "50", "*", -50, 'X'},
     };
     for (const Case& c : cases) {
         ScratchFolder caseFolder;
@@ -78,7 +87,7 @@ TEST_F(ManualEntry, EachTypedCellStoresItsResult) {
         gridRowOf(*t, c.board, c.table)[4] = c.ns;
         gridRowOf(*t, c.board, c.table)[5] = c.ew;
         ASSERT_TRUE(saveGrid(*t, ui).stored);
-        const int line = 0;  // both boards are the first line of their table
+        const int line = c.board == 2 && c.table == 1 ? 1 : 0;  // board 2 is the second line of table 1
         const BoardResult& r = t->results.boardResults[c.table - 1][line];
         EXPECT_EQ(r.contract, c.contract) << c.ns << "/" << c.ew;
         EXPECT_EQ(r.score, c.score) << c.ns << "/" << c.ew;
@@ -112,11 +121,10 @@ TEST_F(ManualEntry, ARefusedRowStoresNothingAndWritesNoFile) {
         const char* ew;
         const char* table;
     };
-    const Case cases[] = {{"-50", "", "   3"},
-                          {"40000", "", "   3"},
-                          {"60", "140", "   3"},
-                          {"x", "", "   3"},
-                          {"p", "", "   26"}};
+    const Case cases[] = {
+        {"-50", "", "   3"},  {"40000", "", "   3"}, {"9990", "", "   3"},  // more than any contract scores
+        {"425", "", "   3"},                                                // no contract scores it
+        {"", "7610", "   3"}, {"60", "140", "   3"}, {"x", "", "   3"},    {"p", "", "   26"}};
     for (const Case& c : cases) {
         ui.messages.clear();
         row(1, 1)[4] = "p";  // a sound change before the refused row
@@ -178,12 +186,18 @@ TEST_F(ManualEntry, CardsWalkEachBoardInLineThenTableOrder) {
     EXPECT_EQ(t->card.nsPair, "1");
     EXPECT_TRUE(t->card.allPass);  // board 2 at table 1 was passed out
     EXPECT_FALSE(t->card.directorFlag);
+    // Corrected to a score, it is played.
+    t->card.points = "110";
+    ASSERT_TRUE(saveCardAndAdvance(*t, ui));
+    EXPECT_EQ(t->results.boardResults[0][1].contract, "?");
+    EXPECT_EQ(t->results.boardResults[0][1].score, 110);
 
     t->card.nsPair = "9";
     EXPECT_FALSE(saveCardAndAdvance(*t, ui));
     EXPECT_EQ(ui.messages.back(), (Message{"Scheda corrente non trovata", "ERRORE"}));
     t->card.nsPair = "2";
-    for (const char* points : {"40000", "25000"}) {  // beyond 16 bits; no assigned code
+    // Beyond 16 bits, no assigned code, more than any contract scores, or no multiple of 10.
+    for (const char* points : {"40000", "25000", "9990", "-7610", "425"}) {
         t->card.points = points;
         EXPECT_FALSE(saveCardAndAdvance(*t, ui)) << points;
         EXPECT_EQ(ui.messages.back(), (Message{"Dati non corretti", "ERRORE"})) << points;
