@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -142,7 +143,16 @@ void TImmissione::ButLeggiClick() {
     model_.refresh();
 }
 
-void TImmissione::ButSalvaClick() {
+void TImmissione::commitTyping() {
+    const QModelIndex current = StringGrid1->currentIndex();
+    if (!current.isValid()) return;
+    for (QLineEdit* editor : StringGrid1->viewport()->findChildren<QLineEdit*>()) {
+        if (editor->isVisible()) StringGrid1->itemDelegate()->setModelData(editor, &model_, current);
+    }
+}
+
+bool TImmissione::ButSalvaClick() {
+    commitTyping();
     const GridSaveResult saved = saveGridEntry(t_, ui_);
     // Not written (the folder another program's, a file changed since it
     // was read, a full disk): the typed rows stay, still to be saved.
@@ -154,14 +164,20 @@ void TImmissione::ButSalvaClick() {
             StringGrid1->selectRow(saved.failedRow);
             StringGrid1->scrollTo(cell);
         }
-        return;
+        return false;
     }
     if (afterSave_) afterSave_();
     model_.refresh();  // a new ranking lists the rows again
+    return true;
 }
 
 void TImmissione::closeEvent(QCloseEvent* event) {
-    if (model_.changed() && ui_.ask("Vuoi salvare?", "NOTA")) ButSalvaClick();
+    commitTyping();
+    // A save that was refused keeps the window open, the refused row selected.
+    if (model_.changed() && ui_.ask("Vuoi salvare?", "NOTA") && !ButSalvaClick()) {
+        event->ignore();
+        return;
+    }
     model_.markSaved();
     QWidget::closeEvent(event);
 }

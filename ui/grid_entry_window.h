@@ -46,7 +46,8 @@ class TImmissione : public QWidget {
     GridEntryModel& model() { return model_; }
     QTableView* grid() const { return StringGrid1; }
     void ButLeggiClick();
-    void ButSalvaClick();
+    // "Salva": true when the rows were stored and written.
+    bool ButSalvaClick();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -54,6 +55,8 @@ class TImmissione : public QWidget {
   private:
     // Enter moves to the same column of the next row, ready to type.
     void editBelow();
+    // Puts what is still in an open cell editor into its cell.
+    void commitTyping();
 
     Tournament& t_;
     Dialogs& ui_;

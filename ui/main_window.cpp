@@ -232,7 +232,10 @@ void TTavolario::connectFields() {
     connect(EditTurni, &QLineEdit::textEdited, this, rule(setRounds));
     connect(EditCartella, &QLineEdit::textEdited, this, [this](const QString& v) {
         if (typedText(v) == t_.setup.tournamentFolder) return;
-        leaveFolder();
+        if (!leaveFolder()) {
+            showSetup();  // the folder stays until its grid is saved or given up
+            return;
+        }
         typeTournamentFolder(t_, typedText(v));
     });
     connect(EditMani, &QLineEdit::textEdited, this,
@@ -273,16 +276,17 @@ QAction* TTavolario::menuItem(const QString& name) const {
     return found == items_.end() ? nullptr : found->second;
 }
 
-void TTavolario::leaveFolder() {
+bool TTavolario::leaveFolder() {
     for (QWidget* window :
          std::initializer_list<QWidget*>{windows_.gridEntry, windows_.cardEntry, windows_.pairNames,
                                          windows_.ranking, windows_.detail, windows_.bidding}) {
-        if (window != nullptr && window->isVisible()) window->close();
+        if (window != nullptr && window->isVisible() && !window->close()) return false;
     }
+    return true;
 }
 
 void TTavolario::folderChosen(const std::string& folder, const std::string& listFolder) {
-    leaveFolder();
+    if (!leaveFolder()) return;
     chooseTournamentFolder(t_, folder);
     dialogs_.setInitialFolder(listFolder);
     showSetup();
@@ -336,7 +340,7 @@ void TTavolario::closeEvent(QCloseEvent* event) {
 }
 
 void TTavolario::NuovoTorneo1Click() {
-    leaveFolder();
+    if (!leaveFolder()) return;
     newTournament(t_, ui_, dialogs_);
     showSetup();
 }

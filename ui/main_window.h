@@ -105,8 +105,9 @@ class TTavolario : public QMainWindow {
     // question, the files, and the windows back.
     void searchEnded();
     // Closes the windows that show or hold the evening of the folder being
-    // left, each asking about what was typed there while the folder is still its own.
-    void leaveFolder();
+    // left, each asking about what was typed there while the folder is still
+    // its own; false when one stays open (its save was refused).
+    bool leaveFolder();
 
     Tournament& t_;
     MessageBoxes& ui_;

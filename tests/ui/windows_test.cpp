@@ -293,6 +293,45 @@ TEST_F(Windows, AnotherFolderInTheFieldClosesTheEveningAndTheGridOpensOnlyOnItsO
     EXPECT_TRUE(std::filesystem::is_empty(empty.path()));
 }
 
+TEST_F(Windows, TheGridKeepsWhatIsStillInItsEditorAndStaysOpenWhenItsSaveIsRefused) {
+    ScratchFolder folder;
+    testing::copyFixture("mitchell-per-table", folder);
+    setTournamentFolder(*t, folder.path().string());
+    setFileMode(*t, true);
+    main.FormCreate();
+    run("Immissionemanuale1");
+    ASSERT_TRUE(gridEntry.isVisible());
+    // A value typed in a cell whose editor is still open, then the window closed.
+    const QModelIndex cell = gridEntry.model().index(1, 4);
+    gridEntry.grid()->setCurrentIndex(cell);
+    gridEntry.grid()->edit(cell);
+    auto editors = gridEntry.grid()->viewport()->findChildren<QLineEdit*>();
+    ASSERT_EQ(editors.size(), 1);
+    editors[0]->setText("p");
+    boxes.answer = true;
+    boxes.questions.clear();
+    EXPECT_TRUE(gridEntry.close());
+    EXPECT_EQ(boxes.questions, (std::vector<Message>{{"Vuoi salvare?", "NOTA"}}));
+    EXPECT_EQ(t->results.boardResults[0][0].contract, "Tutti Pass");
+    EXPECT_NE(testing::slurp(folder.path() / "OUT_T1.txt").find("Tutti Pass"), std::string::npos);
+
+    // "Sì" with a bad row: the window stays open on it, and so does the folder.
+    run("Immissionemanuale1");
+    ASSERT_TRUE(gridEntry.model().setData(gridEntry.model().index(2, 4), "425", Qt::EditRole));
+    boxes.messages.clear();
+    EXPECT_FALSE(gridEntry.close());
+    EXPECT_EQ(boxes.messages, (std::vector<Message>{{"Dati non corretti", "ERRORE"}}));
+    EXPECT_TRUE(gridEntry.isVisible());
+    EXPECT_EQ(gridEntry.grid()->currentIndex().row(), 2);
+    auto* field = main.findChild<QLineEdit*>("EditCartella");
+    field->setText("/altrove/");
+    emit field->textEdited(field->text());
+    EXPECT_EQ(t->setup.tournamentFolder, folder.text());
+    EXPECT_EQ(field->text().toStdString(), folder.text());
+    boxes.answer = false;
+    EXPECT_TRUE(gridEntry.close());
+}
+
 TEST_F(Windows, TheCardsWalkTheResultsAndStoreThePoints) {
     ScratchFolder folder;
     testing::copyFixture("mitchell-per-table", folder);
