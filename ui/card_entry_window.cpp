@@ -2,6 +2,8 @@
 // the director may type, and the two buttons.
 #include "ui/card_entry_window.h"
 
+#include <QCloseEvent>
+
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -96,11 +98,26 @@ bool TFormScheda::ButInizioClick() {
     return true;
 }
 
-void TFormScheda::ButProssimaClick() {
+bool TFormScheda::ButProssimaClick() {
     takeFields();
     const bool stored = saveCardEntry(t_, ui_);
     if (afterStore_) afterStore_();
     if (stored) showCard();
+    return stored;
+}
+
+bool TFormScheda::typed() const {
+    const CardFields& card = t_.card;
+    return typedText(EditBoard->text()) != card.board || typedText(EditNS->text()) != card.nsPair ||
+           typedText(EditPunti->text()) != card.points || CheckPass->isChecked() != card.allPass;
+}
+
+void TFormScheda::closeEvent(QCloseEvent* event) {
+    if (isVisible() && typed() && ui_.ask("Vuoi salvare?", "NOTA") && !ButProssimaClick()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 }  // namespace tavolario::ui

@@ -20,14 +20,20 @@ class TFormScheda : public QWidget {
     // "Inizio": reads the OUT files and shows the first card; false, and
     // nothing shown, when they could not be read.
     bool ButInizioClick();
-    // "Prossima": stores the card and shows the next.
-    void ButProssimaClick();
+    // "Prossima": stores the card and shows the next; false when it was not stored.
+    bool ButProssimaClick();
     // Shows the card the core left.
     void showCard();
+
+  protected:
+    // Closing (the close box, Esc) with points typed and not stored asks first.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     // The typed fields go to the core's card before a command reads them.
     void takeFields();
+    // Returns true when the fields differ from the card as it was shown.
+    bool typed() const;
 
     Tournament& t_;
     Dialogs& ui_;

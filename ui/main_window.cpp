@@ -328,8 +328,12 @@ void TTavolario::keyPressEvent(QKeyEvent* event) {
 }
 
 void TTavolario::closeEvent(QCloseEvent* event) {
-    // Closing the main window ends the program, whatever else is open, and
-    // gives the tournament folder back.
+    // Closing the main window ("Exit" too) ends the program once every window
+    // holding typing has asked about it, and gives the tournament folder back.
+    if (!leaveFolder()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     if (search_ != nullptr) {
         search_->watch.cancel = true;

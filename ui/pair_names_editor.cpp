@@ -2,6 +2,9 @@
 // and the buttons that save and load the names.
 #include "ui/pair_names_editor.h"
 
+#include <QCloseEvent>
+#include <QLineEdit>
+
 #include <QHeaderView>
 #include <QVBoxLayout>
 
@@ -70,21 +73,47 @@ TCoppie::TCoppie(Tournament& t, Dialogs& ui, WindowDialogs& dialogs, QWidget* pa
     buttons->addWidget(ButSave);
     buttons->addWidget(ButCarica);
     layout->addLayout(buttons);
+    connect(&model_, &QAbstractItemModel::dataChanged, this, [this] { typed_ = true; });
 }
 
 void TCoppie::showPairs() {
     model_.refresh();
+    typed_ = false;
     show();
     raise();
 }
 
-void TCoppie::ButSaveClick() {
-    savePairNames(t_, ui_, dialogs_);
+void TCoppie::commitTyping() {
+    const QModelIndex current = StringGrid1->currentIndex();
+    if (!current.isValid()) return;
+    for (QLineEdit* editor : StringGrid1->viewport()->findChildren<QLineEdit*>()) {
+        if (editor->isVisible()) StringGrid1->itemDelegate()->setModelData(editor, &model_, current);
+    }
 }
 
-void TCoppie::ButCaricaClick() {
-    loadPairNames(t_, ui_, dialogs_);
+bool TCoppie::ButSaveClick() {
+    commitTyping();
+    if (!savePairNames(t_, ui_, dialogs_)) return false;
+    typed_ = false;
+    return true;
+}
+
+bool TCoppie::ButCaricaClick() {
+    const bool loaded = loadPairNames(t_, ui_, dialogs_);
     model_.refresh();
+    if (loaded) typed_ = false;
+    return loaded;
+}
+
+void TCoppie::closeEvent(QCloseEvent* event) {
+    commitTyping();
+    // Names typed and not saved: asked about, and a save not done keeps the window.
+    if (typed_ && ui_.ask("Vuoi salvare?", "NOTA") && !ButSaveClick()) {
+        event->ignore();
+        return;
+    }
+    typed_ = false;
+    QWidget::closeEvent(event);
 }
 
 }  // namespace tavolario::ui

@@ -37,10 +37,18 @@ class TCoppie : public QWidget {
     // Shows the editor with the rows "Input Coppie" numbered.
     void showPairs();
     PairNamesModel& model() { return model_; }
-    void ButSaveClick();
-    void ButCaricaClick();
+    // "Salva" and "Carica": true when the names were saved or loaded.
+    bool ButSaveClick();
+    bool ButCaricaClick();
+
+  protected:
+    // Closing (the close box, Esc) with names typed and not saved asks first.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
+    // Puts what is still in an open cell editor into its cell.
+    void commitTyping();
+    bool typed_ = false;
     Tournament& t_;
     Dialogs& ui_;
     WindowDialogs& dialogs_;

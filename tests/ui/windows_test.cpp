@@ -332,6 +332,39 @@ TEST_F(Windows, TheGridKeepsWhatIsStillInItsEditorAndStaysOpenWhenItsSaveIsRefus
     EXPECT_TRUE(gridEntry.close());
 }
 
+TEST_F(Windows, EveryWindowHoldingTypingAsksBeforeItGoesAndExitAsksForAllOfThem) {
+    ScratchFolder folder;
+    testing::copyFixture("mitchell-per-table", folder);
+    setTournamentFolder(*t, folder.path().string());
+    setFileMode(*t, true);
+    main.FormCreate();
+    // The card: points typed, then Esc.
+    run("SchedaImmissione1");
+    ASSERT_TRUE(cardEntry.isVisible());
+    cardEntry.findChild<QLineEdit*>("EditPunti")->setText("430");
+    boxes.answer = false;
+    boxes.questions.clear();
+    emit cardEntry.findChild<QShortcut*>()->activated();  // Esc
+    EXPECT_EQ(boxes.questions, (std::vector<Message>{{"Vuoi salvare?", "NOTA"}}));
+    EXPECT_FALSE(cardEntry.isVisible());
+    // The pair names: a name typed, then closed; "Sì" with the save dialog cancelled keeps it open.
+    testing::setUp(*t, "Mitchell", "3", "1");
+    run("GeneraTorneo1");
+    run("InputCoppie1");
+    ASSERT_TRUE(pairNames.model().setData(pairNames.model().index(1, 1), "Rossi - Bianchi", Qt::EditRole));
+    boxes.answer = true;
+    boxes.questions.clear();
+    dialogs.file = "";
+    EXPECT_FALSE(pairNames.close());
+    EXPECT_EQ(boxes.questions, (std::vector<Message>{{"Vuoi salvare?", "NOTA"}}));
+    // "Exit" asks the editor again; saved, the program may end.
+    dialogs.file = folder.text() + "Nomi.txt";
+    boxes.questions.clear();
+    EXPECT_TRUE(main.close());
+    EXPECT_EQ(boxes.questions, (std::vector<Message>{{"Vuoi salvare?", "NOTA"}}));
+    EXPECT_NE(testing::slurp(folder.path() / "Nomi.txt").find("Rossi - Bianchi"), std::string::npos);
+}
+
 TEST_F(Windows, TheCardsWalkTheResultsAndStoreThePoints) {
     ScratchFolder folder;
     testing::copyFixture("mitchell-per-table", folder);
