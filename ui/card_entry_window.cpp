@@ -67,6 +67,7 @@ TFormScheda::TFormScheda(Tournament& t, Dialogs& ui, std::function<void()> after
     layout->addWidget(CheckPass);
     layout->addWidget(new QLabel("1xxyy : Interv,Arbitr. con xx%  e  yy%", this));
     layout->addWidget(new QLabel("0 : mano non giocata", this));
+    layout->addWidget(new QLabel("A+ A= A- : arbitrale 60%, 50%, 40%", this));
     layout->addLayout(buttons);
     resize(300, 300);
 }

@@ -105,6 +105,7 @@ TImmissione::TImmissione(Tournament& t, Dialogs& ui, std::function<void()> after
     auto* legend = new QHBoxLayout();
     legend->addWidget(new QLabel("P= tutti passano", this));
     legend->addWidget(new QLabel("R= riposo", this));
+    legend->addWidget(new QLabel("A+ A= A-= arbitrale", this));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addLayout(legend);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <vector>
 
 #include "core/commands/evening.h"
@@ -31,6 +32,38 @@ bool isDeclarer(char c) {
     return c == 'N' || c == 'S' || c == 'E' || c == 'O' || c == 'W';
 }
 
+// The percentage an adjusted-score mark gives its line: "A+" 60, "A=" 50, "A-" 40.
+std::optional<int> adjustedPercent(char mark) {
+    switch (mark) {
+        case '+':
+            return 60;
+        case '=':
+            return 50;
+        case '-':
+            return 40;
+        default:
+            return std::nullopt;
+    }
+}
+
+// An adjusted score as directors say it, typed in a line's points cell: one
+// mark gives that line its percentage and the other the complement; two
+// marks ("A+A+", "A-A-") give each line its own, North-South first. Returns
+// the code of the assigned result, or nothing for any other text.
+std::optional<int> adjustedScore(const std::string& typed, bool eastWest) {
+    if ((typed.size() != 2 && typed.size() != 4) || (typed[0] != 'A' && typed[0] != 'a')) return std::nullopt;
+    const std::optional<int> first = adjustedPercent(typed[1]);
+    if (!first) return std::nullopt;
+    if (typed.size() == 2) {
+        const int mine = *first, theirs = 100 - *first;
+        return eastWest ? encodeAssignedScore(theirs, mine) : encodeAssignedScore(mine, theirs);
+    }
+    if (typed[2] != 'A' && typed[2] != 'a') return std::nullopt;
+    const std::optional<int> second = adjustedPercent(typed[3]);
+    if (!second) return std::nullopt;
+    return encodeAssignedScore(*first, *second);
+}
+
 // Reads one grid row; false when it must be refused with "Dati non corretti".
 bool readRow(const GridRow& cells, RowInput& in) {
     in.board = toInt(cells[0]);
@@ -42,6 +75,15 @@ bool readRow(const GridRow& cells, RowInput& in) {
     in.table = table - 1;
     const std::string& nsPoints = cells[4];
     const std::string& ewPoints = cells[5];
+    for (const bool eastWest : {false, true}) {
+        const std::string& typed = eastWest ? ewPoints : nsPoints;
+        const std::string& other = eastWest ? nsPoints : ewPoints;
+        if (const std::optional<int> code = adjustedScore(typed, eastWest)) {
+            in.typed = Typed::AssignedCode;
+            in.first = *code;
+            return other.empty();
+        }
+    }
     if (!nsPoints.empty()) {
         const char c = nsPoints[0];
         if (c == 'P' || c == 'p') {
@@ -274,7 +316,8 @@ bool saveCardAndAdvance(Tournament& t, Dialogs& ui) {
         ui.message("Scheda corrente non trovata", "ERRORE");
         return false;
     }
-    const int32_t points = toInt(t.card.points);
+    const std::optional<int> adjusted = adjustedScore(t.card.points, false);
+    const int32_t points = adjusted ? *adjusted : toInt(t.card.points);
     // Points above 9999 are the code of an assigned result (10000 + 100 x NS
     // + EW); any other value must be one a contract can score.
     if (!isAssignedScore(points) && !couldBeScored(points)) {

@@ -77,6 +77,13 @@ TEST_F(ManualEntry, EachTypedCellStoresItsResult) {
         {2, 2, "", "", "", 0, 'X'},
         // The code of an assigned result typed as points is that result, not 16040 points.
         {1, 1, "16040", "", "", 16040, 'S'},
+        // Adjusted scores as directors say them.
+        {1, 1, "A+", "", "", 16040, 'S'},
+        {1, 1, "", "A+", "", 14060, 'S'},
+        {1, 1, "A=", "", "", 15050, 'S'},
+        {1, 1, "a-", "", "", 14060, 'S'},
+        {1, 1, "A+A+", "", "", 16060, 'S'},
+        {1, 1, "", "A-A-", "", 14040, 'S'},
         // A passed-out board corrected to a score is played.
         {2, 1, "420", "", "*", 420, 'X'},
         {2, 1, "", "50", "*", -50, 'X'},
@@ -186,6 +193,14 @@ TEST_F(ManualEntry, CardsWalkEachBoardInLineThenTableOrder) {
     EXPECT_EQ(t->card.nsPair, "1");
     EXPECT_TRUE(t->card.allPass);  // board 2 at table 1 was passed out
     EXPECT_FALSE(t->card.directorFlag);
+    // An adjusted score on the card, as in the grid.
+    const std::string board = t->card.board, ns = t->card.nsPair;
+    t->card.points = "A=";
+    ASSERT_TRUE(saveCardAndAdvance(*t, ui));
+    EXPECT_EQ(t->results.boardResults[0][1].score, 15050);
+    EXPECT_EQ(t->results.boardResults[0][1].contract, "");
+    t->card.board = board;
+    t->card.nsPair = ns;
     // Corrected to a score, it is played.
     t->card.points = "110";
     ASSERT_TRUE(saveCardAndAdvance(*t, ui));
