@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "core/commands/setup_commands.h"
 #include "session.h"
 
 namespace tavolario::cli {
@@ -61,6 +62,13 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
         "round, a board played twice by a pair, pairs meeting twice in a Howell, boards played unevenly, "
         "tables with a different number of lines, pairs that never play), or \"Movimento corretto\".");
     folderOption(verifyCommand->add_option("--folder", verifyFolder, "Tournament folder"));
+    bool verifyResults = false;
+    verifyCommand->add_flag(
+        "--results", verifyResults,
+        "Check the played results instead: one line per score that differs from its "
+        "contract, or \"Punteggi corretti\" (OUT files of the file mode: add --per-table)");
+    bool verifyPerTable = false;
+    verifyCommand->add_flag("--per-table", verifyPerTable, "With --results: read OUT_T files");
 
     PlayOptions play;
     CLI::App* playCommand = app.add_subcommand(
@@ -160,7 +168,10 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
     if (*generateCommand) return runGenerate(program, generate);
     if (*checkCommand) return runCheck(program, checkFolder, checkPerTable);
     if (*playCommand) return runPlay(program, play);
-    if (*verifyCommand) return runVerify(program, verifyFolder);
+    if (*verifyCommand) {
+        setFileMode(*program.t, verifyPerTable);
+        return runVerify(program, verifyFolder, verifyResults);
+    }
     if (*rankCommand) return runRank(program, rank);
     if (*resultsCommand) return runResults(program, rank, output);
     if (*htmlCommand) return runHtml(program, rank, htmlOutput);

@@ -124,13 +124,13 @@ int runCheck(Program& p, const std::optional<std::string>& folder, bool perTable
     return 0;
 }
 
-int runVerify(Program& p, const std::optional<std::string>& folder) {
+int runVerify(Program& p, const std::optional<std::string>& folder, bool results) {
     useFolder(p, folder);
     std::vector<std::string> problems;
-    const bool sound = verifyMovement(*p.t, p.ui, problems);
+    const bool sound = results ? verifyScores(*p.t, p.ui, problems) : verifyMovement(*p.t, p.ui, problems);
     for (const std::string& problem : problems)
         std::cout << problem << "\n";
-    if (sound) std::cout << "Movimento corretto\n";
+    if (sound) std::cout << (results ? "Punteggi corretti\n" : "Movimento corretto\n");
     return sound ? 0 : 1;
 }
 

@@ -46,7 +46,9 @@ int runCheck(Program& p, const std::optional<std::string>& folder, bool perTable
 
 // Checks the movement of the folder's IN files and prints one line per
 // problem, or "Movimento corretto".
-int runVerify(Program& p, const std::optional<std::string>& folder);
+// With results, the played results instead: one line per score that differs
+// from its contract.
+int runVerify(Program& p, const std::optional<std::string>& folder, bool results = false);
 
 struct PlayOptions {
     std::optional<std::string> folder;

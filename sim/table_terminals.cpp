@@ -16,8 +16,8 @@
 #include "core/files/text_lines.h"
 #include "core/records/board_result.h"
 #include "core/records/score_codes.h"
+#include "core/scoring/duplicate_score.h"
 #include "core/state/conversion.h"
-#include "sim/duplicate_score.h"
 
 namespace tavolario::sim {
 namespace {

@@ -6,6 +6,7 @@
 #include "core/files/out_files.h"
 #include "core/files/pair_names.h"
 #include "core/reports/result_listing.h"
+#include "core/scoring/duplicate_score.h"
 #include "core/state/conversion.h"
 #include "core/state/setup_rules.h"
 
@@ -62,7 +63,19 @@ bool readOutStep(EveningRead& evening, FileSource& files, bool perTable, Dialogs
     if (!read) return false;
     evening.results = std::move(*read);
     evening.outRead = true;
+    warnOfScoreMismatches(evening.results, ui);
     return true;
+}
+
+void warnOfScoreMismatches(const LoadedResults& results, Dialogs& ui) {
+    // Terminals make mistakes, and so do hands: the scores are taken as
+    // written, and the director is told where they differ from the contract.
+    const std::vector<ScoreMismatch> found = scoreMismatches(results);
+    if (found.empty()) return;
+    std::string text = "Punteggi diversi dal contratto (" + std::to_string(found.size()) + "): ";
+    for (size_t k = 0; k < found.size(); ++k)
+        text += (k ? "; " : "") + mismatchText(found[k]);
+    ui.message(text, "ATTENZIONE");
 }
 
 void readNamesStep(EveningRead& evening, FileSource& files, Dialogs& ui) {

@@ -37,6 +37,10 @@ std::optional<EveningRead> readInStep(FileSource& files, Dialogs& ui);
 // (evening unchanged) when they were not read.
 bool readOutStep(EveningRead& evening, FileSource& files, bool perTable, Dialogs& ui);
 
+// Tells the director, in one warning, of every played result whose written
+// score is not the one its contract gives; the scores are kept as written.
+void warnOfScoreMismatches(const LoadedResults& results, Dialogs& ui);
+
 // Reads the pair names of the evening's pairs; none when the file is missing.
 void readNamesStep(EveningRead& evening, FileSource& files, Dialogs& ui);
 

@@ -10,6 +10,7 @@
 #include "core/movement/movement_check.h"
 #include "core/reports/ranking_reports.h"
 #include "core/reports/results_page.h"
+#include "core/scoring/duplicate_score.h"
 #include "core/scoring/matchpoints.h"
 #include "core/scoring/rankings.h"
 
@@ -141,6 +142,14 @@ bool verifyMovement(Tournament& t, Dialogs& ui, std::vector<std::string>& proble
         problems = movementProblems(evening->results);
         return problems.empty();
     });
+}
+
+bool verifyScores(Tournament& t, Dialogs& ui, std::vector<std::string>& problems) {
+    problems.clear();
+    if (!readTournamentResults(t, ui)) return false;
+    for (const ScoreMismatch& m : scoreMismatches(t.results))
+        problems.push_back(mismatchText(m));
+    return problems.empty();
 }
 
 bool openManualEntry(Tournament& t, Dialogs& ui) {

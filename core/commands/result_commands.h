@@ -48,6 +48,11 @@ bool printResults(const Tournament& t, Dialogs& ui, PrintDialog& printer);
 // movement is not sound.
 bool verifyMovement(Tournament& t, Dialogs& ui, std::vector<std::string>& problems);
 
+// Reads the IN and OUT files and checks every played result's score against
+// its contract: problems gets one Italian line per score that differs.
+// False when the files could not be read or a score differs.
+bool verifyScores(Tournament& t, Dialogs& ui, std::vector<std::string>& problems);
+
 // The loading that opens the grid entry: IN files, then the OUT files and the
 // scoring when they are there. False when the IN files are missing.
 bool openManualEntry(Tournament& t, Dialogs& ui);

@@ -43,6 +43,19 @@ const std::array<std::string, 39>& callTexts() {
     return texts;
 }
 
+int suitSymbolAt(const std::string& text, size_t position, size_t& length) {
+    for (int s = 0; s < 4; ++s) {
+        for (const char* symbol : {kBlack[s], kWhite[s]}) {
+            const std::string bytes = symbol;
+            if (text.compare(position, bytes.size(), bytes) == 0) {
+                length = bytes.size();
+                return s;
+            }
+        }
+    }
+    return -1;
+}
+
 const std::array<std::string, 4>& suitSymbols() {
     static const std::array<std::string, 4> symbols = {kBlack[0], kBlack[1], kBlack[2], kBlack[3]};
     return symbols;

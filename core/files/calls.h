@@ -35,4 +35,8 @@ std::string leadForDisplay(const std::string& lead);
 // The black suit symbols of clubs, diamonds, hearts and spades, as bytes.
 const std::array<std::string, 4>& suitSymbols();
 
+// Returns the suit 0 .. 3 (clubs .. spades) whose symbol, black or white,
+// text holds at position, and its length in bytes; -1 when none is there.
+int suitSymbolAt(const std::string& text, size_t position, size_t& length);
+
 }  // namespace tavolario

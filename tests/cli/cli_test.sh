@@ -52,6 +52,14 @@ same "$scratch/out" "$here/check-mitchell-per-table.expected" "check"
 expect "check, wrong mode" 1 "ATTENZIONE: NON ESISTONO FILES OUT_*\nATTENZIONE: Non letti i files *.OUT" -- \
   "$cli" check --folder "$fixtures/mitchell-per-table"
 
+expect "verify results" 0 "" -- "$cli" verify --results --per-table --folder "$fixtures/mitchell-per-table"
+grep -q "^Punteggi corretti$" "$scratch/out" || { echo "FAIL verify results: output"; failures=$((failures + 1)); }
+mkdir -p "$scratch/misscored" && cp "$fixtures"/mitchell-per-table/* "$scratch/misscored/"
+sed -i 's/,420,/,450,/' "$scratch/misscored/OUT_T1.txt"
+expect "verify results, a wrong score" 1 "" -- "$cli" verify --results --per-table --folder "$scratch/misscored"
+grep -q "^tavolo 1, board 1, coppie 1-101: 4P= scritto 450, atteso 420$" "$scratch/out" ||
+  { echo "FAIL verify results: the wrong score"; cat "$scratch/out"; failures=$((failures + 1)); }
+
 expect "demo" 0 "" -- "$cli" demo --folder "$scratch/serata"
 for f in IN_T5.txt IN_1.txt OUT_1.txt Coppie.txt Classifica.txt Cartellini.txt CentriTavolo.txt; do
   [ -s "$scratch/serata/$f" ] || { echo "FAIL demo: $f missing"; failures=$((failures + 1)); }

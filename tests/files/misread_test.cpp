@@ -145,6 +145,29 @@ TEST(Misread, LinesAfterAnEmptyLineAreNamedAndCrAloneEndsALine) {
     EXPECT_TRUE(t->results == whole);
 }
 
+TEST(Misread, AScoreThatIsNotItsContractsIsListedButKept) {
+    ScratchFolder folder;
+    auto t = fixture(folder, "mitchell-per-table", true);
+    spit(folder.path() / "Coppie.txt", " Rossi - Bianchi\r\n");
+    const std::string bytes = slurp(folder.path() / "OUT_T1.txt");
+    std::string wrong = bytes;
+    wrong.replace(wrong.find(",420,"), 5, ",450,");
+    spit(folder.path() / "OUT_T1.txt", wrong);
+    RecordingDialogs ui;
+    ASSERT_TRUE(rankByMatchpoints(*t, ui));
+    EXPECT_EQ(ui.messages,
+              (std::vector<Message>{{"Punteggi diversi dal contratto (1): tavolo 1, board 1, coppie "
+                                     "1-101: 4P= scritto 450, atteso 420",
+                                     "ATTENZIONE"}}));
+    EXPECT_EQ(t->results.boardResults[0][0].score, 450);
+    std::vector<std::string> problems;
+    EXPECT_FALSE(verifyScores(*t, ui, problems));
+    EXPECT_EQ(problems,
+              std::vector<std::string>{"tavolo 1, board 1, coppie 1-101: 4P= scritto 450, atteso 420"});
+    spit(folder.path() / "OUT_T1.txt", bytes);
+    EXPECT_TRUE(verifyScores(*t, ui, problems));
+}
+
 TEST(Misread, TheMarkerIsTheProgramsOwnSmallFileOrNothing) {
     ScratchFolder folder, elsewhere;
     // Through a link it is not read: a link to another file would list its lines.

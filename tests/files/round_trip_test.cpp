@@ -14,6 +14,7 @@
 #include "core/files/pair_names.h"
 #include "core/movement/generation.h"
 #include "core/records/score_codes.h"
+#include "core/scoring/duplicate_score.h"
 #include "core/state/display_text.h"
 #include "test_support.h"
 
@@ -85,13 +86,18 @@ void playRandomly(Tournament& t, std::mt19937& random) {
                         encodeAssignedScore(between(random, 0, 99), between(random, 0, 99)));
                     break;
                 default:
-                    r.contract = std::to_string(between(random, 1, 7)) + pick(random, strains) +
-                                 pick(random, {"", "", "X", "XX"});
-                    r.result = static_cast<int16_t>(between(random, -7, 6));
+                    const int level = between(random, 1, 7);
+                    r.contract =
+                        std::to_string(level) + pick(random, strains) + pick(random, {"", "", "X", "XX"});
+                    r.result = static_cast<int16_t>(between(random, -(6 + level), 7 - level));
                     r.declarer = "NESW"[between(random, 0, 3)];
                     r.lead = pick(random, {"A", "K", "Q", "J", "T", "9", "2"}) +
                              suitSymbols()[between(random, 0, 3)];
-                    r.score = static_cast<int16_t>(between(random, -7600, 7600));
+                    // The score the contract makes, as a terminal writes it.
+                    const bool ns = r.declarer == 'N' || r.declarer == 'S';
+                    const int made = duplicateScore(
+                        *contractOf(r.contract), (ns ? r.nsVulnerable : r.ewVulnerable) == "true", r.result);
+                    r.score = static_cast<int16_t>(ns ? made : -made);
                     r.bidding = randomAuction(random);
             }
         }
