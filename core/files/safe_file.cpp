@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,6 +20,7 @@
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #define TAVOLARIO_POSIX_SYNC 1
@@ -166,26 +168,56 @@ using Clock = std::chrono::steady_clock;
 // writer that did not end.
 constexpr auto kRenameLockPatience = std::chrono::seconds(5);
 
-bool renameLockThere(const std::string& folder) {
-    std::error_code error;
-    return fs::exists(fs::symlink_status(joinPath(folder, kRenameLock), error));
+// The rename lock holds "<process>@<machine>" of its writer.
+std::string renameLockOwner() {
+    char machine[256] = {};
+    if (::gethostname(machine, sizeof machine - 1) != 0) machine[0] = '\0';
+    return std::to_string(::getpid()) + "@" + machine;
 }
 
-// Takes the rename lock of folder, waiting for another writer's; after the
-// patience runs out the lock in the way is taken for a killed writer's.
+// True when the lock was left by a writer of this machine that has ended.
+bool renameLockAbandoned(const std::string& path) {
+    std::string owner;
+    if (readWholeFile(path, owner, 512, false) != FileRead::Read) return false;
+    const size_t at = owner.find('@');
+    if (at == std::string::npos || at == 0) return false;
+    const std::string me = renameLockOwner();
+    if (owner.substr(at) != me.substr(me.find('@'))) return false;
+    const long process = std::strtol(owner.substr(0, at).c_str(), nullptr, 10);
+    return process > 0 && ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
+}
+
+// True while another writer's renames are under way: its lock is there,
+// younger than the patience, and its writer (on this machine) still runs.
+bool renameLockThere(const std::string& folder) {
+    std::error_code error;
+    const fs::path path = joinPath(folder, kRenameLock);
+    if (!fs::exists(fs::symlink_status(path, error))) return false;
+    if (renameLockAbandoned(path.string())) return false;
+    const auto written = fs::last_write_time(path, error);
+    if (error) return true;
+    return fs::file_time_type::clock::now() - written < kRenameLockPatience;
+}
+
+// Takes the rename lock of folder, waiting for another writer's; a lock
+// whose writer has ended, or older than the patience, is taken over.
 bool takeRenameLock(const std::string& folder) {
 #ifdef TAVOLARIO_POSIX_SYNC
     const std::string path = joinPath(folder, kRenameLock);
+    const std::string owner = renameLockOwner();
     const auto until = Clock::now() + kRenameLockPatience;
     for (;;) {
         const int descriptor =
             ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (descriptor >= 0) {
+            const bool written =
+                ::write(descriptor, owner.data(), owner.size()) == static_cast<ssize_t>(owner.size());
             ::close(descriptor);
+            (void)written;  // an empty lock still holds the others off, for the patience
             return true;
         }
         if (errno != EEXIST) return false;  // a folder that cannot take it: the renames go on unguarded
-        if (Clock::now() > until) {
+        if (Clock::now() > until || !renameLockThere(folder)) {
             ::unlink(path.c_str());
             continue;
         }
