@@ -3,8 +3,6 @@
 #include "commands.h"
 
 #include <QGuiApplication>
-#include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <iomanip>
 #include <iostream>
@@ -17,6 +15,7 @@
 #include "core/commands/setup_commands.h"
 #include "core/commands/tournament_commands.h"
 #include "core/records/movement_rules.h"
+#include "core/state/conversion.h"
 #include "core/state/display_text.h"
 #include "sim/table_terminals.h"
 #include "ui/painter_canvas.h"
@@ -72,10 +71,7 @@ bool generateAndSave(Tournament& t, const GenerateOptions& options, ConsoleDialo
 }
 
 std::string freshDemoFolder(const Tournament& t) {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
-    return t.tournamentsFolder + "Serata-" + stamp;
+    return t.tournamentsFolder + localTimeText("Serata-%Y%m%d-%H%M%S");
 }
 
 void printSummaryTable(const Tournament& t) {

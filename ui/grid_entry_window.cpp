@@ -13,6 +13,7 @@
 
 #include "core/commands/entry_commands.h"
 #include "ui/shown_text.h"
+#include "ui/table_editing.h"
 #include "ui/window_keys.h"
 
 namespace tavolario::ui {
@@ -144,16 +145,8 @@ void TImmissione::ButLeggiClick() {
     model_.refresh();
 }
 
-void TImmissione::commitTyping() {
-    const QModelIndex current = StringGrid1->currentIndex();
-    if (!current.isValid()) return;
-    for (QLineEdit* editor : StringGrid1->viewport()->findChildren<QLineEdit*>()) {
-        if (editor->isVisible()) StringGrid1->itemDelegate()->setModelData(editor, &model_, current);
-    }
-}
-
 bool TImmissione::ButSalvaClick() {
-    commitTyping();
+    commitOpenEditor(StringGrid1);
     const GridSaveResult saved = saveGridEntry(t_, ui_);
     // Not written (the folder another program's, a file changed since it
     // was read, a full disk): the typed rows stay, still to be saved.
@@ -173,7 +166,7 @@ bool TImmissione::ButSalvaClick() {
 }
 
 void TImmissione::closeEvent(QCloseEvent* event) {
-    commitTyping();
+    commitOpenEditor(StringGrid1);
     // A save that was refused keeps the window open, the refused row selected.
     if (model_.changed() && ui_.ask("Vuoi salvare?", "NOTA") && !ButSalvaClick()) {
         event->ignore();

@@ -55,8 +55,6 @@ class TImmissione : public QWidget {
   private:
     // Enter moves to the same column of the next row, ready to type.
     void editBelow();
-    // Puts what is still in an open cell editor into its cell.
-    void commitTyping();
 
     Tournament& t_;
     Dialogs& ui_;

@@ -10,6 +10,7 @@
 
 #include "core/commands/entry_commands.h"
 #include "ui/shown_text.h"
+#include "ui/table_editing.h"
 #include "ui/window_keys.h"
 
 namespace tavolario::ui {
@@ -83,16 +84,8 @@ void TCoppie::showPairs() {
     raise();
 }
 
-void TCoppie::commitTyping() {
-    const QModelIndex current = StringGrid1->currentIndex();
-    if (!current.isValid()) return;
-    for (QLineEdit* editor : StringGrid1->viewport()->findChildren<QLineEdit*>()) {
-        if (editor->isVisible()) StringGrid1->itemDelegate()->setModelData(editor, &model_, current);
-    }
-}
-
 bool TCoppie::ButSaveClick() {
-    commitTyping();
+    commitOpenEditor(StringGrid1);
     if (!savePairNames(t_, ui_, dialogs_)) return false;
     typed_ = false;
     return true;
@@ -106,7 +99,7 @@ bool TCoppie::ButCaricaClick() {
 }
 
 void TCoppie::closeEvent(QCloseEvent* event) {
-    commitTyping();
+    commitOpenEditor(StringGrid1);
     // Names typed and not saved: asked about, and a save not done keeps the window.
     if (typed_ && ui_.ask("Vuoi salvare?", "NOTA") && !ButSaveClick()) {
         event->ignore();

@@ -46,8 +46,6 @@ class TCoppie : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    // Puts what is still in an open cell editor into its cell.
-    void commitTyping();
     bool typed_ = false;
     Tournament& t_;
     Dialogs& ui_;

@@ -45,7 +45,6 @@ void forgetEvening(Tournament& t) {
     t.gridRowsListed.clear();
     t.card = {};
     t.CardCursor = {};
-    t.pairEditorRows.clear();
     t.bidding = {};
 }
 
@@ -85,9 +84,7 @@ void readNamesStep(EveningRead& evening, FileSource& files, Dialogs& ui) {
 
 void putEveningInPlace(Tournament& t, EveningRead evening) {
     const FileStamps stamps = evening.inRead ? FileStamps{} : t.readStamps;
-    const std::vector<PairEditorRow> editor = t.pairEditorRows;
     forgetEvening(t);
-    t.pairEditorRows = editor;  // what the director typed there stays until the folder changes
     t.results = std::move(evening.results);
     t.outFilesRead = evening.outRead;
     t.pairNames = std::move(evening.names);

@@ -27,7 +27,8 @@ struct EveningRead {
 };
 
 // Forgets everything read from a folder: results, names, scores, ranking,
-// grid rows, card, bidding position, the pair-names editor and the stamps.
+// grid rows, card, bidding position and the stamps. The pair-names editor
+// keeps what the director typed there: it goes with the folder only.
 void forgetEvening(Tournament& t);
 
 // Reads the IN files of files; nothing (after the message) when they cannot be read.

@@ -46,12 +46,17 @@ std::optional<LockHolder> take(Tournament& t, Dialogs& ui) {
     return readLock(folder);
 }
 
+// The program that holds the current folder, when it is another one.
+std::optional<LockHolder> otherHolder(Tournament& t, Dialogs& ui) {
+    if (holding(t)) return std::nullopt;
+    releaseFolder(t);
+    return take(t, ui);
+}
+
 }  // namespace
 
 bool claimFolder(Tournament& t, Dialogs& ui) {
-    if (holding(t)) return true;
-    releaseFolder(t);
-    const std::optional<LockHolder> other = take(t, ui);
+    const std::optional<LockHolder> other = otherHolder(t, ui);
     if (!other) return true;
     if (t.claim.refusedFolder != t.setup.tournamentFolder) {
         t.claim.refusedFolder = t.setup.tournamentFolder;
@@ -63,9 +68,7 @@ bool claimFolder(Tournament& t, Dialogs& ui) {
 }
 
 bool mayWriteFolder(Tournament& t, Dialogs& ui) {
-    if (holding(t)) return true;
-    releaseFolder(t);
-    const std::optional<LockHolder> other = take(t, ui);
+    const std::optional<LockHolder> other = otherHolder(t, ui);
     if (!other) return true;
     t.claim.refusedFolder = t.setup.tournamentFolder;
     ui.message("La cartella del torneo è in uso da " + holderText(*other) +

@@ -3,8 +3,6 @@
 #include "core/commands/tournament_commands.h"
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 
 #include "core/commands/command_guard.h"
 #include "core/commands/evening.h"
@@ -37,16 +35,6 @@ GenerationOutcome offerToSave(Tournament& t, Dialogs& ui) {
     return saveTournamentFiles(t, ui) ? GenerationOutcome::Saved : GenerationOutcome::SaveFailed;
 }
 
-// "Precedente-20261213-201530": where the files of an earlier evening go.
-std::string earlierEveningFolder() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    char name[40];
-    std::strftime(name, sizeof name, "Precedente-%Y%m%d-%H%M%S", &local);
-    return name;
-}
-
 // Before a movement is saved into a folder that holds the exchange files of
 // another one (IN files that differ, files of more tables or pairs, OUT
 // files of that evening), the director is asked; on Yes those files go into
@@ -74,7 +62,8 @@ bool clearEarlierEvening(Tournament& t, Dialogs& ui) {
     for (size_t k = 0; k < earlier.size() && k < 6; ++k)
         listed += (k ? ", " : "") + earlier[k];
     if (earlier.size() > 6) listed += " e altri " + text(static_cast<int64_t>(earlier.size() - 6));
-    const std::string sub = earlierEveningFolder();
+    // "Precedente-20261213-201530": where the files of an earlier evening go.
+    const std::string sub = localTimeText("Precedente-%Y%m%d-%H%M%S");
     if (!ui.ask("La cartella del torneo contiene i files di un altro movimento (" + listed +
                     "). Spostarli nella sottocartella " + sub + " e salvare il nuovo?",
                 "NOTA"))
@@ -125,9 +114,7 @@ bool saveTournamentFiles(Tournament& t, Dialogs& ui) {
     if (!writeInFiles(t.movement, folder, !t.setup.perTable, ui)) return false;
     // The folder now holds another movement: what was read from it before
     // belongs to the old one.
-    const std::vector<PairEditorRow> editor = t.pairEditorRows;
     forgetEvening(t);
-    t.pairEditorRows = editor;
     t.inFilesSaved = true;
     ui.message("I Files del Torneo sono stati salvati", "AVVISO");
     return true;

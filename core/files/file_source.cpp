@@ -19,9 +19,12 @@ FileStamp stampOf(const std::string& bytes) {
     return {true, bytes.size(), hash};
 }
 
-FileStamp stampOfFile(const std::string& path) {
-    std::string bytes;
-    switch (readWholeFile(path, bytes)) {
+namespace {
+
+// The stamp of what a reading found: the bytes read, nothing, or a file
+// there but refused (never read, so stamped alike whenever it is found).
+FileStamp stampOfReading(FileRead read, const std::string& bytes) {
+    switch (read) {
         case FileRead::Read:
             return stampOf(bytes);
         case FileRead::Missing:
@@ -30,7 +33,15 @@ FileStamp stampOfFile(const std::string& path) {
         case FileRead::TooLarge:
             break;
     }
-    return {true, 0, 0};  // there, but never read: as the reading recorded it
+    return {true, 0, 0};
+}
+
+}  // namespace
+
+FileStamp stampOfFile(const std::string& path) {
+    std::string bytes;
+    const FileRead read = readWholeFile(path, bytes);
+    return stampOfReading(read, bytes);
 }
 
 std::string changedSinceRead(const std::string& folder, const FileStamps& stamps,
@@ -53,15 +64,14 @@ bool FolderFiles::refused(const std::string& name) const {
 std::unique_ptr<std::istream> FolderFiles::open(const std::string& name) {
     std::string bytes;
     const FileRead read = readWholeFile(folder_ + name, bytes);
+    stamps_[name] = stampOfReading(read, bytes);
     if (read != FileRead::Read) {
         if (read != FileRead::Missing) {
             refused_.push_back(name);
             if (ui_ != nullptr) ui_->message(refusedFileMessage(name, read), "ERRORE");
         }
-        stamps_[name] = FileStamp{read == FileRead::Missing ? false : true, 0, 0};
         return nullptr;
     }
-    stamps_[name] = stampOf(bytes);
     return std::make_unique<std::istringstream>(std::move(bytes));
 }
 

@@ -181,11 +181,7 @@ std::optional<LoadedResults> readInFiles(FileSource& files, Dialogs& ui) {
         LineReader reader(*in);
         for (std::string content; reader.next(content);) {
             if (content.empty()) {
-                while (reader.next(content)) {
-                    if (content.empty()) continue;
-                    linesAfterEmptyLine(ui, file, reader.number());
-                    break;
-                }
+                warnOfLinesAfterEmptyLine(reader, file, ui);
                 break;
             }
             if (line >= kSlotsPerTable || reader.cut()) {

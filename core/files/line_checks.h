@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/files/text_lines.h"
 #include "core/records/board_result.h"
 #include "core/records/pair_numbers.h"
 #include "core/state/dialogs.h"
@@ -62,10 +63,16 @@ inline bool unexpectedResult(Dialogs& ui, const std::string& file, int lineNumbe
     return false;
 }
 
-// Warns that the lines after an empty one are not read, naming the first.
-inline void linesAfterEmptyLine(Dialogs& ui, const std::string& file, int lineNumber) {
-    ui.message("Righe dopo una riga vuota non lette: " + file + ", riga " + std::to_string(lineNumber),
-               "ATTENZIONE");
+// After an empty line, where a reading stops: warns when lines follow it,
+// naming the first, since they are not read.
+inline void warnOfLinesAfterEmptyLine(LineReader& reader, const std::string& file, Dialogs& ui) {
+    for (std::string line; reader.next(line);) {
+        if (line.empty()) continue;
+        ui.message(
+            "Righe dopo una riga vuota non lette: " + file + ", riga " + std::to_string(reader.number()),
+            "ATTENZIONE");
+        return;
+    }
 }
 
 }  // namespace tavolario

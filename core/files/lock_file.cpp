@@ -3,15 +3,14 @@
 #include "core/files/lock_file.h"
 
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <ctime>
 #include <random>
 #include <sstream>
 
 #include "core/files/safe_file.h"
 #include "core/files/text_lines.h"
+#include "core/state/conversion.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -20,12 +19,6 @@
 namespace tavolario {
 namespace {
 
-std::string machineName() {
-    char name[256] = {};
-    if (gethostname(name, sizeof name - 1) != 0) return "?";
-    return name;
-}
-
 std::string userName() {
     for (const char* variable : {"USER", "USERNAME", "LOGNAME"}) {
         if (const char* value = std::getenv(variable); value != nullptr && *value != '\0') return value;
@@ -33,15 +26,6 @@ std::string userName() {
     if (const passwd* account = ::getpwuid(::getuid()); account != nullptr && account->pw_name != nullptr)
         return account->pw_name;
     return "?";
-}
-
-std::string now() {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%d/%m/%Y %H:%M", &local);
-    return stamp;
 }
 
 // A lock file is a few short lines; anything larger is not one.
@@ -55,7 +39,7 @@ std::string lockPath(const std::string& folder) {
 
 LockHolder thisProgram() {
     std::random_device random;
-    return {userName(), machineName(), static_cast<long>(getpid()), now(),
+    return {userName(), machineName(), static_cast<long>(getpid()), localTimeText("%d/%m/%Y %H:%M"),
             std::to_string(random()) + std::to_string(random())};
 }
 
@@ -87,8 +71,7 @@ std::optional<LockHolder> readLock(const std::string& folder) {
 }
 
 bool holderGone(const LockHolder& holder) {
-    if (holder.machine != machineName() || holder.process <= 0) return false;
-    return kill(static_cast<pid_t>(holder.process), 0) != 0 && errno == ESRCH;
+    return processEnded(holder.machine, holder.process);
 }
 
 bool createLock(const std::string& folder, const LockHolder& holder) {

@@ -123,11 +123,7 @@ bool readResultLines(std::istream& in, const std::string& file, Dialogs& ui, Sto
     while (reader.next(text)) {
         const int lineNumber = reader.number();
         if (text.empty()) {
-            while (reader.next(text)) {
-                if (text.empty()) continue;
-                linesAfterEmptyLine(ui, file, reader.number());
-                break;
-            }
+            warnOfLinesAfterEmptyLine(reader, file, ui);
             break;
         }
         if (reader.cut()) return invalidLine(ui, file, lineNumber);

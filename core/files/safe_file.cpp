@@ -170,21 +170,16 @@ constexpr auto kRenameLockPatience = std::chrono::seconds(5);
 
 // The rename lock holds "<process>@<machine>" of its writer.
 std::string renameLockOwner() {
-    char machine[256] = {};
-    if (::gethostname(machine, sizeof machine - 1) != 0) machine[0] = '\0';
-    return std::to_string(::getpid()) + "@" + machine;
+    return std::to_string(::getpid()) + "@" + machineName();
 }
 
-// True when the lock was left by a writer of this machine that has ended.
+// True when the lock was left by a writer that has ended.
 bool renameLockAbandoned(const std::string& path) {
     std::string owner;
     if (readWholeFile(path, owner, 512, false) != FileRead::Read) return false;
     const size_t at = owner.find('@');
     if (at == std::string::npos || at == 0) return false;
-    const std::string me = renameLockOwner();
-    if (owner.substr(at) != me.substr(me.find('@'))) return false;
-    const long process = std::strtol(owner.substr(0, at).c_str(), nullptr, 10);
-    return process > 0 && ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
+    return processEnded(owner.substr(at + 1), std::strtol(owner.substr(0, at).c_str(), nullptr, 10));
 }
 
 // True while another writer's renames are under way: its lock is there,
@@ -420,6 +415,25 @@ bool moveIntoSubfolder(const std::string& folder, const std::vector<std::string>
         moved.push_back(name);
     }
     return true;
+}
+
+std::string machineName() {
+#ifdef TAVOLARIO_POSIX_SYNC
+    char machine[256] = {};
+    if (::gethostname(machine, sizeof machine - 1) == 0) return machine;
+#endif
+    return "?";
+}
+
+bool processEnded(const std::string& machine, long process) {
+#ifdef TAVOLARIO_POSIX_SYNC
+    if (machine != machineName() || process <= 0) return false;
+    return ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
+#else
+    (void)machine;
+    (void)process;
+    return false;
+#endif
 }
 
 bool openForReading(const std::string& path, std::istringstream& in) {

@@ -107,6 +107,14 @@ std::vector<std::string> exchangeFilesIn(const std::string& folder);
 bool moveIntoSubfolder(const std::string& folder, const std::vector<std::string>& names,
                        const std::string& sub);
 
+// Returns the name of this machine, as the program's locks record it.
+std::string machineName();
+
+// Returns true when a process recorded with its machine is known to have
+// ended: one of this machine that runs no more. A process of another
+// machine is never taken for ended.
+bool processEnded(const std::string& machine, long process);
+
 // Opens a file for reading as bytes; returns false when it is missing, is a
 // folder, is not a regular file or cannot be opened.
 bool openForReading(const std::string& path, std::istringstream& in);

@@ -105,7 +105,7 @@ inline const MovementRules& rulesOf(MovementKind kind) {
     return kMovementRules[0];
 }
 
-// The kind, tables and boards per round the program starts with.
+// The kind the program starts with; its rules give the tables, boards and rounds.
 inline constexpr MovementKind kStartKind = MovementKind::HowellStd;
 
 // The added round: with the option "Estendi Turni", the "Howell std" of

@@ -1,6 +1,8 @@
 // Decimal conversion of the setup and grid fields, and the error it raises.
 #include "core/state/conversion.h"
 
+#include <chrono>
+#include <ctime>
 #include <limits>
 
 namespace tavolario {
@@ -65,6 +67,18 @@ std::string text(int64_t n) {
 
 int32_t wrap32(int64_t n) {
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(n)));
+}
+
+std::string localTimeText(const char* format) {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+#if defined(_WIN32)
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    char text[64];
+    return std::strftime(text, sizeof text, format, &local) == 0 ? std::string() : std::string(text);
 }
 
 std::string errorBoxText(const std::string& message) {

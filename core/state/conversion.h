@@ -41,4 +41,7 @@ int32_t wrap32(int64_t n);
 // shown as "'x' is not a valid integer value.".
 std::string errorBoxText(const std::string& message);
 
+// Returns the local date and time now, written in a strftime format.
+std::string localTimeText(const char* format);
+
 }  // namespace tavolario
