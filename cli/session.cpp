@@ -32,23 +32,33 @@ void printCard(const Tournament& t) {
 }
 
 int gridSet(Program& p, const std::vector<std::string>& args) {
-    if (args.size() != 4 || (args[2] != "ns" && args[2] != "ew"))
-        return usage("grid-set TABLE BOARD ns|ew VALUE");
+    static const std::map<std::string, GridColumn> columns = {
+        {"ns", kGridNsPoints},   {"ew", kGridEwPoints},       {"contract", kGridContract},
+        {"result", kGridTricks}, {"declarer", kGridDeclarer}, {"lead", kGridLead}};
+    const char* const form = "grid-set TABLE BOARD ns|ew|contract|result|declarer|lead VALUE";
+    if (args.size() != 4 || !columns.count(args[2])) return usage(form);
     const std::optional<int> table = number(args[0]), board = number(args[1]);
-    if (!table || !board) return usage("grid-set TABLE BOARD ns|ew VALUE");
-    if (typeGridPoints(*p.t, *table, *board, args[2] == "ns", args[3])) return 0;
+    if (!table || !board) return usage(form);
+    if (typeGridEntry(*p.t, *table, *board, columns.at(args[2]), args[3])) return 0;
     return usage("la griglia non ha il board " + args[1] + " al tavolo " + args[0]);
 }
 
+// A score typed against its contract was typed on purpose in a script: the
+// question is printed and answered "Sì".
 int gridSave(Program& p) {
+    p.ui.answer(true);
     const GridSaveResult saved = saveGridEntry(*p.t, p.ui);
+    p.ui.answer(false);
     return saved.stored && saved.written ? 0 : 1;
 }
 
 int cardNext(Program& p, const std::vector<std::string>& args) {
     if (args.size() > 1) return usage("card-next [POINTS]");
     if (args.size() == 1) p.t->card.points = args[0];
-    if (!saveCardEntry(*p.t, p.ui)) return 1;
+    p.ui.answer(true);
+    const bool saved = saveCardEntry(*p.t, p.ui);
+    p.ui.answer(false);
+    if (!saved) return 1;
     printCard(*p.t);
     return 0;
 }

@@ -74,14 +74,6 @@ int suggestedLevel(const BoardLayout& b) {
     return std::max(1, b.tricks - 7);
 }
 
-std::string contractText(const Contract& c) {
-    std::string text =
-        std::to_string(c.level) + (c.strain == 4 ? std::string("NT") : suitSymbols()[c.strain]);
-    if (c.doubling == Doubling::Doubled) text += "X";
-    if (c.doubling == Doubling::Redoubled) text += "XX";
-    return text;
-}
-
 int seatOf(char letter) {
     const std::string seats = "NESW";
     const size_t seat = seats.find(letter);

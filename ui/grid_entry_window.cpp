@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/commands/entry_commands.h"
+#include "core/commands/manual_entry.h"
 #include "ui/shown_text.h"
 #include "ui/table_editing.h"
 #include "ui/window_keys.h"
@@ -19,7 +20,7 @@
 namespace tavolario::ui {
 namespace {
 
-const int kColumnWidths[6] = {45, 32, 32, 32, 58, 62};
+const int kColumnWidths[kGridColumns] = {45, 32, 32, 32, 58, 62, 62, 34, 34, 50};
 
 }  // namespace
 
@@ -30,23 +31,45 @@ void GridEntryModel::refresh() {
 }
 
 int GridEntryModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(t_.gridRows.size());
+    // The listing's heading row is the header, which stays while the rows scroll.
+    return parent.isValid() || t_.gridRows.empty() ? 0 : static_cast<int>(t_.gridRows.size()) - 1;
 }
 
 int GridEntryModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : 6;
+    return parent.isValid() ? 0 : kGridColumns;
+}
+
+QVariant GridEntryModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= kGridColumns || t_.gridRows.empty())
+        return {};
+    if (role == Qt::DisplayRole) return shownText(t_.gridRows[0][static_cast<size_t>(section)]);
+    if (role == Qt::BackgroundRole) return shownColour(colours::kGridHeading);
+    return {};
 }
 
 QVariant GridEntryModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
+    const size_t row = static_cast<size_t>(index.row()) + 1;
     switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
-            return shownText(t_.gridRows[index.row()][index.column()]);
+            return shownText(t_.gridRows[row][static_cast<size_t>(index.column())]);
         case Qt::BackgroundRole:
-            if (index.column() == 2) return shownColour(colours::kNsColumn);
-            if (index.column() == 3) return shownColour(colours::kEwColumn);
-            if (index.row() == 0) return shownColour(colours::kGridHeading);
+            switch (index.column()) {
+                case kGridNs:
+                    return shownColour(colours::kNsColumn);
+                case kGridEw:
+                    return shownColour(colours::kEwColumn);
+                case kGridNsPoints:
+                case kGridEwPoints:
+                    if (gridRowScoreDiffers(t_, row)) return shownColour(colours::kScoreDiffers);
+                    return shownColour(index.column() == kGridNsPoints ? colours::kNsPoints
+                                                                       : colours::kEwPoints);
+                default:
+                    return {};
+            }
+        case Qt::ToolTipRole:
+            if (gridRowScoreDiffers(t_, row)) return QString("Punteggio diverso dal contratto");
             return {};
         case Qt::FontRole: {
             QFont bold;
@@ -60,19 +83,22 @@ QVariant GridEntryModel::data(const QModelIndex& index, int role) const {
 
 bool GridEntryModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
-    std::string& cell = t_.gridRows[index.row()][index.column()];
+    const size_t row = static_cast<size_t>(index.row()) + 1;
+    const GridColumn column = static_cast<GridColumn>(index.column());
     const std::string typed = typedText(value.toString());
-    if (cell == typed) return false;
-    cell = typed;
+    if (t_.gridRows[row][column] == typed) return false;
+    if (!typeGridCell(t_, row, column, typed)) return false;
     changed_ = true;
-    emit dataChanged(index, index);
+    // The row follows what was typed: the points from the contract, or the
+    // contract cleared by a pass or an assigned score.
+    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), kGridColumns - 1));
     return true;
 }
 
 Qt::ItemFlags GridEntryModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    // Only the points are typed: board, table and pairs come from the files.
-    if (index.row() > 0 && index.column() >= 4) flags |= Qt::ItemIsEditable;
+    // Board, table and pairs come from the files; the rest is typed.
+    if (index.column() >= kGridNsPoints) flags |= Qt::ItemIsEditable;
     return flags;
 }
 
@@ -90,7 +116,7 @@ TImmissione::TImmissione(Tournament& t, Dialogs& ui, std::function<void()> after
     StringGrid1 = new QTableView(this);
     StringGrid1->setObjectName("StringGrid1");
     StringGrid1->setModel(&model_);
-    StringGrid1->horizontalHeader()->hide();
+    StringGrid1->horizontalHeader()->setHighlightSections(false);
     StringGrid1->verticalHeader()->hide();
     StringGrid1->verticalHeader()->setDefaultSectionSize(24);
     StringGrid1->setEditTriggers(QAbstractItemView::AllEditTriggers);
@@ -107,9 +133,13 @@ TImmissione::TImmissione(Tournament& t, Dialogs& ui, std::function<void()> after
     legend->addWidget(new QLabel("P= tutti passano", this));
     legend->addWidget(new QLabel("R= riposo", this));
     legend->addWidget(new QLabel("A+ A= A-= arbitrale", this));
+    legend->addStretch();
+    auto* outcomeLegend = new QLabel(
+        "Contratto: 4P, 3SA, 2CX (F Q C P SA)   Ris.: = +1 -2   Dich.: N E S O   Attacco: KC, 10P", this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addLayout(legend);
+    layout->addWidget(outcomeLegend);
     layout->addWidget(StringGrid1);
 }
 
@@ -117,13 +147,13 @@ void TImmissione::showRows() {
     model_.refresh();
     // Every heading whole, never narrower than the grid's own columns.
     int width = 0;
-    for (int column = 0; column < 6; ++column) {
+    for (int column = 0; column < kGridColumns; ++column) {
         StringGrid1->resizeColumnToContents(column);
         StringGrid1->setColumnWidth(column,
                                     std::max(StringGrid1->columnWidth(column), kColumnWidths[column]));
         width += StringGrid1->columnWidth(column);
     }
-    resize(std::max(width + 44, 300), height());
+    resize(std::max(width + 44, 300), std::max(height(), 560));
     show();
     raise();
 }
@@ -153,9 +183,10 @@ bool TImmissione::ButSalvaClick() {
     if (!saved.stored || !saved.written) {
         // The refused row is selected, ready to be typed again.
         if (saved.failedRow > 0) {
-            const QModelIndex cell = model_.index(saved.failedRow, 4);
+            const int row = saved.failedRow - 1;
+            const QModelIndex cell = model_.index(row, kGridNsPoints);
             StringGrid1->setCurrentIndex(cell);
-            StringGrid1->selectRow(saved.failedRow);
+            StringGrid1->selectRow(row);
             StringGrid1->scrollTo(cell);
         }
         return false;

@@ -13,8 +13,10 @@
 
 namespace tavolario::ui {
 
-// The grid rows over the core's listing: the points columns are typed, the
-// pairs are shown on blue (North-South) and pink (East-West).
+// The grid rows over the core's listing, its heading row as the header: the
+// points, contract, tricks, declarer and lead are typed; pairs and points
+// are shown on blue (North-South) and pink (East-West), points that are not
+// the contract's score on amber.
 class GridEntryModel : public QAbstractTableModel {
     Q_OBJECT
   public:
@@ -23,6 +25,7 @@ class GridEntryModel : public QAbstractTableModel {
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     // True while rows have been typed and not saved.

@@ -13,28 +13,11 @@ GridSaveResult saveGridEntry(Tournament& t, Dialogs& ui) {
     return guarded(ui, GridSaveResult{}, [&] { return saveGrid(t, ui); });
 }
 
-namespace {
-
-// The number a grid or editor cell shows, padded on the left; 0 when none.
-int shownNumber(const std::string& cell) {
-    const size_t first = cell.find_first_not_of(' ');
-    if (first == std::string::npos) return 0;
-    int value = 0;
-    for (size_t i = first; i < cell.size(); ++i) {
-        if (cell[i] < '0' || cell[i] > '9' || value > 100000) return 0;
-        value = value * 10 + (cell[i] - '0');
-    }
-    return value;
-}
-
-}  // namespace
-
-bool typeGridPoints(Tournament& t, int table, int board, bool ns, const std::string& value) {
+bool typeGridEntry(Tournament& t, int table, int board, GridColumn column, const std::string& value) {
     for (size_t row = 1; row < t.gridRows.size(); ++row) {
-        GridRow& cells = t.gridRows[row];
-        if (shownNumber(cells[0]) != board || shownNumber(cells[1]) != table) continue;
-        cells[ns ? 4 : 5] = value;
-        return true;
+        const GridRow& cells = t.gridRows[row];
+        if (cellNumber(cells[kGridBoard]) != board || cellNumber(cells[kGridTable]) != table) continue;
+        return typeGridCell(t, row, column, value);
     }
     return false;
 }
@@ -42,7 +25,7 @@ bool typeGridPoints(Tournament& t, int table, int board, bool ns, const std::str
 bool typePairName(Tournament& t, int pair, const std::string& name) {
     if (t.pairEditorRows.size() < 2) showPairNumbers(t);
     for (size_t row = 1; row < t.pairEditorRows.size(); ++row) {
-        if (shownNumber(t.pairEditorRows[row][0]) != pair) continue;
+        if (cellNumber(t.pairEditorRows[row][0]) != pair) continue;
         t.pairEditorRows[row][1] = name;
         return true;
     }

@@ -14,10 +14,11 @@ namespace tavolario {
 // of the file mode. Done when stored and written.
 GridSaveResult saveGridEntry(Tournament& t, Dialogs& ui);
 
-// Types value into the points column of the grid row of board at table
-// ("Punti N/S" when ns, otherwise "Punti E/O"), as a cell of the grid is
-// typed; false when the grid has no such row.
-bool typeGridPoints(Tournament& t, int table, int board, bool ns, const std::string& value);
+// Types value into a column of the grid row of board at table (the points,
+// contract, tricks, declarer or lead), as a cell of the grid is typed, the
+// row following as the grid's does; false when the grid has no such row
+// or the column is not typed.
+bool typeGridEntry(Tournament& t, int table, int board, GridColumn column, const std::string& value);
 
 // Grid "Leggi": reloads the OUT files per table.
 bool reloadGridEntry(Tournament& t, Dialogs& ui);

@@ -10,11 +10,14 @@
 
 #include "core/commands/evening.h"
 #include "core/commands/folder_lock.h"
+#include "core/files/corrections_file.h"
 #include "core/files/line_checks.h"
 #include "core/files/out_files.h"
 #include "core/movement/movement_queries.h"
 #include "core/records/score_codes.h"
 #include "core/reports/result_listing.h"
+#include "core/scoring/duplicate_score.h"
+#include "core/scoring/typed_result.h"
 #include "core/state/conversion.h"
 
 namespace tavolario {
@@ -22,10 +25,19 @@ namespace {
 
 enum class Typed { AllPass, Rest, NsPoints, EwPoints, Assigned, AssignedCode, Nothing };
 
+// The contract, tricks, declarer and lead of a row, in the files' forms.
+struct Outcome {
+    std::string contract;
+    int tricks = 0;
+    char declarer = 'X';
+    std::string lead;
+};
+
 struct RowInput {
     int board = 0, table = 0, ns = 0, ew = 0;
     Typed typed = Typed::Nothing;
     int64_t first = 0, second = 0;
+    std::optional<Outcome> outcome;  // when a contract is typed
 };
 
 bool isDeclarer(char c) {
@@ -64,17 +76,46 @@ std::optional<int> adjustedScore(const std::string& typed, bool eastWest) {
     return encodeAssignedScore(*first, *second);
 }
 
+// Reads the contract, tricks, declarer and lead cells. An empty contract
+// cell with the others empty too is no outcome; anything else must read
+// whole, or the row is refused.
+bool readOutcome(const GridRow& cells, std::optional<Outcome>& outcome) {
+    outcome.reset();
+    if (cells[kGridContract].empty()) {
+        return cells[kGridTricks].empty() && cells[kGridDeclarer].empty() && cells[kGridLead].empty();
+    }
+    const std::optional<std::string> contract = typedContract(cells[kGridContract]);
+    if (!contract) return false;
+    const std::optional<int> tricks = typedTricks(cells[kGridTricks], *contract);
+    const std::optional<char> declarer = typedDeclarer(cells[kGridDeclarer]);
+    const std::optional<std::string> lead =
+        cells[kGridLead].empty() ? std::optional<std::string>("") : typedLead(cells[kGridLead]);
+    if (!tricks || !declarer || !lead) return false;
+    outcome = Outcome{*contract, *tricks, *declarer, *lead};
+    return true;
+}
+
+// True for the points texts that leave no room for a contract: passed out,
+// rest, an adjusted score or the code of an assigned result.
+bool pointsWithoutContract(const std::string& typed, bool eastWest) {
+    if (adjustedScore(typed, eastWest)) return true;
+    if (!eastWest && !typed.empty() && std::string("PpRr").find(typed[0]) != std::string::npos) return true;
+    if (typed.empty() || typed.size() > 5 || typed.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    return isAssignedScore(std::stoi(typed));
+}
+
 // Reads one grid row; false when it must be refused with "Dati non corretti".
 bool readRow(const GridRow& cells, RowInput& in) {
-    in.board = toInt(cells[0]);
+    in.board = toInt(cells[kGridBoard]);
     // Every number is checked against its range before any arithmetic on it.
-    const int32_t table = toInt(cells[1]);
-    in.ns = toInt(cells[2]);
-    in.ew = toInt(cells[3]);
+    const int32_t table = toInt(cells[kGridTable]);
+    in.ns = toInt(cells[kGridNs]);
+    in.ew = toInt(cells[kGridEw]);
     if (table < 1 || table > kTableRows) return false;
     in.table = table - 1;
-    const std::string& nsPoints = cells[4];
-    const std::string& ewPoints = cells[5];
+    const std::string& nsPoints = cells[kGridNsPoints];
+    const std::string& ewPoints = cells[kGridEwPoints];
     for (const bool eastWest : {false, true}) {
         const std::string& typed = eastWest ? ewPoints : nsPoints;
         const std::string& other = eastWest ? nsPoints : ewPoints;
@@ -96,6 +137,7 @@ bool readRow(const GridRow& cells, RowInput& in) {
         }
         if (!std::isdigit(static_cast<unsigned char>(c))) return false;
     }
+    if (!readOutcome(cells, in.outcome)) return false;
     if (!nsPoints.empty() && !ewPoints.empty()) {
         in.typed = Typed::Assigned;
         in.first = toInt(nsPoints);
@@ -117,35 +159,106 @@ bool readRow(const GridRow& cells, RowInput& in) {
     return true;
 }
 
+// The North-South score a row's contract gives, when it has one that scores.
+std::optional<int> outcomeScore(const RowInput& in) {
+    if (!in.outcome) return std::nullopt;
+    return nsScoreOf(in.outcome->contract, in.outcome->tricks, in.outcome->declarer, in.board);
+}
+
+// True when the row's typed points are not what its contract scores.
+bool typedScoreDiffers(const RowInput& in) {
+    const std::optional<int> expected = outcomeScore(in);
+    return expected && (in.typed == Typed::NsPoints || in.typed == Typed::EwPoints) && *expected != in.first;
+}
+
+void clearOutcome(BoardResult& r) {
+    r.result = 0;
+    r.declarer = 'X';
+    r.lead.clear();
+}
+
 void applyRow(const RowInput& in, BoardResult& r) {
     switch (in.typed) {
         case Typed::AllPass:
         case Typed::Rest:
             r.contract = in.typed == Typed::AllPass ? kPassedOutContract : "";
             r.score = 0;
-            r.declarer = 'X';
+            clearOutcome(r);
             r.bidding.clear();
             return;
         case Typed::NsPoints:
         case Typed::EwPoints:
             r.score = static_cast<int16_t>(in.first);
-            // Points typed over an empty or passed-out record make it a played one.
-            if (r.contract.empty() || r.contract == kPassedOutContract) r.contract = "*";
+            if (!in.outcome) {
+                // Points typed without a contract: over an empty or
+                // passed-out record, or where the contract was taken out.
+                if (r.contract.empty() || r.contract == kPassedOutContract || contractOf(r.contract)) {
+                    r.contract = "*";
+                    clearOutcome(r);
+                }
+            }
             break;
         case Typed::AssignedCode:
             r.score = static_cast<int16_t>(in.first);
             r.contract.clear();
-            break;
+            clearOutcome(r);
+            return;
         case Typed::Assigned:
             r.score = static_cast<int16_t>(
                 encodeAssignedScore(static_cast<int>(in.first), static_cast<int>(in.second)));
             r.contract.clear();
-            break;
+            clearOutcome(r);
+            return;
         case Typed::Nothing:
-            r.score = 0;
+            r.score = static_cast<int16_t>(outcomeScore(in).value_or(0));
             break;
     }
+    if (in.outcome) {
+        r.contract = in.outcome->contract;
+        r.result = static_cast<int16_t>(in.outcome->tricks);
+        r.declarer = in.outcome->declarer;
+        r.lead = in.outcome->lead;
+    }
     if (!isDeclarer(r.declarer)) r.declarer = 'X';
+}
+
+// A result as the log of corrections writes it: "4♠+1 N 450 (attacco K♥)",
+// "Tutti Pass", "arbitrale 60-40", "non giocato" or the points alone.
+std::string loggedResult(const BoardResult& r) {
+    switch (scoreCodeOf(r.contract, r.score)) {
+        case ScoreCode::PassedOut:
+            return kPassedOutContract;
+        case ScoreCode::NotPlayed:
+            return "non giocato";
+        case ScoreCode::Assigned:
+            return "arbitrale " + text(assignedNsPercent(r.score)) + "-" + text(assignedEwPercent(r.score));
+        case ScoreCode::Played:
+            break;
+    }
+    if (!contractOf(r.contract)) return "punti " + text(r.score);
+    std::string logged =
+        r.contract + tricksText(r.result) + " " + std::string(1, r.declarer) + " " + text(r.score);
+    if (!r.lead.empty()) logged += " (attacco " + r.lead + ")";
+    return logged;
+}
+
+// One line of the log for every result that a save changed: when, from
+// which window, where, and the result before and after.
+std::vector<std::string> correctionLines(const LoadedResults& before, const LoadedResults& after,
+                                         const std::string& window) {
+    std::vector<std::string> lines;
+    const std::string when = localTimeText("%d/%m/%Y %H:%M:%S");
+    for (int table = 0; table < loadedTables(after); ++table) {
+        for (int line = 0; line < loadedLines(after); ++line) {
+            const BoardResult& was = before.boardResults[table][line];
+            const BoardResult& now = after.boardResults[table][line];
+            if (now.board == 0 || loggedResult(was) == loggedResult(now)) continue;
+            lines.push_back(when + "  " + window + "  tavolo " + text(table + 1) + ", board " +
+                            text(now.board) + ", coppie " + text(now.nsPair) + "-" + text(now.ewPair) + ": " +
+                            loggedResult(was) + " -> " + loggedResult(now));
+        }
+    }
+    return lines;
 }
 
 bool emptyRow(const GridRow& cells) {
@@ -182,6 +295,17 @@ bool advanceCard(Tournament& t) {
 
 }  // namespace
 
+std::optional<int> cellNumber(const std::string& cell) {
+    const size_t first = cell.find_first_not_of(' ');
+    if (first == std::string::npos || cell.size() - first > 6) return std::nullopt;
+    int value = 0;
+    for (size_t i = first; i < cell.size(); ++i) {
+        if (cell[i] < '0' || cell[i] > '9') return std::nullopt;
+        value = value * 10 + (cell[i] - '0');
+    }
+    return value;
+}
+
 bool sameMovement(const GeneratedMovement& m, const LoadedResults& loaded) {
     const bool mitchell = m.kind == MovementKind::Mitchell;
     return m.generated() && mitchell == (loaded.kind == MovementKind::Mitchell) &&
@@ -208,6 +332,7 @@ void resultsFromMovement(Tournament& t) {
 
 GridSaveResult storeGridRows(Tournament& t, Dialogs& ui) {
     std::vector<RowInput> inputs;
+    std::vector<int> differing;  // rows whose typed points are not their contract's
     for (size_t row = 1; row < t.gridRows.size(); ++row) {
         // A row left as the listing showed it changes nothing: applying it
         // would, for example, take the auction off a passed-out board.
@@ -218,7 +343,17 @@ GridSaveResult storeGridRows(Tournament& t, Dialogs& ui) {
             ui.message("Dati non corretti", "ERRORE");
             return {false, static_cast<int>(row)};
         }
+        if (typedScoreDiffers(in)) differing.push_back(static_cast<int>(row));
         inputs.push_back(in);
+    }
+    // A score typed against its contract may be the director's ruling, or
+    // a slip: each one is confirmed before anything is stored.
+    for (const int row : differing) {
+        const GridRow& cells = t.gridRows[static_cast<size_t>(row)];
+        const std::string question = "Punteggio diverso dal contratto: tavolo " +
+                                     text(toInt(cells[kGridTable])) + ", board " +
+                                     text(toInt(cells[kGridBoard])) + ". Salvare comunque?";
+        if (!ui.ask(question, "ATTENZIONE")) return {false, row};
     }
     resultsFromMovement(t);
     for (const RowInput& in : inputs) {
@@ -229,6 +364,54 @@ GridSaveResult storeGridRows(Tournament& t, Dialogs& ui) {
         }
     }
     return {true, 0};
+}
+
+bool typeGridCell(Tournament& t, size_t row, GridColumn column, const std::string& value) {
+    if (row == 0 || row >= t.gridRows.size() || column < kGridNsPoints || column >= kGridColumns)
+        return false;
+    GridRow& cells = t.gridRows[row];
+    cells[column] = value;
+    auto clearOutcomeCells = [&] {
+        for (const GridColumn c : {kGridContract, kGridTricks, kGridDeclarer, kGridLead})
+            cells[c].clear();
+    };
+    if (column == kGridNsPoints || column == kGridEwPoints) {
+        if (pointsWithoutContract(value, column == kGridEwPoints)) {
+            clearOutcomeCells();
+            cells[column == kGridNsPoints ? kGridEwPoints : kGridNsPoints].clear();
+        }
+        return true;
+    }
+    if (column == kGridContract && typedPassedOut(value)) {
+        clearOutcomeCells();
+        cells[kGridNsPoints] = "p";
+        cells[kGridEwPoints].clear();
+        return true;
+    }
+    if (column == kGridLead) return true;
+    // The score follows the contract, tricks and declarer once all three read.
+    std::optional<Outcome> outcome;
+    if (!readOutcome(cells, outcome) || !outcome) return true;
+    const std::optional<int> score = nsScoreOf(outcome->contract, outcome->tricks, outcome->declarer,
+                                               cellNumber(cells[kGridBoard]).value_or(0));
+    if (!score) return true;
+    cells[kGridNsPoints] = *score >= 0 ? text(*score) : "";
+    cells[kGridEwPoints] = *score < 0 ? text(-*score) : "";
+    return true;
+}
+
+bool gridRowScoreDiffers(const Tournament& t, size_t row) {
+    if (row == 0 || row >= t.gridRows.size()) return false;
+    const GridRow& cells = t.gridRows[row];
+    std::optional<Outcome> outcome;
+    if (!readOutcome(cells, outcome) || !outcome) return false;
+    const std::optional<int> expected = nsScoreOf(outcome->contract, outcome->tricks, outcome->declarer,
+                                                  cellNumber(cells[kGridBoard]).value_or(0));
+    const std::optional<int> ns = cellNumber(cells[kGridNsPoints]), ew = cellNumber(cells[kGridEwPoints]);
+    if (!expected) return false;
+    if (ns && cells[kGridEwPoints].empty()) return *ns != *expected;
+    if (ew && cells[kGridNsPoints].empty()) return -*ew != *expected;
+    return false;
 }
 
 // A save needs the evening read from the folder: without it there is
@@ -262,6 +445,7 @@ GridSaveResult saveGrid(Tournament& t, Dialogs& ui) {
         return result;
     }
     t.outFilesRead = false;
+    appendCorrections(t.setup.tournamentFolder, correctionLines(before, t.results, "Immissione"), ui);
     return result;
 }
 
@@ -324,6 +508,14 @@ bool saveCardAndAdvance(Tournament& t, Dialogs& ui) {
         ui.message("Dati non corretti", "ERRORE");
         return false;
     }
+    // Points that are not what the record's contract scores: the director's
+    // ruling, or a slip of the hand.
+    const std::optional<int> expected = nsScoreOf(record->contract, record->result, record->declarer, board);
+    if (expected && points != 0 && !isAssignedScore(points) && *expected != points &&
+        !ui.ask("Punteggio diverso dal contratto: tavolo " + text(record->table) + ", board " + text(board) +
+                    ". Salvare comunque?",
+                "ATTENZIONE"))
+        return false;
     const LoadedResults before = t.results;
     record->score = static_cast<int16_t>(points);
     if (t.card.points == "0" && t.card.allPass) {
@@ -339,6 +531,7 @@ bool saveCardAndAdvance(Tournament& t, Dialogs& ui) {
         return false;
     }
     t.outFilesRead = false;
+    appendCorrections(t.setup.tournamentFolder, correctionLines(before, t.results, "Scheda"), ui);
     listResultsByBoard(t);
     if (advanceCard(t)) showCard(t, t.results.boardResults[t.CardCursor.table][t.CardCursor.line]);
     return true;

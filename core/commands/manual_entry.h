@@ -3,10 +3,17 @@
 // the result store and save it back as OUT files.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "core/records/tournament.h"
 #include "core/state/dialogs.h"
 
 namespace tavolario {
+
+// The whole number a grid or editor cell shows, padded on the left with
+// spaces; nothing for an empty cell or any other text.
+std::optional<int> cellNumber(const std::string& cell);
 
 // Returns true when the generated movement can be the one the records were
 // read with: the same kind, tables, lines per table, boards and pairs.
@@ -17,9 +24,23 @@ bool sameMovement(const GeneratedMovement& m, const LoadedResults& loaded);
 void resultsFromMovement(Tournament& t);
 
 // Checks every grid row that differs from the listing and, when all are
-// sound, stores them into the loaded results, whose sizes they keep. A
+// sound and each typed score that differs from its contract's is confirmed
+// ("Punteggio diverso dal contratto: …"), stores them into the loaded results, whose sizes they keep. A
 // refused row stores nothing at all; a row left as listed changes nothing.
 GridSaveResult storeGridRows(Tournament& t, Dialogs& ui);
+
+// Types value into a typed cell of a grid row (the points, contract,
+// tricks, declarer or lead), as the grid and the session do. The row
+// follows: a contract, tricks and declarer that read give the points from
+// the scoring table; "p" as the contract, or points that leave no room for
+// one (passed out, rest, an adjusted or assigned score), clear the contract
+// cells. False when the row or column is not one that is typed.
+bool typeGridCell(Tournament& t, size_t row, GridColumn column, const std::string& value);
+
+// Returns true when a row's points are not the score its contract, tricks
+// and declarer give on its board: the row the grid shows in amber, and
+// whose save is confirmed first.
+bool gridRowScoreDiffers(const Tournament& t, size_t row);
 
 // "Salva" of the grid: stores the rows, writes the OUT files of the file
 // mode and marks the results as needing a new reading. Nothing is stored

@@ -5,6 +5,7 @@
 #include "core/commands/command_guard.h"
 #include "core/commands/evening.h"
 #include "core/commands/folder_lock.h"
+#include "core/files/corrections_file.h"
 #include "core/files/file_source.h"
 #include "core/files/safe_file.h"
 #include "core/movement/movement_check.h"
@@ -106,7 +107,7 @@ bool publishResults(const Tournament& t, const std::string& path, Dialogs& ui) {
         folder.pop_back();
     const std::string name =
         folder.substr(folder.find_last_of("/\\") == std::string::npos ? 0 : folder.find_last_of("/\\") + 1);
-    if (replaceFileSafely(path, resultsPage(t, name))) return true;
+    if (replaceFileSafely(path, resultsPage(t, name, readCorrections(t.setup.tournamentFolder)))) return true;
     ui.message("Apertura file", "ERRORE");
     return false;
 }

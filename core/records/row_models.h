@@ -12,13 +12,27 @@
 
 namespace tavolario {
 
-// One row of the grid entry: board, table, NS, EW, NS points, EW points.
-using GridRow = std::array<std::string, 6>;
+// The columns of a grid entry row: board, table, NS, EW, NS points, EW
+// points, then the contract, tricks over or under, declarer and lead.
+enum GridColumn : int {
+    kGridBoard,
+    kGridTable,
+    kGridNs,
+    kGridEw,
+    kGridNsPoints,
+    kGridEwPoints,
+    kGridContract,
+    kGridTricks,
+    kGridDeclarer,
+    kGridLead,
+    kGridColumns
+};
+using GridRow = std::array<std::string, kGridColumns>;
 
 // What saving the grid entry did.
 struct GridSaveResult {
     bool stored = false;
-    int failedRow = 0;     // the grid row refused with "Dati non corretti"
+    int failedRow = 0;     // the grid row refused, or whose score was not confirmed
     bool written = false;  // the OUT files were written
 };
 
@@ -108,6 +122,9 @@ inline constexpr Rgb kSetupPanel{192, 220, 192};   // the main window's panel, m
 inline constexpr Rgb kNsColumn{200, 200, 255};     // the grid entry's North-South pairs
 inline constexpr Rgb kEwColumn{255, 200, 200};     // the grid entry's East-West pairs
 inline constexpr Rgb kGridHeading{255, 255, 128};  // the grid entry's heading row
+inline constexpr Rgb kNsPoints{228, 228, 255};     // the grid entry's North-South points
+inline constexpr Rgb kEwPoints{255, 228, 228};     // the grid entry's East-West points
+inline constexpr Rgb kScoreDiffers{255, 191, 0};   // points that are not the contract's score, amber
 inline constexpr Rgb kEditorFixed{224, 224, 224};  // the pair-names editor's heading and numbers
 inline constexpr Rgb kRankingFixed{255, 128, 0};   // the ranking's heading and positions
 inline constexpr Rgb kRankingBody{255, 230, 204};  // the ranking's other cells

@@ -7,10 +7,22 @@
 #include <cstdlib>
 
 #include "core/records/score_codes.h"
+#include "core/scoring/duplicate_score.h"
 #include "core/state/conversion.h"
 
 namespace tavolario {
 namespace {
+
+// The contract, tricks, declarer and lead of a played board, when the
+// record holds a contract: a score typed by hand without one shows none.
+void outcomeCells(const BoardResult& r, GridRow& row) {
+    if (!contractOf(r.contract)) return;
+    row[kGridContract] = r.contract;
+    row[kGridTricks] = tricksText(r.result);
+    if (std::string("NESOW").find(r.declarer) != std::string::npos && r.declarer != '\0')
+        row[kGridDeclarer] = std::string(1, r.declarer);
+    row[kGridLead] = r.lead;
+}
 
 void pointsCells(const BoardResult& r, GridRow& row) {
     switch (scoreCodeOf(r.contract, r.score)) {
@@ -29,6 +41,7 @@ void pointsCells(const BoardResult& r, GridRow& row) {
             } else {
                 row[5] = text(std::abs(int{r.score}));
             }
+            outcomeCells(r, row);
             break;
     }
 }
@@ -58,7 +71,13 @@ void buildListing(Tournament& t, bool withPoints) {
 }  // namespace
 
 GridRow gridHeader() {
-    return {"Board", "Tav", " N/S", " E/O", "Punti N/S", "Punti E/O"};
+    return {"Board",     "Tav",       " N/S", " E/O",  "Punti N/S",
+            "Punti E/O", "Contratto", "Ris.", "Dich.", "Attacco"};
+}
+
+std::string tricksText(int tricks) {
+    if (tricks == 0) return "=";
+    return tricks > 0 ? "+" + text(tricks) : text(tricks);
 }
 
 void listResultsByBoard(Tournament& t) {

@@ -6,8 +6,12 @@
 
 namespace tavolario {
 
-// The header row: "Board", "Tav", " N/S", " E/O", "Punti N/S", "Punti E/O".
+// The header row: "Board", "Tav", " N/S", " E/O", "Punti N/S", "Punti E/O",
+// "Contratto", "Ris.", "Dich.", "Attacco".
 GridRow gridHeader();
+
+// Tricks over or under as the grid shows them: "=", "+1", "-2".
+std::string tricksText(int tricks);
 
 // Rebuilds the grid rows from the result store, with the points columns.
 void listResultsByBoard(Tournament& t);

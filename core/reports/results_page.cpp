@@ -21,7 +21,7 @@ namespace {
 const char* const kStyle = R"(
 body{font-family:"DejaVu Sans",Arial,sans-serif;margin:0 auto;max-width:60em;padding:0 .6em;color:#123}
 h1{font-size:1.5em;margin:.6em 0 .2em}h2{font-size:1.2em;margin:1.2em 0 .3em;border-bottom:2px solid #2a7}
-h3{font-size:1em;margin:1em 0 .3em}nav a{margin-right:.8em}
+h3{font-size:1em;margin:1em 0 .3em}nav a{margin-right:.8em}ul.rettifiche{font-size:.9em;padding-left:1.2em}
 .scorri{overflow-x:auto}table{border-collapse:collapse;margin:.3em 0}
 th,td{border:1px solid #bcd;padding:.15em .4em;text-align:right;white-space:nowrap}
 th{background:#dfe}td.nome,th.nome{text-align:left;white-space:normal}
@@ -92,7 +92,8 @@ std::vector<Result> resultsByBoard(const Tournament& t) {
 
 class Page {
   public:
-    Page(const Tournament& t) : t_(t), results_(resultsByBoard(t)) {}
+    Page(const Tournament& t, const std::vector<std::string>& corrections)
+        : t_(t), corrections_(corrections), results_(resultsByBoard(t)) {}
 
     std::string render(const std::string& folderName) {
         out_ += "<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta charset=\"utf-8\">\n";
@@ -103,6 +104,7 @@ class Page {
         heading(folderName);
         ranking(false);
         ranking(true);
+        correctionList();
         out_ += "<h2 id=\"coppie\">Le coppie</h2>\n";
         for (const RankedPair& p : rankedPairs(t_, false))
             pairEvening(p.pairIndex);
@@ -136,7 +138,18 @@ class Page {
                 (t_.setup.neuberg ? "punti match con Neuberg" : "punti match senza Neuberg") + "</p>\n";
         out_ +=
             "<nav><a href=\"#classifica\">Classifica</a><a href=\"#classifica-voti\">Classifica per Voti</a>"
-            "<a href=\"#coppie\">Coppie</a><a href=\"#boards\">Boards</a></nav>\n";
+            "<a href=\"#coppie\">Coppie</a><a href=\"#boards\">Boards</a>";
+        if (!corrections_.empty()) out_ += "<a href=\"#rettifiche\">Rettifiche</a>";
+        out_ += "</nav>\n";
+    }
+
+    // Every result the director corrected by hand, as the log has it.
+    void correctionList() {
+        if (corrections_.empty()) return;
+        out_ += "<h2 id=\"rettifiche\">Rettifiche</h2>\n<ul class=\"rettifiche\">\n";
+        for (const std::string& line : corrections_)
+            out_ += "<li>" + html(line) + "</li>\n";
+        out_ += "</ul>\n";
     }
 
     void ranking(bool byVoti) {
@@ -292,6 +305,7 @@ class Page {
     }
 
     const Tournament& t_;
+    const std::vector<std::string>& corrections_;
     std::vector<Result> results_;
     std::string out_;
 };
@@ -324,8 +338,9 @@ std::string escapeHtml(const std::string& text) {
     return out;
 }
 
-std::string resultsPage(const Tournament& t, const std::string& folderName) {
-    return Page(t).render(folderName);
+std::string resultsPage(const Tournament& t, const std::string& folderName,
+                        const std::vector<std::string>& corrections) {
+    return Page(t, corrections).render(folderName);
 }
 
 }  // namespace tavolario

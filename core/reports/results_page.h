@@ -4,15 +4,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/records/tournament.h"
 
 namespace tavolario {
 
 // Returns the page of the scored results (after the matchpoints and the
-// Voti); folderName names the evening in the heading. Every text from the
-// files is escaped.
-std::string resultsPage(const Tournament& t, const std::string& folderName);
+// Voti); folderName names the evening in the heading, and the lines of its
+// log of corrections, when there are any, are listed under the rankings
+// ("Rettifiche"). Every text from the files is escaped.
+std::string resultsPage(const Tournament& t, const std::string& folderName,
+                        const std::vector<std::string>& corrections = {});
 
 // Returns text with &, <, >, " and ' written as HTML entities.
 std::string escapeHtml(const std::string& text);

@@ -47,6 +47,14 @@ int duplicateScore(const Contract& c, bool vulnerable, int result) {
     return score;
 }
 
+std::string contractText(const Contract& c) {
+    std::string text =
+        std::to_string(c.level) + (c.strain == 4 ? std::string("NT") : suitSymbols()[c.strain]);
+    if (c.doubling == Doubling::Doubled) text += "X";
+    if (c.doubling == Doubling::Redoubled) text += "XX";
+    return text;
+}
+
 std::optional<Contract> contractOf(const std::string& text) {
     if (text.empty() || text[0] < '1' || text[0] > '7') return std::nullopt;
     Contract c;

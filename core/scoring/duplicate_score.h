@@ -23,6 +23,9 @@ struct Contract {
 // under (negative) the contract, 0 when made exactly.
 int duplicateScore(const Contract& contract, bool vulnerable, int result);
 
+// The files' text of a contract: level, "NT" or the black suit symbol, "X" or "XX".
+std::string contractText(const Contract& contract);
+
 // Reads a contract as the OUT files write it ("4♠", "3NT", "2♥X", "6♦XX");
 // nothing for any other text (passed out, none, typed by hand).
 std::optional<Contract> contractOf(const std::string& text);

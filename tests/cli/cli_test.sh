@@ -164,6 +164,11 @@ rank --folder "$nights/A"
 grid-open
 grid-set 1 1 ns 1430
 grid-save
+grid-set 1 2 contract 3nt
+grid-set 1 2 result -2
+grid-set 1 2 declarer e
+grid-set 1 2 lead KC
+grid-save
 names-load
 names-set 3 "Caffè - Pirò"
 names-save
@@ -180,6 +185,9 @@ done
 grep -q "Caffè - Pirò" "$nights/A/Coppie.txt" && grep -q "Rossi - Bianchi" "$nights/A/Coppie.txt" ||
   { echo "FAIL session: names"; failures=$((failures + 1)); }
 grep -q "^1,1,.*,1430," "$nights"/A/OUT_*.txt || { echo "FAIL session: correction"; failures=$((failures + 1)); }
+grep -q "^1,2,.*,3NT,-2,E,K♥,100," "$nights"/A/OUT_*.txt || { echo "FAIL session: result edited"; failures=$((failures + 1)); }
+[ "$(grep -c "Immissione  tavolo" "$nights/A/Correzioni.txt")" = 2 ] ||
+  { echo "FAIL session: log of corrections"; failures=$((failures + 1)); }
 [ ! -e "$nights/A/Tavolario-in-uso.txt" ] || { echo "FAIL session: lock left behind"; failures=$((failures + 1)); }
 
 [ "$failures" -eq 0 ] && echo "all command-line checks passed"

@@ -17,6 +17,15 @@
 namespace tavolario {
 namespace {
 
+// Types North-South points into a grid row as a correction that takes its
+// contract out: a score with no contract to disagree with.
+void typeScore(Tournament& t, size_t row, const std::string& points) {
+    GridRow& cells = t.gridRows[row];
+    for (const GridColumn c : {kGridContract, kGridTricks, kGridDeclarer, kGridLead, kGridEwPoints})
+        cells[c].clear();
+    cells[kGridNsPoints] = points;
+}
+
 using testing::freshTournament;
 using testing::Message;
 using testing::RecordingDialogs;
@@ -162,8 +171,7 @@ TEST(OneEvening, AMovementGeneratedForAnotherEveningLeavesTheReadOneAlone) {
     setTournamentFolder(*t, a.text());
     ASSERT_TRUE(openManualEntry(*t, ui));
     const LoadedResults read = t->results;
-    t->gridRows[1][4] = "1430";
-    t->gridRows[1][5] = "";
+    typeScore(*t, 1, "1430");
     ASSERT_TRUE(saveGridEntry(*t, ui).written);
 
     auto back = freshTournament();
@@ -211,8 +219,7 @@ TEST(OneEvening, ASecondProgramOnALockedFolderMayLookButNotSave) {
     EXPECT_NE(ui2.messages[0].text.find("è in uso da"), std::string::npos) << ui2.messages[0].text;
     ASSERT_TRUE(openManualEntry(*second, ui2));
     const std::string before = slurp(a.path() / "OUT_1.txt");
-    second->gridRows[1][4] = "2000";
-    second->gridRows[1][5] = "";
+    typeScore(*second, 1, "2000");
     ui2.messages.clear();
     EXPECT_FALSE(saveGridEntry(*second, ui2).written);
     ASSERT_EQ(ui2.messages.size(), 1u);
@@ -223,15 +230,13 @@ TEST(OneEvening, ASecondProgramOnALockedFolderMayLookButNotSave) {
     EXPECT_FALSE(saveTournamentFiles(*second, quiet));
     EXPECT_FALSE(savePairNames(*second, a.text() + "Coppie.txt", quiet));
 
-    first->gridRows[1][4] = "2000";
-    first->gridRows[1][5] = "";
+    typeScore(*first, 1, "2000");
     EXPECT_TRUE(saveGridEntry(*first, ui1).written);
     releaseFolder(*first);
     EXPECT_FALSE(std::filesystem::exists(a.path() / "Tavolario-in-uso.txt"));
     ui2.messages.clear();
     ASSERT_TRUE(openManualEntry(*second, ui2));
-    second->gridRows[2][4] = "100";
-    second->gridRows[2][5] = "";
+    typeScore(*second, 2, "100");
     EXPECT_TRUE(saveGridEntry(*second, ui2).written);
     releaseFolder(*second);
 }
@@ -245,16 +250,13 @@ TEST(OneEvening, ASaveNeverUndoesWhatAnotherProgramWroteSinceTheReading) {
         setTournamentFolder(*t, a.text());
         ASSERT_TRUE(openManualEntry(*t, ui));
     }
-    first->gridRows[1][4] = "2000";
-    first->gridRows[1][5] = "";
+    typeScore(*first, 1, "2000");
     ASSERT_TRUE(saveGridEntry(*first, ui).written);
     // The first program's own second save goes through: it read what it wrote.
-    first->gridRows[2][4] = "110";
-    first->gridRows[2][5] = "";
+    typeScore(*first, 2, "110");
     ASSERT_TRUE(saveGridEntry(*first, ui).written);
 
-    second->gridRows[3][4] = "50";
-    second->gridRows[3][5] = "";
+    typeScore(*second, 3, "50");
     ui.messages.clear();
     EXPECT_FALSE(saveGridEntry(*second, ui).written);
     ASSERT_EQ(ui.messages.size(), 1u);
@@ -264,8 +266,7 @@ TEST(OneEvening, ASaveNeverUndoesWhatAnotherProgramWroteSinceTheReading) {
         std::string::npos);
     // Read again, the second program saves over what is there now.
     ASSERT_TRUE(openManualEntry(*second, ui));
-    second->gridRows[3][4] = "50";
-    second->gridRows[3][5] = "";
+    typeScore(*second, 3, "50");
     EXPECT_TRUE(saveGridEntry(*second, ui).written);
 }
 

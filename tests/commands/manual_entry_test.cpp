@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "core/commands/evening.h"
+#include "core/commands/result_commands.h"
 #include "core/files/in_files.h"
 #include "core/files/out_files.h"
 #include "core/movement/generation.h"
@@ -71,29 +75,34 @@ TEST_F(ManualEntry, EachTypedCellStoresItsResult) {
         {1, 1, "R", "", "", 0, 'X'},
         {1, 1, "450", "", "4♠", 450, 'S'},
         {1, 1, "", "50", "4♠", -50, 'S'},
-        {1, 1, "60", "40", "", 16040, 'S'},
-        {1, 1, "", "", "4♠", 0, 'S'},
+        {1, 1, "60", "40", "", 16040, 'X'},
+        // Both points taken out: the contract scores the board again.
+        {1, 1, "", "", "4♠", 420, 'S'},
         {2, 2, "420", "", "*", 420, 'X'},
         {2, 2, "", "", "", 0, 'X'},
-        // The code of an assigned result typed as points is that result, not 16040 points.
-        {1, 1, "16040", "", "", 16040, 'S'},
+        // The code of an assigned result typed as points is that result, not
+        // 16040 points; an assigned result has no declarer.
+        {1, 1, "16040", "", "", 16040, 'X'},
         // Adjusted scores as directors say them.
-        {1, 1, "A+", "", "", 16040, 'S'},
-        {1, 1, "", "A+", "", 14060, 'S'},
-        {1, 1, "A=", "", "", 15050, 'S'},
-        {1, 1, "a-", "", "", 14060, 'S'},
-        {1, 1, "A+A+", "", "", 16060, 'S'},
-        {1, 1, "", "A-A-", "", 14040, 'S'},
+        {1, 1, "A+", "", "", 16040, 'X'},
+        {1, 1, "", "A+", "", 14060, 'X'},
+        {1, 1, "A=", "", "", 15050, 'X'},
+        {1, 1, "a-", "", "", 14060, 'X'},
+        {1, 1, "A+A+", "", "", 16060, 'X'},
+        {1, 1, "", "A-A-", "", 14040, 'X'},
         // A passed-out board corrected to a score is played.
         {2, 1, "420", "", "*", 420, 'X'},
         {2, 1, "", "50", "*", -50, 'X'},
     };
+    // A score typed against the contract is confirmed ("Sì").
+    RecordingDialogs yes(true);
     for (const Case& c : cases) {
         ScratchFolder caseFolder;
         auto t = loadFixture(caseFolder, ui);
-        gridRowOf(*t, c.board, c.table)[4] = c.ns;
-        gridRowOf(*t, c.board, c.table)[5] = c.ew;
-        ASSERT_TRUE(saveGrid(*t, ui).stored);
+        const size_t at = static_cast<size_t>(&gridRowOf(*t, c.board, c.table) - t->gridRows.data());
+        ASSERT_TRUE(typeGridCell(*t, at, kGridNsPoints, c.ns));
+        ASSERT_TRUE(typeGridCell(*t, at, kGridEwPoints, c.ew));
+        ASSERT_TRUE(saveGrid(*t, yes).stored) << c.ns << "/" << c.ew;
         const int line = c.board == 2 && c.table == 1 ? 1 : 0;  // board 2 is the second line of table 1
         const BoardResult& r = t->results.boardResults[c.table - 1][line];
         EXPECT_EQ(r.contract, c.contract) << c.ns << "/" << c.ew;
@@ -153,6 +162,106 @@ TEST_F(ManualEntry, ARefusedRowStoresNothingAndWritesNoFile) {
     EXPECT_EQ(t->results.boardResults[0][0].score, 420);
 }
 
+TEST_F(ManualEntry, AResultEditedWholeIsScoredStoredAndLogged) {
+    GridRow& edited = row(1, 1);
+    const size_t at = static_cast<size_t>(&edited - t->gridRows.data());
+    ASSERT_EQ(edited[kGridContract], "4♠");
+    ASSERT_TRUE(typeGridCell(*t, at, kGridContract, "3nt"));
+    ASSERT_TRUE(typeGridCell(*t, at, kGridTricks, "+1"));
+    ASSERT_TRUE(typeGridCell(*t, at, kGridDeclarer, "e"));
+    ASSERT_TRUE(typeGridCell(*t, at, kGridLead, "5q"));
+    // East-West made 3NT+1, not vulnerable on board 1: the points follow.
+    EXPECT_EQ(edited[kGridNsPoints], "");
+    EXPECT_EQ(edited[kGridEwPoints], "430");
+    EXPECT_FALSE(gridRowScoreDiffers(*t, at));
+    const GridSaveResult saved = saveGrid(*t, ui);
+    ASSERT_TRUE(saved.stored && saved.written);
+    EXPECT_TRUE(ui.questions.empty());
+
+    auto back = freshTournament();
+    back->setup.tournamentFolder = folder.text();
+    back->setup.perTable = true;
+    ASSERT_TRUE(loadInFiles(*back, ui) && loadOutFilesByTable(*back, ui));
+    const BoardResult& r = back->results.boardResults[0][0];
+    EXPECT_EQ(r.contract, "3NT");
+    EXPECT_EQ(r.result, 1);
+    EXPECT_EQ(r.declarer, 'E');
+    EXPECT_EQ(r.lead, "5♦");
+    EXPECT_EQ(r.score, -430);
+    EXPECT_EQ(back->results.boardResults[0][1], t->results.boardResults[0][1]);
+
+    // The log names the one result changed, before and after.
+    const std::string log = testing::slurp(folder.path() / "Correzioni.txt");
+    EXPECT_NE(log.find("  Immissione  tavolo 1, board 1, coppie 1-101: 4♠= S 420 (attacco K♥) -> "
+                       "3NT+1 E -430 (attacco 5♦)\r\n"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1);
+
+    // A pass typed as the contract passes the board out.
+    ASSERT_TRUE(typeGridCell(*t, at, kGridContract, "pass"));
+    EXPECT_EQ(edited[kGridNsPoints], "p");
+    EXPECT_EQ(edited[kGridContract], "");
+    ASSERT_TRUE(saveGrid(*t, ui).written);
+    EXPECT_EQ(t->results.boardResults[0][0].contract, "Tutti Pass");
+    const std::string longer = testing::slurp(folder.path() / "Correzioni.txt");
+    EXPECT_EQ(longer.rfind(log, 0), 0u);  // appended, the first line kept
+    EXPECT_NE(longer.find("-> Tutti Pass\r\n"), std::string::npos);
+
+    // The page lists them under the rankings.
+    ASSERT_TRUE(rankByMatchpoints(*t, ui));
+    const std::filesystem::path page = folder.path() / "Risultati.html";
+    ASSERT_TRUE(publishResults(*t, page.string(), ui));
+    const std::string html = testing::slurp(page);
+    EXPECT_LT(html.find("id=\"classifica-voti\""), html.find("<h2 id=\"rettifiche\">Rettifiche</h2>"));
+    EXPECT_NE(html.find("3NT+1 E -430 (attacco 5♦) -&gt; Tutti Pass</li>"), std::string::npos);
+}
+
+TEST_F(ManualEntry, AScoreAgainstItsContractIsShownAndConfirmed) {
+    const std::string before = testing::slurp(folder.path() / "OUT_T1.txt");
+    const size_t at = static_cast<size_t>(&row(1, 1) - t->gridRows.data());
+    EXPECT_FALSE(gridRowScoreDiffers(*t, at));
+    ASSERT_TRUE(typeGridCell(*t, at, kGridNsPoints, "450"));
+    EXPECT_TRUE(gridRowScoreDiffers(*t, at));
+    const GridSaveResult refused = saveGrid(*t, ui);  // "No"
+    EXPECT_FALSE(refused.stored);
+    EXPECT_EQ(refused.failedRow, static_cast<int>(at));
+    EXPECT_EQ(ui.questions, (std::vector<Message>{{"Punteggio diverso dal contratto: tavolo 1, board 1. "
+                                                   "Salvare comunque?",
+                                                   "ATTENZIONE"}}));
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(testing::slurp(folder.path() / "OUT_T1.txt"), before);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "Correzioni.txt"));
+    ui.answer = true;
+    ASSERT_TRUE(saveGrid(*t, ui).written);
+    EXPECT_EQ(t->results.boardResults[0][0].score, 450);
+    EXPECT_EQ(t->results.boardResults[0][0].contract, "4♠");
+}
+
+TEST_F(ManualEntry, AnOutcomeThatDoesNotReadIsRefused) {
+    const std::pair<GridColumn, const char*> cases[] = {
+        {kGridContract, "4Z"}, {kGridContract, "8NT"}, {kGridTricks, "+4"},
+        {kGridTricks, ""},     {kGridDeclarer, "Q"},   {kGridLead, "Z♥"},
+    };
+    const size_t at = static_cast<size_t>(&row(1, 1) - t->gridRows.data());
+    for (const auto& [column, value] : cases) {
+        const GridRow keep = t->gridRows[at];
+        ui.messages.clear();
+        typeGridCell(*t, at, column, value);
+        const GridSaveResult result = saveGrid(*t, ui);
+        EXPECT_FALSE(result.stored) << value;
+        EXPECT_EQ(result.failedRow, static_cast<int>(at));
+        EXPECT_EQ(ui.messages, (std::vector<Message>{{"Dati non corretti", "ERRORE"}})) << value;
+        t->gridRows[at] = keep;
+    }
+    // Tricks or a declarer without a contract are refused too.
+    GridRow& cells = t->gridRows[at];
+    for (const GridColumn c : {kGridContract, kGridTricks, kGridLead})
+        cells[c].clear();
+    EXPECT_FALSE(saveGrid(*t, ui).stored);
+    EXPECT_EQ(t->results.boardResults[0][0].contract, "4♠");
+}
+
 TEST_F(ManualEntry, ATableNumberOutOfRangeIsRefusedBeforeAnyArithmetic) {
     for (const char* table : {"-2147483648", "0", "26"}) {
         SCOPED_TRACE(table);
@@ -180,7 +289,13 @@ TEST_F(ManualEntry, CardsWalkEachBoardInLineThenTableOrder) {
     ASSERT_TRUE(saveCardAndAdvance(*t, ui));
     EXPECT_EQ(t->results.boardResults[2][1].contract, "");
     EXPECT_EQ(t->card.nsPair, "2");
+    // Points against the record's contract are confirmed first.
     t->card.points = "-620";
+    EXPECT_FALSE(saveCardAndAdvance(*t, ui));
+    ASSERT_EQ(ui.questions.size(), 1u);
+    EXPECT_EQ(ui.questions[0].text, "Punteggio diverso dal contratto: tavolo 2, board 1. Salvare comunque?");
+    EXPECT_EQ(t->card.nsPair, "2");
+    ui.answer = true;
     ASSERT_TRUE(saveCardAndAdvance(*t, ui));
     EXPECT_EQ(t->results.boardResults[1][2].score, -620);
     EXPECT_FALSE(t->outFilesRead);

@@ -248,20 +248,31 @@ TEST_F(Windows, TheGridStoresTypedPointsAndPointsAtARefusedRow) {
     run("Immissionemanuale1");
     ASSERT_TRUE(gridEntry.isVisible());
     GridEntryModel& model = gridEntry.model();
-    ASSERT_EQ(model.rowCount(), 10);
-    EXPECT_FALSE(model.setData(model.index(1, 0), "9", Qt::EditRole));  // the board is not typed
-    EXPECT_EQ(model.data(model.index(1, 2), Qt::BackgroundRole).value<QColor>(), QColor(200, 200, 255));
-    ASSERT_TRUE(model.setData(model.index(1, 4), "p", Qt::EditRole));
+    ASSERT_EQ(model.rowCount(), 9);  // the heading is the header
+    EXPECT_EQ(model.headerData(8, Qt::Horizontal, Qt::DisplayRole).toString(), "Dich.");
+    EXPECT_FALSE(model.setData(model.index(0, 0), "9", Qt::EditRole));  // the board is not typed
+    EXPECT_EQ(model.data(model.index(0, 2), Qt::BackgroundRole).value<QColor>(), QColor(200, 200, 255));
+    // Points against the contract show amber; the contract's own score does not.
+    const auto background = [&](int row, int column) {
+        return model.data(model.index(row, column), Qt::BackgroundRole).value<QColor>();
+    };
+    ASSERT_TRUE(model.setData(model.index(0, kGridNsPoints), "450", Qt::EditRole));
+    EXPECT_EQ(background(0, kGridNsPoints), QColor(255, 191, 0));
+    ASSERT_TRUE(model.setData(model.index(0, kGridTricks), "+1", Qt::EditRole));
+    EXPECT_EQ(model.data(model.index(0, kGridNsPoints), Qt::DisplayRole).toString(), "450");
+    EXPECT_EQ(background(0, kGridNsPoints), QColor(228, 228, 255));
+    ASSERT_TRUE(model.setData(model.index(0, 4), "p", Qt::EditRole));
+    EXPECT_EQ(model.data(model.index(0, kGridContract), Qt::DisplayRole).toString(), "");
     boxes.messages.clear();
     gridEntry.ButSalvaClick();
     EXPECT_EQ(t->results.boardResults[0][0].contract, "Tutti Pass");
     EXPECT_FALSE(model.changed());
     EXPECT_TRUE(t->outFilesRead);  // "Classifica per MP" read the files again
-    ASSERT_TRUE(model.setData(model.index(2, 4), "x", Qt::EditRole));
+    ASSERT_TRUE(model.setData(model.index(1, 4), "x", Qt::EditRole));
     boxes.messages.clear();
     gridEntry.ButSalvaClick();
     EXPECT_EQ(boxes.messages, (std::vector<Message>{{"Dati non corretti", "ERRORE"}}));
-    EXPECT_EQ(gridEntry.grid()->currentIndex().row(), 2);
+    EXPECT_EQ(gridEntry.grid()->currentIndex().row(), 1);
     boxes.answer = false;
     gridEntry.close();
     EXPECT_EQ(boxes.questions.back(), (Message{"Vuoi salvare?", "NOTA"}));
@@ -276,7 +287,7 @@ TEST_F(Windows, AnotherFolderInTheFieldClosesTheEveningAndTheGridOpensOnlyOnItsO
     run("Mostra1");
     run("Immissionemanuale1");
     ASSERT_TRUE(gridEntry.isVisible() && ranking.isVisible());
-    ASSERT_TRUE(gridEntry.model().setData(gridEntry.model().index(1, 4), "p", Qt::EditRole));
+    ASSERT_TRUE(gridEntry.model().setData(gridEntry.model().index(0, 4), "p", Qt::EditRole));
     boxes.answer = false;
     auto* field = main.findChild<QLineEdit*>("EditCartella");
     field->setText(QString::fromStdString(empty.text()));
@@ -302,7 +313,7 @@ TEST_F(Windows, TheGridKeepsWhatIsStillInItsEditorAndStaysOpenWhenItsSaveIsRefus
     run("Immissionemanuale1");
     ASSERT_TRUE(gridEntry.isVisible());
     // A value typed in a cell whose editor is still open, then the window closed.
-    const QModelIndex cell = gridEntry.model().index(1, 4);
+    const QModelIndex cell = gridEntry.model().index(0, 4);
     gridEntry.grid()->setCurrentIndex(cell);
     gridEntry.grid()->edit(cell);
     auto editors = gridEntry.grid()->viewport()->findChildren<QLineEdit*>();
@@ -317,12 +328,12 @@ TEST_F(Windows, TheGridKeepsWhatIsStillInItsEditorAndStaysOpenWhenItsSaveIsRefus
 
     // "Sì" with a bad row: the window stays open on it, and so does the folder.
     run("Immissionemanuale1");
-    ASSERT_TRUE(gridEntry.model().setData(gridEntry.model().index(2, 4), "425", Qt::EditRole));
+    ASSERT_TRUE(gridEntry.model().setData(gridEntry.model().index(1, 4), "425", Qt::EditRole));
     boxes.messages.clear();
     EXPECT_FALSE(gridEntry.close());
     EXPECT_EQ(boxes.messages, (std::vector<Message>{{"Dati non corretti", "ERRORE"}}));
     EXPECT_TRUE(gridEntry.isVisible());
-    EXPECT_EQ(gridEntry.grid()->currentIndex().row(), 2);
+    EXPECT_EQ(gridEntry.grid()->currentIndex().row(), 1);
     auto* field = main.findChild<QLineEdit*>("EditCartella");
     field->setText("/altrove/");
     emit field->textEdited(field->text());
@@ -386,10 +397,11 @@ TEST_F(Windows, TheCardsWalkTheResultsAndStoreThePoints) {
     EXPECT_EQ(cardEntry.findChild<QLineEdit*>("EditBoard")->text(), "1");
     EXPECT_EQ(points->text(), "420");
     points->setText("450");
+    boxes.answer = true;           // points against the contract: "Sì"
     emit points->returnPressed();  // Enter stores the card and shows the next
     EXPECT_EQ(t->results.boardResults[0][0].score, 450);
     const GridEntryModel& grid = gridEntry.model();
-    EXPECT_EQ(grid.data(grid.index(1, 4), Qt::DisplayRole).toString(), "450");
+    EXPECT_EQ(grid.data(grid.index(0, 4), Qt::DisplayRole).toString(), "450");
     EXPECT_EQ(cardEntry.findChild<QLineEdit*>("EditNS")->text(), "3");
     points->setText("x");
     boxes.messages.clear();
