@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/commands/entry_commands.h"
+#include "core/commands/manual_entry.h"
 #include "ui/shown_text.h"
 #include "ui/window_keys.h"
 
@@ -49,11 +50,31 @@ TFormScheda::TFormScheda(Tournament& t, Dialogs& ui, std::function<void()> after
     connect(ButInizio, &QPushButton::clicked, this, [this] { ButInizioClick(); });
     connect(ButProssima, &QPushButton::clicked, this, [this] { ButProssimaClick(); });
     connect(EditPunti, &QLineEdit::returnPressed, this, [this] { ButProssimaClick(); });
+    // Enter in the board or the pair moves on to the next field, as in the points it stores.
+    connect(EditBoard, &QLineEdit::returnPressed, this, [this] { EditNS->setFocus(); });
+    connect(EditNS, &QLineEdit::returnPressed, this, [this] {
+        EditPunti->setFocus();
+        EditPunti->selectAll();
+    });
+    LabelPlace = new QLabel(this);
+    LabelPlace->setObjectName("LabelPlace");
+    EditVaiBoard = new QLineEdit(this);
+    EditVaiBoard->setObjectName("EditVaiBoard");
+    EditVaiBoard->setMaximumWidth(50);
+    EditVaiTavolo = new QLineEdit(this);
+    EditVaiTavolo->setObjectName("EditVaiTavolo");
+    EditVaiTavolo->setMaximumWidth(50);
+    auto* ButVai = new QPushButton("Vai", this);
+    ButVai->setObjectName("ButVai");
+    connect(ButVai, &QPushButton::clicked, this, [this] { ButVaiClick(); });
+    connect(EditVaiBoard, &QLineEdit::returnPressed, this, [this] { EditVaiTavolo->setFocus(); });
+    connect(EditVaiTavolo, &QLineEdit::returnPressed, this, [this] { ButVaiClick(); });
 
     auto* heading = new QHBoxLayout();
     heading->addWidget(title);
     heading->addWidget(EditBoard);
     heading->addStretch();
+    heading->addWidget(LabelPlace);
     auto* fields = new QFormLayout();
     fields->addRow("Coppia NS", EditNS);
     fields->addRow("Coppia EW", EditEW);
@@ -69,7 +90,15 @@ TFormScheda::TFormScheda(Tournament& t, Dialogs& ui, std::function<void()> after
     layout->addWidget(new QLabel("0 : mano non giocata", this));
     layout->addWidget(new QLabel("A+ A= A- : arbitrale 60%, 50%, 40%", this));
     layout->addLayout(buttons);
-    resize(300, 300);
+    auto* jump = new QHBoxLayout();
+    jump->addWidget(new QLabel("Vai al board", this));
+    jump->addWidget(EditVaiBoard);
+    jump->addWidget(new QLabel("tavolo", this));
+    jump->addWidget(EditVaiTavolo);
+    jump->addWidget(ButVai);
+    jump->addStretch();
+    layout->addLayout(jump);
+    resize(320, 340);
 }
 
 void TFormScheda::showCard() {
@@ -80,6 +109,9 @@ void TFormScheda::showCard() {
     EditPunti->setText(shownText(card.points));
     CheckPass->setChecked(card.allPass);
     CheckArbitro->setChecked(card.directorFlag);
+    const CardPlace place = cardPlace(t_);
+    LabelPlace->setText(place.number > 0 ? QString("Scheda %1 di %2").arg(place.number).arg(place.count)
+                                         : "");
     show();
     raise();
     EditPunti->setFocus();
@@ -105,6 +137,14 @@ bool TFormScheda::ButProssimaClick() {
     if (afterStore_) afterStore_();
     if (stored) showCard();
     return stored;
+}
+
+bool TFormScheda::ButVaiClick() {
+    // What was typed on the card on screen is asked about first, as on closing.
+    if (typed() && ui_.ask("Vuoi salvare?", "NOTA") && !ButProssimaClick()) return false;
+    if (!jumpToCard(t_, typedText(EditVaiBoard->text()), typedText(EditVaiTavolo->text()), ui_)) return false;
+    showCard();
+    return true;
 }
 
 bool TFormScheda::typed() const {

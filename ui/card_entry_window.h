@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 #include <functional>
@@ -22,6 +23,8 @@ class TFormScheda : public QWidget {
     bool ButInizioClick();
     // "Prossima": stores the card and shows the next; false when it was not stored.
     bool ButProssimaClick();
+    // "Vai": the card of the board and table typed beside it.
+    bool ButVaiClick();
     // Shows the card the core left.
     void showCard();
 
@@ -44,6 +47,9 @@ class TFormScheda : public QWidget {
     QLineEdit* EditPunti;
     QCheckBox* CheckPass;
     QCheckBox* CheckArbitro;
+    QLabel* LabelPlace;
+    QLineEdit* EditVaiBoard;
+    QLineEdit* EditVaiTavolo;
 };
 
 }  // namespace tavolario::ui

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
@@ -428,8 +429,17 @@ void TTavolario::SchedaImmissione1Click() {
     // The card, and the grid beside it with every result.
     if (!windows_.cardEntry->ButInizioClick() || windows_.gridEntry == nullptr) return;
     windows_.gridEntry->showRows();
+    // Side by side on the card's screen, the card on the left: neither
+    // covers the other as long as the screen holds both.
+    const QScreen* screen = windows_.cardEntry->screen();
+    const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
     const QRect card = windows_.cardEntry->frameGeometry();
-    windows_.gridEntry->move(card.right() + 10, card.top());
+    const QRect grid = windows_.gridEntry->frameGeometry();
+    const int left =
+        std::max(area.left(), std::min(card.left(), area.right() - card.width() - grid.width() - 10));
+    const int top = std::max(area.top(), std::min(card.top(), area.bottom() - grid.height()));
+    windows_.cardEntry->move(left, top);
+    windows_.gridEntry->move(left + card.width() + 10, top);
     windows_.cardEntry->raise();
     windows_.cardEntry->activateWindow();
 }

@@ -46,6 +46,10 @@ bool saveCardEntry(Tournament& t, Dialogs& ui) {
     return guarded(ui, false, [&] { return saveCardAndAdvance(t, ui); });
 }
 
+bool jumpToCard(Tournament& t, const std::string& board, const std::string& table, Dialogs& ui) {
+    return guarded(ui, false, [&] { return showCardAt(t, board, table, ui); });
+}
+
 void openPairNames(Tournament& t) {
     showPairNumbers(t);
 }

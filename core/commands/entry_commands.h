@@ -30,6 +30,9 @@ bool startCardEntry(Tournament& t, Dialogs& ui);
 // Card "Prossima": stores the card, saves the OUT files, shows the next result.
 bool saveCardEntry(Tournament& t, Dialogs& ui);
 
+// The card's "Vai": shows the card of the board at the table typed.
+bool jumpToCard(Tournament& t, const std::string& board, const std::string& table, Dialogs& ui);
+
 // "Input Coppie": numbers the rows of the pair-names editor.
 void openPairNames(Tournament& t);
 

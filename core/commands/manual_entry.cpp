@@ -483,6 +483,40 @@ bool openCardEntry(Tournament& t, Dialogs& ui) {
     return true;
 }
 
+CardPlace cardPlace(const Tournament& t) {
+    CardPlace place;
+    const CardCursorRecord& c = t.CardCursor;
+    const int tables = loadedTables(t), lines = loadedLines(t);
+    const bool onRecord = c.table >= 0 && c.table < tables && c.line >= 0 && c.line < lines;
+    const int cursorBoard = onRecord ? t.results.boardResults[c.table][c.line].board : 0;
+    // The walk's order: board, then line, then table.
+    for (int board = 1; board <= loadedBoards(t); ++board) {
+        for (int line = 0; line < lines; ++line) {
+            for (int table = 0; table < tables; ++table) {
+                if (t.results.boardResults[table][line].board != board) continue;
+                ++place.count;
+                if (board == cursorBoard && line == c.line && table == c.table) place.number = place.count;
+            }
+        }
+    }
+    return place;
+}
+
+bool showCardAt(Tournament& t, const std::string& boardText, const std::string& tableText, Dialogs& ui) {
+    const int32_t board = toInt(boardText), table = toInt(tableText);
+    for (int line = 0; line < loadedLines(t); ++line) {
+        if (table < 1 || table > loadedTables(t) || board < 1) break;
+        const BoardResult& r = t.results.boardResults[table - 1][line];
+        if (r.board != board) continue;
+        t.CardCursor.table = table - 1;
+        t.CardCursor.line = line;
+        showCard(t, r);
+        return true;
+    }
+    ui.message("Il board " + text(board) + " non si gioca al tavolo " + text(table), "ERRORE");
+    return false;
+}
+
 bool saveCardAndAdvance(Tournament& t, Dialogs& ui) {
     if (!writableEvening(t, ui)) return false;
     const int32_t board = toInt(t.card.board);

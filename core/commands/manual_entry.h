@@ -60,4 +60,15 @@ bool openCardEntry(Tournament& t, Dialogs& ui);
 // files could not be written (then the card stays, unstored, where it was).
 bool saveCardAndAdvance(Tournament& t, Dialogs& ui);
 
+// Where the card stands in the walk: "Scheda n di N".
+struct CardPlace {
+    int number = 0;  // from 1; 0 when the cursor is on no result
+    int count = 0;   // the results walked
+};
+CardPlace cardPlace(const Tournament& t);
+
+// Shows the card of a board at a table (both as typed) and walks on from
+// there; false, after a message, when that table does not play that board.
+bool showCardAt(Tournament& t, const std::string& boardText, const std::string& tableText, Dialogs& ui);
+
 }  // namespace tavolario

@@ -407,6 +407,22 @@ TEST_F(Windows, TheCardsWalkTheResultsAndStoreThePoints) {
     boxes.messages.clear();
     cardEntry.ButProssimaClick();
     EXPECT_EQ(boxes.messages, (std::vector<Message>{{"'x' is not a valid integer value.", "TavolarioV22"}}));
+
+    // The card says where it stands, jumps to a board and table, and sits beside the grid.
+    auto* place = cardEntry.findChild<QLabel*>("LabelPlace");
+    points->setText("430");  // as it stood: nothing to ask
+    EXPECT_EQ(place->text(), "Scheda 2 di 9");
+    cardEntry.findChild<QLineEdit*>("EditVaiBoard")->setText("3");
+    cardEntry.findChild<QLineEdit*>("EditVaiTavolo")->setText("3");
+    ASSERT_TRUE(cardEntry.ButVaiClick());
+    EXPECT_EQ(cardEntry.findChild<QLineEdit*>("EditBoard")->text(), "3");
+    EXPECT_EQ(points->text(), "-620");
+    EXPECT_EQ(place->text(), "Scheda 7 di 9");
+    cardEntry.findChild<QLineEdit*>("EditVaiTavolo")->setText("9");
+    boxes.messages.clear();
+    EXPECT_FALSE(cardEntry.ButVaiClick());
+    EXPECT_EQ(boxes.messages, (std::vector<Message>{{"Il board 3 non si gioca al tavolo 9", "ERRORE"}}));
+    EXPECT_FALSE(cardEntry.frameGeometry().intersects(gridEntry.frameGeometry()));
 }
 
 // Reads the three-table Mitchell of the fixtures and ranks it.
