@@ -62,8 +62,15 @@ void TBoardsXturni::showSummary(const std::vector<std::vector<std::string>>& tex
     }
     StringGrid1->setHorizontalHeaderLabels(rounds);
     StringGrid1->setVerticalHeaderLabels(sets);
+    // Every cell's whole text ("13-14"), never narrower than the grid's columns.
+    int columnsWidth = 0;
+    for (int c = 0; c < columns; ++c) {
+        StringGrid1->resizeColumnToContents(c);
+        StringGrid1->setColumnWidth(c, std::max(StringGrid1->columnWidth(c), kColumnWidth));
+        columnsWidth += StringGrid1->columnWidth(c);
+    }
     // The window fits the grid, as the search sets its size.
-    const int width = StringGrid1->verticalHeader()->width() + columns * kColumnWidth + 4;
+    const int width = StringGrid1->verticalHeader()->width() + columnsWidth + 4;
     const int height = StringGrid1->horizontalHeader()->height() + rows * kRowHeight + 4;
     StringGrid1->setGeometry(16, 16, width, height);
     resize(width + 32, height + 32);

@@ -7,6 +7,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -204,7 +205,10 @@ void TDettaglio::showDetail() {
     const int pairs = std::max(model_.grid().columns - 1, 0);
     const int boards = std::max(model_.grid().rows - 2, 0);
     // As large as the whole grid when the screen has room; otherwise it scrolls.
-    QSize size(pairs * kColumnWidth + 70 + 50 + 20, boards * kRowHeight + 78 + 85);
+    int columnsWidth = 0;
+    for (int column = 0; column < pairs; ++column)
+        columnsWidth += StringGrid1->columnWidth(column);
+    QSize size(columnsWidth + 70 + 50 + 20, boards * kRowHeight + 78 + 85);
     if (const QScreen* screen = this->screen()) size = size.boundedTo(screen->availableSize());
     resize(size);
     show();
@@ -213,6 +217,18 @@ void TDettaglio::showDetail() {
 
 void TDettaglio::fill(DetailView view) {
     model_.setGrid(detailView(t_, view));
+    // Every column as wide as its longest text ("3NTX+1"), never narrower than the grid's own.
+    const DetailGrid& grid = model_.grid();
+    for (int column = 1; column < grid.columns; ++column) {
+        int width = kColumnWidth;
+        for (int row = 0; row < grid.rows; ++row) {
+            const DetailCell& cell = grid.at(row, column);
+            const QFontMetrics metrics(cellFont(cell.style));
+            for (const QString& line : shownText(cell.text).split('\n'))
+                width = std::max(width, metrics.horizontalAdvance(line) + 6);
+        }
+        StringGrid1->setColumnWidth(column - 1, width);
+    }
 }
 
 void TDettaglio::fillPercentView() {

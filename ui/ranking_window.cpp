@@ -1,10 +1,14 @@
-// The ranking window: five columns, one row per pair under the heading row,
-// the grid as tall as the pairs need.
+// The ranking window: five columns, one row per pair under the heading,
+// which stays in place; the window as tall as the pairs need, never taller
+// than the screen, the rows scrolling beyond.
 #include "ui/ranking_window.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 #include "ui/shown_text.h"
 #include "ui/window_keys.h"
@@ -24,7 +28,15 @@ void RankingModel::setRows(const std::vector<RankingRow>& rows) {
 }
 
 int RankingModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() || rows_.empty() ? 0 : static_cast<int>(rows_.size()) - 1;
+}
+
+QVariant RankingModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || rows_.empty() || section < 0 || section >= columnCount()) return {};
+    if (role == Qt::DisplayRole) return shownText(rows_[0][static_cast<size_t>(section)]);
+    if (role == Qt::TextAlignmentRole)
+        return section == 2 ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
 }
 
 int RankingModel::columnCount(const QModelIndex& parent) const {
@@ -32,11 +44,12 @@ int RankingModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant RankingModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return {};
-    const bool fixed = index.row() == 0 || index.column() == 0;
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const bool fixed = index.column() == 0;
     switch (role) {
         case Qt::DisplayRole:
-            return shownText(rows_[index.row()][index.column()]);
+            return shownText(
+                rows_[static_cast<size_t>(index.row()) + 1][static_cast<size_t>(index.column())]);
         case Qt::BackgroundRole:
             return QBrush(shownColour(fixed ? colours::kRankingFixed : colours::kRankingBody));
         case Qt::TextAlignmentRole:
@@ -54,12 +67,23 @@ TRisultati::TRisultati(QWidget* parent) : QWidget(parent, Qt::Window) {
     StringGrid1 = new QTableView(this);
     StringGrid1->setObjectName("StringGrid1");
     StringGrid1->setModel(&model_);
-    StringGrid1->horizontalHeader()->hide();
+    const Rgb heading = colours::kRankingFixed;
+    StringGrid1->horizontalHeader()->setStyleSheet(
+        QString("QHeaderView::section { background-color: rgb(%1, %2, %3); font-weight: bold; "
+                "border: 1px solid #b05800; padding: 2px; }")
+            .arg(heading.red)
+            .arg(heading.green)
+            .arg(heading.blue));
+    StringGrid1->horizontalHeader()->setFixedHeight(kRowHeight);
+    StringGrid1->horizontalHeader()->setHighlightSections(false);
     StringGrid1->verticalHeader()->hide();
     StringGrid1->verticalHeader()->setDefaultSectionSize(kRowHeight);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    StringGrid1->move(0, 0);
+    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(StringGrid1);
 }
 
 void TRisultati::showRanking(const std::vector<RankingRow>& rows) {
@@ -72,10 +96,14 @@ void TRisultati::showRanking(const std::vector<RankingRow>& rows) {
                                     std::max(StringGrid1->columnWidth(column), kColumnWidths[column]));
         width += StringGrid1->columnWidth(column);
     }
-    const int pairs = std::max(static_cast<int>(rows.size()) - 1, 0);
-    const int height = pairs * kRowHeight + 54;
-    StringGrid1->resize(width, height);
-    resize(width, height + 30);
+    // As tall as the rows, within the screen; the rows scroll beyond it.
+    const int pairs = model_.rowCount();
+    const int wanted = (pairs + 1) * kRowHeight + 2 * StringGrid1->frameWidth() + 2;
+    const QScreen* screen = this->screen();
+    const int room = screen != nullptr ? screen->availableGeometry().height() - 60 : 700;
+    const int height = std::min(wanted, room);
+    if (height < wanted) width += StringGrid1->verticalScrollBar()->sizeHint().width();
+    resize(width + 2 * StringGrid1->frameWidth(), height);
     show();
     raise();
 }

@@ -11,8 +11,8 @@
 
 namespace tavolario::ui {
 
-// The ranking rows as a grid: the heading row and the positions are the
-// fixed cells, in orange; the others in a light peach.
+// The ranking rows as a grid under their heading row: the heading and the
+// positions are the fixed cells, in orange; the others in a light peach.
 class RankingModel : public QAbstractTableModel {
     Q_OBJECT
   public:
@@ -21,6 +21,8 @@ class RankingModel : public QAbstractTableModel {
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    // The heading row, as the grid's header.
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   private:
     std::vector<RankingRow> rows_;

@@ -168,6 +168,12 @@ TEST_F(Windows, GenerationShowsTheSummaryBeforeTheQuestion) {
     EXPECT_EQ(grid->item(0, 0)->text(), "1-8");
     EXPECT_EQ(grid->item(0, 3)->text(), "6-2");
     EXPECT_EQ(grid->horizontalHeaderItem(6)->text(), "7");
+    // Every cell's whole text shows.
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        for (int column = 0; column < grid->columnCount(); ++column)
+            EXPECT_GE(grid->columnWidth(column),
+                      grid->fontMetrics().horizontalAdvance(grid->item(row, column)->text()));
+    }
     EXPECT_TRUE(main.menuBar()->isEnabled());
 }
 
@@ -206,15 +212,15 @@ TEST_F(Windows, TheRankingsFillTheRankingWindow) {
     run("Mostra1");
     EXPECT_TRUE(ranking.isVisible());
     const RankingModel& model = ranking.model();
-    ASSERT_EQ(model.rowCount(), 7);  // the heading and the six pairs
-    EXPECT_EQ(model.data(model.index(0, 3), Qt::DisplayRole).toString(), "Pti MP");
-    EXPECT_EQ(model.data(model.index(1, 0), Qt::DisplayRole).toString(), "1");
-    EXPECT_EQ(model.data(model.index(1, 0), Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 128, 0));
-    EXPECT_EQ(model.data(model.index(1, 2), Qt::BackgroundRole).value<QBrush>().color(),
+    ASSERT_EQ(model.rowCount(), 6);  // the six pairs, under the heading
+    EXPECT_EQ(model.headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), "Pti MP");
+    EXPECT_EQ(model.data(model.index(0, 0), Qt::DisplayRole).toString(), "1");
+    EXPECT_EQ(model.data(model.index(0, 0), Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 128, 0));
+    EXPECT_EQ(model.data(model.index(0, 2), Qt::BackgroundRole).value<QBrush>().color(),
               QColor(255, 230, 204));
     run("RisperVoti1");
-    EXPECT_EQ(model.data(model.index(0, 4), Qt::DisplayRole).toString(), " Voti");
-    EXPECT_EQ(model.data(model.index(3, 3), Qt::DisplayRole).toString(), "   ---");
+    EXPECT_EQ(model.headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(), " Voti");
+    EXPECT_EQ(model.data(model.index(2, 3), Qt::DisplayRole).toString(), "   ---");
 }
 
 TEST_F(Windows, ThePairNamesAreTypedSavedAndLoaded) {
@@ -468,6 +474,14 @@ TEST_F(RankedEvening, TheDetailShowsItsViewsWithTheirColours) {
     EXPECT_EQ(model.data(against, Qt::ForegroundRole).value<QBrush>().color(), QColor(255, 0, 0));
     EXPECT_EQ(model.data(against, Qt::FontRole).value<QFont>().pixelSize(), 8);
     EXPECT_EQ(background(0, 3), QColor(255, 200, 200));
+    // Every contract shows whole, in the font it is drawn in.
+    const auto* view = detail.findChild<QTableView*>("StringGrid1");
+    for (int row = 0; row < model.rowCount(); ++row) {
+        for (int column = 0; column < model.columnCount(); ++column) {
+            const QFontMetrics metrics(model.data(model.index(row, column), Qt::FontRole).value<QFont>());
+            EXPECT_GE(view->columnWidth(column), metrics.horizontalAdvance(text(row, column).toString()) + 2);
+        }
+    }
 
     detail.findChild<QRadioButton*>("RadioPunti")->setChecked(true);
     EXPECT_EQ(text(1, 1).toString(), "   -");
