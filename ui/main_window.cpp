@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
@@ -359,11 +360,11 @@ void TTavolario::LeggiOUT1Click() {
 }
 
 void TTavolario::SalvaRisultati1Click() {
-    saveResults(t_, ui_, dialogs_);
+    if (saveResults(t_, ui_, dialogs_)) showSaved();
 }
 
 void TTavolario::PubblicaRisultati1Click() {
-    publishResults(t_, ui_, dialogs_);
+    if (publishResults(t_, ui_, dialogs_)) showSaved();
 }
 
 void TTavolario::Stampa1Click() {
@@ -371,7 +372,7 @@ void TTavolario::Stampa1Click() {
 }
 
 void TTavolario::SalvaiCartellini1Click() {
-    saveScorecards(t_, ui_, dialogs_);
+    if (saveScorecards(t_, ui_, dialogs_)) showSaved();
 }
 
 void TTavolario::StampaCartellini1Click() {
@@ -379,7 +380,11 @@ void TTavolario::StampaCartellini1Click() {
 }
 
 void TTavolario::SalvaCentroTavoli1Click() {
-    saveTableCards(t_, ui_, dialogs_);
+    if (saveTableCards(t_, ui_, dialogs_)) showSaved();
+}
+
+void TTavolario::showSaved() {
+    statusBar()->showMessage(QString("Salvato: %1").arg(QString::fromStdString(dialogs_.lastSaved())));
 }
 
 void TTavolario::Exit1Click() {

@@ -95,6 +95,8 @@ class TTavolario : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The status line says where the file just saved went.
+    void showSaved();
     void createControls();
     void createMenus();
     void connectFields();

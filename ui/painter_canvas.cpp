@@ -91,7 +91,7 @@ PdfPrinter::PdfPrinter() {
     canvas_ = std::make_unique<PainterCanvas>(*writer_);
 }
 
-PageCanvas* PdfPrinter::choosePrinter(int& copies) {
+PageCanvas* PdfPrinter::choosePrinter(int& copies, const std::string&) {
     copies = 1;
     return canvas_.get();
 }

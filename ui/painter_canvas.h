@@ -49,7 +49,7 @@ class PainterCanvas : public PageCanvas {
 class PdfPrinter : public PrintDialog {
   public:
     PdfPrinter();
-    PageCanvas* choosePrinter(int& copies) override;
+    PageCanvas* choosePrinter(int& copies, const std::string& pdfPath) override;
     // The PDF's bytes, once the report has been printed.
     std::string bytes() const;
 

@@ -52,15 +52,18 @@ class LastMessage : public Dialogs {
 class ScratchDialogs : public WindowDialogs {
   public:
     explicit ScratchDialogs(std::string folder) : folder_(std::move(folder)) {}
-    std::string chooseFile(const std::string& proposed) override {
-        return folder_ + (proposed.empty() ? "Documento.txt" : proposed);
+    std::string chooseFile(const SaveRequest& request) override {
+        last_ = folder_ + request.name;
+        return last_;
     }
+    std::string lastSaved() const override { return last_; }
     std::string chooseFileToOpen() override { return ""; }
-    PageCanvas* choosePrinter(int&) override { return nullptr; }
+    PageCanvas* choosePrinter(int&, const std::string&) override { return nullptr; }
     void setInitialFolder(const std::string&) override {}
 
   private:
     std::string folder_;
+    std::string last_;
 };
 
 bool save(QWidget& window, const QString& folder, const char* name, bool settle = true) {

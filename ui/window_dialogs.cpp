@@ -8,17 +8,20 @@
 
 namespace tavolario::ui {
 
-std::string QtWindowDialogs::chooseFile(const std::string& proposed) {
-    const std::string name = proposed.empty() ? lastChosen_ : proposed;
-    QString start = QString::fromStdString(initialFolder_);
-    if (!name.empty()) start = QFileInfo(QDir(start), QString::fromStdString(name)).filePath();
-    QFileDialog dialog(parent_, "Salva", start, "Testo (*.txt);;Tutti i files (*)");
+std::string QtWindowDialogs::chooseFile(const SaveRequest& request) {
+    // In the tournament folder when there is one, with the command's own name.
+    QString start = QString::fromStdString(request.folder.empty() ? initialFolder_ : request.folder);
+    if (!start.isEmpty() && !QDir(start).exists()) start = QString::fromStdString(initialFolder_);
+    start = QFileInfo(QDir(start), QString::fromStdString(request.name)).filePath();
+    const QString filter = QString::fromStdString(request.filter);
+    QFileDialog dialog(parent_, "Salva", start, filter + ";;Tutti i files (*)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix("txt");
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmReplace);
+    const qsizetype dot = filter.lastIndexOf("*.");
+    if (dot >= 0) dialog.setDefaultSuffix(filter.mid(dot + 2).chopped(1));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
-    const std::string chosen = dialog.selectedFiles().front().toStdString();
-    lastChosen_ = QFileInfo(QString::fromStdString(chosen)).fileName().toStdString();
-    return chosen;
+    lastChosen_ = dialog.selectedFiles().front().toStdString();
+    return lastChosen_;
 }
 
 std::string QtWindowDialogs::chooseFileToOpen() {
@@ -30,11 +33,14 @@ std::string QtWindowDialogs::chooseFileToOpen() {
     return dialog.selectedFiles().front().toStdString();
 }
 
-PageCanvas* QtWindowDialogs::choosePrinter(int& copies) {
+PageCanvas* QtWindowDialogs::choosePrinter(int& copies, const std::string& pdfPath) {
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setResolution(kPrinterDotsPerInch);
     printer_->setFullPage(true);
-    printer_->setDocName("Stampa di ZEMO Tavolario V20");
+    // The job, and the PDF when printed to a file, take the report's own name
+    // ("Classifica", "Cartellini"); the printer stays the one the system chose.
+    const QFileInfo pdf(QString::fromStdString(pdfPath));
+    printer_->setDocName(pdfPath.empty() ? QString("Stampa di ZEMO Tavolario V20") : pdf.completeBaseName());
     QPrintDialog dialog(printer_.get(), parent_);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted) return nullptr;

@@ -16,8 +16,10 @@ namespace tavolario::ui {
 
 class WindowDialogs : public SaveFileDialog, public OpenFileDialog, public PrintDialog {
   public:
-    // The folder the file dialogs open in, set by the folder chooser.
+    // The folder the file dialogs open in when a command names none, set by the folder chooser.
     virtual void setInitialFolder(const std::string& folder) = 0;
+    // The path of the file last chosen in the save dialog, for the status line.
+    virtual std::string lastSaved() const = 0;
 };
 
 // The dialogs of the toolkit.
@@ -25,9 +27,10 @@ class QtWindowDialogs : public WindowDialogs {
   public:
     explicit QtWindowDialogs(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
-    std::string chooseFile(const std::string& proposed) override;
+    std::string chooseFile(const SaveRequest& request) override;
     std::string chooseFileToOpen() override;
-    PageCanvas* choosePrinter(int& copies) override;
+    PageCanvas* choosePrinter(int& copies, const std::string& pdfPath) override;
+    std::string lastSaved() const override { return lastChosen_; }
     void setInitialFolder(const std::string& folder) override { initialFolder_ = folder; }
 
   private:

@@ -70,7 +70,7 @@ bool loadPairNames(Tournament& t, const std::string& path, Dialogs& ui) {
 }
 
 bool savePairNames(Tournament& t, Dialogs& ui, SaveFileDialog& dialog) {
-    return savePairNames(t, dialog.chooseFile("Coppie.txt"), ui);
+    return savePairNames(t, dialog.chooseFile({t.setup.tournamentFolder, "Coppie.txt"}), ui);
 }
 
 bool loadPairNames(Tournament& t, Dialogs& ui, OpenFileDialog& dialog) {

@@ -93,7 +93,7 @@ bool saveResults(const Tournament& t, const std::string& path, Dialogs& ui) {
 
 bool saveResults(const Tournament& t, Dialogs& ui, SaveFileDialog& dialog) {
     if (!t.outFilesRead) return saveResults(t, "", ui);
-    return saveResults(t, dialog.chooseFile(""), ui);
+    return saveResults(t, dialog.chooseFile({t.setup.tournamentFolder, "Classifica.txt"}), ui);
 }
 
 bool publishResults(const Tournament& t, const std::string& path, Dialogs& ui) {
@@ -114,7 +114,8 @@ bool publishResults(const Tournament& t, const std::string& path, Dialogs& ui) {
 
 bool publishResults(const Tournament& t, Dialogs& ui, SaveFileDialog& dialog) {
     if (!t.outFilesRead) return publishResults(t, "", ui);
-    return publishResults(t, dialog.chooseFile("Risultati.html"), ui);
+    return publishResults(
+        t, dialog.chooseFile({t.setup.tournamentFolder, "Risultati.html", "Pagina web (*.html)"}), ui);
 }
 
 bool printResults(const Tournament& t, Dialogs& ui, PrintDialog& printer) {
@@ -123,7 +124,7 @@ bool printResults(const Tournament& t, Dialogs& ui, PrintDialog& printer) {
         return false;
     }
     int copies = 1;
-    PageCanvas* canvas = printer.choosePrinter(copies);
+    PageCanvas* canvas = printer.choosePrinter(copies, t.setup.tournamentFolder + "Classifica.pdf");
     if (canvas == nullptr) return false;
     const std::vector<RankedPair> ranked = rankedPairs(t, false);
     printReport(*canvas, copies, [&](PageCanvas& page) { drawRanking(ranked, page); });

@@ -71,7 +71,10 @@ void setTournamentFolder(Tournament& t, const std::string& folder) {
 }
 
 bool newTournament(Tournament& t, Dialogs& ui, SaveFileDialog& dialog) {
-    const std::string path = dialog.chooseFile("Coppie.txt");
+    // A folder that holds its names already is chosen, not replaced: no question.
+    const std::string start =
+        t.setup.tournamentFolder.empty() ? t.tournamentsFolder : t.setup.tournamentFolder;
+    const std::string path = dialog.chooseFile({start, "Coppie.txt", "Testo (*.txt)", false});
     if (path.empty()) return false;
     std::istringstream existing;
     if (!openForReading(path, existing)) {

@@ -136,7 +136,7 @@ bool saveScorecards(Tournament& t, const std::string& path, Dialogs& ui) {
 }
 
 bool saveScorecards(Tournament& t, Dialogs& ui, SaveFileDialog& dialog) {
-    return saveScorecards(t, dialog.chooseFile(""), ui);
+    return saveScorecards(t, dialog.chooseFile({t.setup.tournamentFolder, "Cartellini.txt"}), ui);
 }
 
 bool printScorecards(Tournament& t, Dialogs& ui, PrintDialog& printer) {
@@ -146,7 +146,7 @@ bool printScorecards(Tournament& t, Dialogs& ui, PrintDialog& printer) {
     }
     if (!loadPairNamesForMovement(t, ui)) return false;
     int copies = 1;
-    PageCanvas* canvas = printer.choosePrinter(copies);
+    PageCanvas* canvas = printer.choosePrinter(copies, t.setup.tournamentFolder + "Cartellini.pdf");
     if (canvas == nullptr) return false;
     const std::vector<Scorecard> cards = scorecards(t);
     printReport(*canvas, copies, [&](PageCanvas& page) { drawScorecards(cards, page); });
@@ -171,7 +171,7 @@ bool saveTableCards(const Tournament& t, Dialogs& ui, SaveFileDialog& dialog) {
         ui.message("Torneo non generato", "ERRORE");
         return false;
     }
-    return saveTableCards(t, dialog.chooseFile(""), ui);
+    return saveTableCards(t, dialog.chooseFile({t.setup.tournamentFolder, "CentriTavolo.txt"}), ui);
 }
 
 }  // namespace tavolario

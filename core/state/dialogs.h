@@ -29,13 +29,22 @@ class SearchWatch {
     virtual bool cancelRequested() = 0;
 };
 
+// What a save dialog proposes: the folder it opens in (the tournament
+// folder), the command's own file name and its type of file.
+struct SaveRequest {
+    std::string folder;
+    std::string name;
+    std::string filter = "Testo (*.txt)";
+    bool confirmReplace = true;  // choosing a file that exists asks first
+};
+
 // The save-file dialog the saving commands ask for the file to write.
 class SaveFileDialog {
   public:
     virtual ~SaveFileDialog() = default;
-    // Asks for a file to write, proposing proposed (or, when it is empty,
-    // the name last chosen); returns the chosen path, empty when cancelled.
-    virtual std::string chooseFile(const std::string& proposed) = 0;
+    // Asks for a file to write as the request proposes; returns the chosen
+    // path, empty when cancelled.
+    virtual std::string chooseFile(const SaveRequest& request) = 0;
 };
 
 // The open-file dialog: asks for a file to read.

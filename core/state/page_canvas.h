@@ -36,9 +36,10 @@ class PageCanvas {
 class PrintDialog {
   public:
     virtual ~PrintDialog() = default;
-    // Shows the print dialog; returns the canvas of the chosen printer and
+    // Shows the print dialog, proposing pdfPath as the file when the person
+    // prints to a PDF file; returns the canvas of the chosen printer and
     // sets copies, or returns nullptr when the person cancelled.
-    virtual PageCanvas* choosePrinter(int& copies) = 0;
+    virtual PageCanvas* choosePrinter(int& copies, const std::string& pdfPath) = 0;
 };
 
 }  // namespace tavolario

@@ -62,12 +62,14 @@ class RecordingCanvas : public PageCanvas {
 // A print dialog that always chooses the same canvas and copies.
 struct FixedPrinter : PrintDialog {
     FixedPrinter(PageCanvas* canvas, int copies) : canvas(canvas), copies(copies) {}
-    PageCanvas* choosePrinter(int& chosenCopies) override {
+    PageCanvas* choosePrinter(int& chosenCopies, const std::string& pdfPath) override {
+        proposedPdf = pdfPath;
         chosenCopies = copies;
         return canvas;
     }
     PageCanvas* canvas;
     int copies;
+    std::string proposedPdf;
 };
 
 std::unique_ptr<Tournament> rankedTournament(int pairs) {

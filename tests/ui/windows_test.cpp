@@ -3,6 +3,8 @@
 // the summary of a search and the number error, as the director meets them.
 #include <gtest/gtest.h>
 
+#include <QStatusBar>
+
 #include <QApplication>
 #include <QBrush>
 #include <QComboBox>
@@ -46,15 +48,21 @@ class RecordedBoxes : public MessageBoxes {
 // Dialogs answered by the test: a fixed file, no printer.
 class AnsweredDialogs : public WindowDialogs {
   public:
-    std::string chooseFile(const std::string& proposed) override {
-        proposals.push_back(proposed);
+    std::string chooseFile(const SaveRequest& request) override {
+        proposals.push_back(request.name);
+        requests.push_back(request);
         return file;
     }
     std::string chooseFileToOpen() override { return openFile; }
-    PageCanvas* choosePrinter(int&) override { return nullptr; }
+    PageCanvas* choosePrinter(int&, const std::string& pdfPath) override {
+        proposedPdfs.push_back(pdfPath);
+        return nullptr;
+    }
+    std::string lastSaved() const override { return file; }
     void setInitialFolder(const std::string& folder) override { initialFolder = folder; }
     std::string file, openFile, initialFolder;
-    std::vector<std::string> proposals;
+    std::vector<std::string> proposals, proposedPdfs;
+    std::vector<SaveRequest> requests;
 };
 
 class Windows : public ::testing::Test {
@@ -132,11 +140,36 @@ TEST_F(Windows, AFolderClickSetsTheTournamentFolderWithOneSeparator) {
     EXPECT_EQ(t->setup.tournamentFolder, "/");
 }
 
+TEST_F(Windows, EverySaveProposesItsOwnFileInTheTournamentFolderAndSaysWhereItWent) {
+    ScratchFolder folder;
+    testing::copyFixture("mitchell-per-table", folder);
+    setTournamentFolder(*t, folder.path().string());
+    setFileMode(*t, true);
+    main.FormCreate();
+    run("Mostra1");
+    dialogs.file = folder.text() + "Classifica.txt";
+    run("SalvaRisultati1");
+    dialogs.file = folder.text() + "Risultati.html";
+    run("PubblicaRisultati1");
+    run("Stampa1");
+    ASSERT_EQ(dialogs.requests.size(), 2u);
+    EXPECT_EQ(dialogs.requests[0].folder, folder.text());
+    EXPECT_EQ(dialogs.requests[0].name, "Classifica.txt");
+    EXPECT_EQ(dialogs.requests[0].filter, "Testo (*.txt)");
+    EXPECT_EQ(dialogs.requests[1].folder, folder.text());
+    EXPECT_EQ(dialogs.requests[1].name, "Risultati.html");
+    EXPECT_EQ(dialogs.requests[1].filter, "Pagina web (*.html)");
+    EXPECT_EQ(dialogs.proposedPdfs, std::vector<std::string>{folder.text() + "Classifica.pdf"});
+    EXPECT_EQ(main.statusBar()->currentMessage().toStdString(),
+              "Salvato: " + folder.text() + "Risultati.html");
+}
+
 TEST_F(Windows, NewTournamentCreatesOrKeepsThePairNames) {
     ScratchFolder folder;
     dialogs.file = folder.text() + "Coppie.txt";
     run("NuovoTorneo1");
     EXPECT_EQ(dialogs.proposals, std::vector<std::string>{"Coppie.txt"});
+    EXPECT_FALSE(dialogs.requests.back().confirmReplace);  // a folder's own names are chosen, not replaced
     EXPECT_TRUE(std::filesystem::exists(dialogs.file));
     EXPECT_EQ(t->setup.tournamentFolder, folder.text());
     EXPECT_EQ(main.findChild<QLineEdit*>("EditCartella")->text().toStdString(), folder.text());
