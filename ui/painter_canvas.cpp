@@ -26,7 +26,8 @@ QString familyFor(const std::string& name) {
 void PainterCanvas::beginJob(const std::string& title) {
     if (auto* pdf = dynamic_cast<QPdfWriter*>(&device_)) pdf->setTitle(QString::fromStdString(title));
     font_ = QFont(familyFor(""));
-    font_.setPixelSize(50);
+    height_ = 50;
+    fitHeight();
     penY_ = 0;
     if (painter_.begin(&device_)) applyFont();
 }
@@ -41,14 +42,21 @@ void PainterCanvas::newPage() {
 }
 
 void PainterCanvas::setFontHeight(int height) {
-    font_.setPixelSize(std::max(height, 1));
+    height_ = std::max(height, 1);
+    fitHeight();
     applyFont();
 }
 
+// The layouts give the height of a character cell (ascent and descent), as
+// tall as a line of their text; the face is sized so that its cell is that.
+void PainterCanvas::fitHeight() {
+    font_.setPixelSize(height_);
+    const int cell = QFontMetrics(font_, &device_).height();
+    if (cell > 0) font_.setPixelSize(std::max(height_ * height_ / cell, 1));
+}
+
 void PainterCanvas::setFontName(const std::string& name) {
-    const int size = font_.pixelSize();
     font_ = QFont(familyFor(name));
-    font_.setPixelSize(size);
     if (name == "Courier") {
         // The fixed-pitch layouts put the next column (the opponent at x
         // 1000, the right-hand card at x 1400) where characters of about 0.31
@@ -57,6 +65,7 @@ void PainterCanvas::setFontName(const std::string& name) {
         font_.setStyleHint(QFont::Monospace);
         font_.setStretch(kCourierStretch);
     }
+    fitHeight();
     applyFont();
 }
 

@@ -37,10 +37,12 @@ class PainterCanvas : public PageCanvas {
 
   private:
     void applyFont();
+    void fitHeight();
 
     QPagedPaintDevice& device_;
     QPainter painter_;
     QFont font_;
+    int height_ = 50;  // the character cell height the layout asked for
     int penY_ = 0;
 };
 

@@ -16,7 +16,6 @@ namespace tavolario {
 namespace {
 
 const std::string kUnderscores50(50, '_');
-const std::string kUnderscores49(49, '_');
 const std::string kUnderscores56(56, '_');
 
 std::string boardsOfRound(const GeneratedMovement& m, int table, int round) {
@@ -83,45 +82,96 @@ void drawPair(PageCanvas& canvas, int x, int y, const std::string& left, const s
     if (right != nullptr) canvas.textOut(x + kRightCardOffset, y, *right);
 }
 
+// The printed card's columns: their heading, and the words the values stand under.
+// The rule runs past "RISULTATO", leaving room to write the result.
+const std::string kCardColumns = "TURNO     TAV     POS        BOARDS          VS       RISULTATO";
+const std::string kCardRule(kCardColumns.size() + 12, '_');
+constexpr int kCardLeft = 150;
+// A card's title may take its half of the page, less a margin before the next card.
+constexpr int kCardTitleRoom = kRightCardOffset - 200;
+constexpr int kTitleHeight = 70;
+constexpr int kSmallestTitleHeight = 45;
+
+// The horizontal middle, from the card's left edge, of a heading word.
+int columnMiddle(PageCanvas& canvas, const std::string& word) {
+    const size_t at = kCardColumns.find(word);
+    return canvas.textWidth(kCardColumns.substr(0, at)) + canvas.textWidth(word) / 2;
+}
+
+// Takes characters off the end of title (never half of one) until it fits
+// the room, and marks the cut.
+std::string fittedTitle(PageCanvas& canvas, std::string title) {
+    while (!title.empty() && title.back() == ' ')
+        title.pop_back();
+    if (canvas.textWidth(title) <= kCardTitleRoom) return title;
+    while (!title.empty() && canvas.textWidth(title + "...") > kCardTitleRoom) {
+        title.pop_back();
+        while (!title.empty() && (static_cast<unsigned char>(title.back()) & 0xC0) == 0x80)
+            title.pop_back();
+        if (!title.empty() && static_cast<unsigned char>(title.back()) >= 0xC0) title.pop_back();
+    }
+    return title + "...";
+}
+
+// Draws a card's title in the proportional face, as large as fits its half
+// of the page down to the smallest height, then cut to fit.
+void drawTitle(PageCanvas& canvas, int x, int y, const std::string& title) {
+    int height = kTitleHeight;
+    canvas.setFontHeight(height);
+    while (height > kSmallestTitleHeight && canvas.textWidth(title) > kCardTitleRoom) {
+        height -= 5;
+        canvas.setFontHeight(height);
+    }
+    canvas.textOut(x, y, fittedTitle(canvas, title));
+}
+
 void drawHeading(PageCanvas& canvas, const Scorecard& left, const Scorecard* right, int& line) {
     const bool hasRight = right != nullptr;
-    drawPair(canvas, 150, 50 * line, kUnderscores49, hasRight ? &kUnderscores49 : nullptr);
+    canvas.setFontName("Courier");
+    canvas.setFontHeight(55);
+    drawPair(canvas, kCardLeft, 50 * line, kCardRule, hasRight ? &kCardRule : nullptr);
     line += 2;
+    // Every card's version and title in the same face, whichever group it is in.
+    canvas.setFontName("Arial");
     canvas.setFontHeight(45);
     const std::string version = "ZE.MO Tavolario V 2.0";
     drawPair(canvas, 500, 50 * line, version, hasRight ? &version : nullptr);
     line += 1;
-    canvas.setFontHeight(70);
-    const std::string rightTitle = hasRight ? scorecardTitle(*right) : "";
-    drawPair(canvas, 300, 50 * line, scorecardTitle(left), hasRight ? &rightTitle : nullptr);
+    drawTitle(canvas, kCardLeft, 50 * line, scorecardTitle(left));
+    if (hasRight) drawTitle(canvas, kCardLeft + kRightCardOffset, 50 * line, scorecardTitle(*right));
     line += 2;
-    canvas.setFontHeight(55);
     canvas.setFontName("Courier");
+    canvas.setFontHeight(55);
     canvas.setDefaultCharset();
-    const std::string columns = "TURNO  TAV  POS          BOARDS          VS      RISULTATO";
-    drawPair(canvas, 150, 50 * line, columns, hasRight ? &columns : nullptr);
+    drawPair(canvas, kCardLeft, 50 * line, kCardColumns, hasRight ? &kCardColumns : nullptr);
     line += 1;
-    drawPair(canvas, 150, 50 * line, kUnderscores49, hasRight ? &kUnderscores49 : nullptr);
+    drawPair(canvas, kCardLeft, 50 * line, kCardRule, hasRight ? &kCardRule : nullptr);
     line += 1;
+}
+
+// Draws one seat of a card: each value centred under its heading word, the
+// result left for the pair to write, and the rule under the line.
+void drawCardLine(PageCanvas& canvas, int offset, int line, const ScorecardLine& l) {
+    const int y = 50 * line + 5;
+    const auto under = [&](const std::string& word, const std::string& value) {
+        canvas.textOut(kCardLeft + offset + columnMiddle(canvas, word) - canvas.textWidth(value) / 2, y,
+                       value);
+    };
+    under("TURNO", text(l.round));
+    under("TAV", text(l.table));
+    under("POS", l.side);
+    under("BOARDS", l.boards);
+    under("VS", text(l.opponent));
+    canvas.textOut(kCardLeft + offset, 50 * (line + 1), kCardRule);
 }
 
 void drawCardLines(PageCanvas& canvas, int offset, int line, const std::vector<ScorecardLine>& lines) {
-    for (const ScorecardLine& l : lines) {
-        canvas.textOut(20 + offset, 50 * line + 5,
-                       format("                %3d      %3d  %5.5s  %18.18s", l.round, l.table,
-                              l.side.c_str(), l.boards.c_str()));
-        canvas.textOut(1000 + offset, 50 * line + 5, format("%5d", l.opponent));
-        canvas.textOut(150 + offset, 50 * (line + 1), kUnderscores49);
-    }
+    for (const ScorecardLine& l : lines)
+        drawCardLine(canvas, offset, line, l);
 }
 
 void drawAddedRound(PageCanvas& canvas, int offset, int line, const Scorecard& card) {
-    if (const auto& l = card.addedRound) {
-        canvas.textOut(20 + offset, 50 * line + 5,
-                       format("                %3d      %3d  %5.5s  %21.21s      %5d\n", l->round, l->table,
-                              l->side.c_str(), l->boards.c_str(), l->opponent));
-        canvas.textOut(150 + offset, 50 * (line + 1), kUnderscores49);
-    }
+    if (const auto& l = card.addedRound) drawCardLine(canvas, offset, line, *l);
 }
 
 const char* const kMovementHeading[2] = {"           ZE.MO Tavolario V 2.0\n\n",

@@ -8,6 +8,7 @@
 #include "core/reports/formatting.h"
 #include "core/reports/page_geometry.h"
 #include "core/state/conversion.h"
+#include "core/state/display_text.h"
 
 namespace tavolario {
 namespace {
@@ -38,8 +39,10 @@ std::string resultsFileText(const std::vector<RankedPair>& ranked) {
         text += format("  %s \n", heading);
     }
     for (const RankedPair& p : ranked) {
-        text += format("%5d  %5d   %25.25s %5.2f   %5.2f\n", p.position, static_cast<int>(p.pairNumber),
-                       p.name.c_str(), static_cast<double>(p.mpTotal), static_cast<double>(p.percent));
+        // The name counted in characters, for the columns after it to stay in line.
+        text += format("%5d  %5d   ", p.position, static_cast<int>(p.pairNumber)) +
+                characterField(p.name, 25) +
+                format(" %5.2f   %5.2f\n", static_cast<double>(p.mpTotal), static_cast<double>(p.percent));
     }
     return withCrLf(text);
 }

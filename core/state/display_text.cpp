@@ -73,6 +73,20 @@ std::string toDisplayText(const std::string& bytes) {
     return out;
 }
 
+std::string characterField(const std::string& text, size_t width) {
+    const bool utf8 = isValidUtf8(text);
+    size_t characters = 0, end = 0;
+    while (end < text.size() && characters < width) {
+        ++end;
+        if (utf8) {
+            while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+                ++end;
+        }
+        ++characters;
+    }
+    return std::string(width - characters, ' ') + text.substr(0, end);
+}
+
 std::string fitToWidth(const std::string& text, size_t width) {
     std::string fitted = text;
     if (fitted.size() > width) {

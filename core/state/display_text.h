@@ -18,6 +18,12 @@ std::string toDisplayText(const std::string& bytes);
 // pads it with spaces to width bytes.
 std::string fitToWidth(const std::string& text, size_t width);
 
+// Returns text as a field of width characters, as printf's "%*.*s" makes one
+// of bytes: cut to its first width characters, then padded on the left. A
+// name in UTF-8 counts its characters, not its bytes, so that the columns
+// after it stay in line; any other text counts bytes, one per character.
+std::string characterField(const std::string& text, size_t width);
+
 // Returns how many characters the UTF-8 text shows.
 size_t displayWidth(const std::string& text);
 

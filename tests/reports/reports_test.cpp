@@ -107,6 +107,16 @@ TEST(ResultsFile, ByteForByte) {
     saveResults(*t, "", ui);  // cancelled dialog
     saveResults(*t, "/nonexistent-tavolario/x.txt", ui);
     EXPECT_EQ(ui.messages, (std::vector<Message>{{"Apertura file", "ERRORE"}}));
+
+    // Accented names are counted in characters: the numbers stay in their column.
+    t->pairNames[0] = " Niccolò Caffè - Pirò Müller" + std::string(12, ' ');
+    t->pairNames[1] = " Gianfranco Pellegrinò - Sù";
+    saveResults(*t, path, ui);
+    const std::string accented = slurp(path);
+    EXPECT_NE(accented.find("    1     12    Niccolò Caffè - Pirò Mül 123.50   61.75\r\n"), std::string::npos)
+        << accented;
+    EXPECT_NE(accented.find("    2    101    Gianfranco Pellegrinò -   7.50   100.00\r\n"), std::string::npos)
+        << accented;
 }
 
 // A 4-table, 7-round, 1-board "Howell std" with its names, saved in folder.
@@ -255,6 +265,28 @@ TEST(PrintReport, CopiesStartOnANewPage) {
     EXPECT_TRUE(canvas.calls.empty());
 }
 
+TEST(DrawScorecards, ALongNameFitsItsHalfOfThePage) {
+    ScratchFolder folder;
+    auto t = freshTournament();
+    RecordingDialogs ui(true);
+    setUp(*t, "Mitchell", "3", "2");
+    t->setup.tournamentFolder = folder.text();
+    ASSERT_EQ(generateTournament(*t, ui), GenerationOutcome::Saved);
+    spit(folder.path() / "Coppie.txt", " Mariagrazia Bonaccorsi - Massimiliano Ferdinandi\r\n B\r\n");
+    RecordingCanvas canvas;
+    FixedPrinter printer{&canvas, 1};
+    ASSERT_TRUE(printScorecards(*t, ui, printer));
+    EXPECT_EQ(printer.proposedPdf, folder.text() + "Cartellini.pdf");
+    for (const auto& shown : canvas.texts) {
+        if (shown.text.rfind("Coppia N.", 0) != 0) continue;
+        // From its left edge to the next card, less a margin.
+        EXPECT_LE(static_cast<int>(shown.text.size()) * shown.fontHeight * 3 / 5, 1200) << shown.text;
+        EXPECT_GE(shown.fontHeight, 45);
+    }
+    EXPECT_EQ(canvas.texts[4].text.substr(0, 20), "Coppia N. 1  -   Mar");
+    EXPECT_EQ(canvas.texts[4].text.substr(canvas.texts[4].text.size() - 3), "...");
+}
+
 TEST(DrawScorecards, TwoCardsAGroupAndGroupsMoveToANewPage) {
     ScratchFolder folder;
     auto t = freshTournament();
@@ -269,25 +301,42 @@ TEST(DrawScorecards, TwoCardsAGroupAndGroupsMoveToANewPage) {
     spit(folder.path() / "Coppie.txt", " A\r\n B\r\n");
     ASSERT_TRUE(printScorecards(*t, ui, printer));
     const auto& texts = canvas.texts;
-    // Heading of the first group: underscores, version, pair names, columns, underscores.
+    // Heading of the first group: rules, versions, titles, columns, rules.
     EXPECT_EQ(texts[0].x, 150);
     EXPECT_EQ(texts[0].y, 50);
     EXPECT_EQ(texts[1].x, 1550);
     EXPECT_EQ(texts[2].x, 500);
     EXPECT_EQ(texts[2].y, 150);
     EXPECT_EQ(texts[2].fontHeight, 45);
-    EXPECT_EQ(texts[4].text, "Coppia N. 1  -   A" + std::string(38, ' '));
-    EXPECT_EQ(texts[5].text, "Coppia N. 2  -   B" + std::string(38, ' '));
+    EXPECT_EQ(texts[4].text, "Coppia N. 1  -   A");
+    EXPECT_EQ(texts[5].text, "Coppia N. 2  -   B");
+    const std::string columns = texts[6].text;
     EXPECT_EQ(texts[6].font, "Courier");
     EXPECT_EQ(texts[6].y, 300);
-    // First round line of pair 1 at line 8, 5 units lower; its opponent at x 1000.
-    EXPECT_EQ(texts[10].x, 20);
-    EXPECT_EQ(texts[10].y, 405);
-    EXPECT_EQ(texts[10].text, "                  1        1     NS                   1");
-    EXPECT_EQ(texts[11].x, 1000);
-    EXPECT_EQ(texts[11].text, "  101");
-    EXPECT_EQ(texts[12].y, 450);
-    EXPECT_EQ(texts[13].x, 1420);
+    // Every value of a seat stands centred under its heading word: the
+    // first round of pair 1 is table 1, NS, board 1, against 101.
+    const auto middleOf = [&](const RecordingCanvas::Text& shown) {
+        return shown.x + static_cast<int>(shown.text.size()) * shown.fontHeight * 3 / 5 / 2;
+    };
+    const auto headingMiddle = [&](const std::string& word) {
+        return 150 + static_cast<int>(2 * columns.find(word) + word.size()) * 55 * 3 / 5 / 2;
+    };
+    const std::pair<const char*, const char*> seat[] = {
+        {"TURNO", "1"}, {"TAV", "1"}, {"POS", "NS"}, {"BOARDS", "1"}, {"VS", "101"}};
+    for (size_t k = 0; k < std::size(seat); ++k) {
+        const RecordingCanvas::Text& value = texts[10 + k];
+        EXPECT_EQ(value.text, seat[k].second);
+        EXPECT_EQ(value.y, 405);
+        EXPECT_NEAR(middleOf(value), headingMiddle(seat[k].first), 17) << seat[k].first;
+    }
+    EXPECT_EQ(texts[15].y, 450);                 // the rule under the seat
+    EXPECT_EQ(texts[16].x, texts[10].x + 1400);  // the right card, the left one moved across
+    // Every title in the same face, whichever group it heads.
+    for (const auto& shown : texts) {
+        if (shown.text.rfind("Coppia N.", 0) == 0) {
+            EXPECT_EQ(shown.font, "Arial") << shown.text;
+        }
+    }
     // Seven rounds take the first group to line 22, so 51 x 22 units must remain for the next one.
     int pages = 0;
     for (const auto& c : canvas.calls)
