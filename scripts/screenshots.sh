@@ -17,7 +17,7 @@ QT_QPA_PLATFORM=offscreen ./build/tavolario --screenshots "$out" "$evening"
 ./build/tavolario-cli pdf scorecards --kind "Howell std" --tables 5 --rounds 9 --boards-per-round 2 \
   --folder "$evening" --output "$evening/Cartellini.pdf" 2>/dev/null
 pdftoppm -r 50 -png -f 1 -l 1 -singlefile "$evening/Classifica.pdf" "$out/printed-ranking"
-pdftoppm -r 50 -png -f 1 -l 1 -singlefile "$evening/Cartellini.pdf" "$out/printed-scorecards"
+pdftoppm -r 70 -png -f 1 -l 1 -singlefile "$evening/Cartellini.pdf" "$out/printed-scorecards"
 ./build/tavolario-cli html --folder "$evening" --output "$evening/Risultati.html" 2>/dev/null
 for view in "desktop 1200,1500" "phone 390,1500"; do
   set -- $view

@@ -141,6 +141,19 @@ int saveScreenshots(const char* folder, const char* evening) {
         windows.bidding.ButCoppiaPClick();
         saved &= save(windows.bidding, folder, "bidding-window.png");
         main.menuItem("Immissionemanuale1")->trigger();
+        {
+            // A corrected score that is not what its contract makes: the row shows amber.
+            GridEntryModel& grid = windows.gridEntry.model();
+            for (int row = 0; row < grid.rowCount(); ++row) {
+                if (grid.data(grid.index(row, kGridContract), Qt::DisplayRole).toString().isEmpty()) continue;
+                const int side = grid.data(grid.index(row, kGridNsPoints), Qt::DisplayRole).toString().isEmpty()
+                                     ? kGridEwPoints
+                                     : kGridNsPoints;
+                const int points = grid.data(grid.index(row, side), Qt::DisplayRole).toInt();
+                grid.setData(grid.index(row, side), QString::number(points + 30), Qt::EditRole);
+                break;
+            }
+        }
         saved &= save(windows.gridEntry, folder, "grid-entry.png");
         main.menuItem("SchedaImmissione1")->trigger();
         saved &= save(windows.cardEntry, folder, "card-entry.png");
