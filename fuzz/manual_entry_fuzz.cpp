@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (part.empty()) continue;
         const auto choice = static_cast<unsigned char>(part[0]);
         const size_t row = 1 + (choice >> 3) % (t.gridRows.size() - 1);
-        const auto column = static_cast<GridColumn>(kGridNsPoints + (choice & 7) % (kGridColumns - kGridNsPoints));
+        const auto column =
+            static_cast<GridColumn>(kGridNsPoints + (choice & 7) % (kGridColumns - kGridNsPoints));
         if (!typeGridCell(t, row, column, part.substr(1, 12))) __builtin_trap();
     }
     const LoadedResults before = t.results;

@@ -146,9 +146,10 @@ int saveScreenshots(const char* folder, const char* evening) {
             GridEntryModel& grid = windows.gridEntry.model();
             for (int row = 0; row < grid.rowCount(); ++row) {
                 if (grid.data(grid.index(row, kGridContract), Qt::DisplayRole).toString().isEmpty()) continue;
-                const int side = grid.data(grid.index(row, kGridNsPoints), Qt::DisplayRole).toString().isEmpty()
-                                     ? kGridEwPoints
-                                     : kGridNsPoints;
+                const int side =
+                    grid.data(grid.index(row, kGridNsPoints), Qt::DisplayRole).toString().isEmpty()
+                        ? kGridEwPoints
+                        : kGridNsPoints;
                 const int points = grid.data(grid.index(row, side), Qt::DisplayRole).toInt();
                 grid.setData(grid.index(row, side), QString::number(points + 30), Qt::EditRole);
                 break;
