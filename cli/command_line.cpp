@@ -91,6 +91,26 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
     };
     addRankOptions(*rankCommand);
     rankCommand->add_flag("--voti", rank.voti, "Rank by Voti");
+    rankCommand->add_flag("--provisional", rank.provisional,
+                          "\"Classifica provvisoria\": rank on the results received so far");
+
+    StatusOptions status;
+    CLI::App* statusCommand = app.add_subcommand(
+        "status",
+        "\"Stato della Serata\": where play stands at every table, round by round (done/due, ! when missing "
+        "while the table played later, . when not yet due), and the counts. Exit 0 when every result is in, "
+        "3 while some are missing.");
+    folderOption(statusCommand->add_option("--folder", status.folder, "Tournament folder"));
+    statusCommand->add_flag("--per-table", status.perTable,
+                            "Read OUT_T files (default: OUT_ files per pair)");
+    std::optional<std::string> watchHtml;
+    CLI::App* watchCommand = app.add_subcommand(
+        "watch",
+        "Follow the evening: a line per change with the counts and the provisional top of the ranking; ends "
+        "when every result is in, or on Ctrl-C.");
+    folderOption(watchCommand->add_option("--folder", status.folder, "Tournament folder"));
+    watchCommand->add_flag("--per-table", status.perTable, "Read OUT_T files (default: OUT_ files per pair)");
+    watchCommand->add_option("--html", watchHtml, "Write the results page there after each change");
 
     std::string output;
     CLI::App* resultsCommand = app.add_subcommand(
@@ -174,6 +194,8 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
         return runVerify(program, verifyFolder, verifyResults);
     }
     if (*rankCommand) return runRank(program, rank);
+    if (*statusCommand) return runStatus(program, status);
+    if (*watchCommand) return runWatch(program, status, watchHtml);
     if (*resultsCommand) return runResults(program, rank, output);
     if (*htmlCommand) return runHtml(program, rank, htmlOutput);
     if (*scorecardsCommand)

@@ -3,14 +3,18 @@
 #include "commands.h"
 
 #include <QGuiApplication>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <iomanip>
 #include <iostream>
 #include <memory>
+#include <thread>
 
 #include "console_dialogs.h"
 #include "core/commands/entry_commands.h"
 #include "core/commands/folder_lock.h"
+#include "core/commands/live_commands.h"
 #include "core/commands/result_commands.h"
 #include "core/commands/setup_commands.h"
 #include "core/commands/tournament_commands.h"
@@ -166,10 +170,122 @@ void setUpRanking(Program& p, const RankOptions& options) {
 
 int runRank(Program& p, const RankOptions& options) {
     setUpRanking(p, options);
-    const bool ranked = options.voti ? rankByVoti(*p.t, p.ui) : rankByMatchpoints(*p.t, p.ui);
+    const bool ranked = options.provisional ? rankProvisionally(*p.t, p.ui)
+                        : options.voti      ? rankByVoti(*p.t, p.ui)
+                                            : rankByMatchpoints(*p.t, p.ui);
     if (!ranked) return 1;
+    // A ranking of an evening still in play says so first.
+    if (p.t->rankingHeading != kFinalTitle) std::cout << p.t->rankingHeading << "\n";
     printRanking(*p.t);
     return 0;
+}
+
+namespace {
+
+// A status cell: "3/3" done, "1/3" partly, "0/3!" missing while the table
+// has played later, "." not yet due.
+std::string cellText(const StatusCell& cell) {
+    if (cell.due == 0) return "";
+    if (cell.state == RoundState::NotDue) return ".";
+    return std::to_string(cell.done) + "/" + std::to_string(cell.due) +
+           (cell.state == RoundState::Missing ? "!" : "");
+}
+
+std::string statusLine(const EveningStatus& status) {
+    std::string line = countsText(status);
+    if (status.currentRound > 0) line += " - turno " + std::to_string(status.currentRound);
+    if (!status.lateTables.empty()) {
+        line += " - indietro:";
+        for (const int table : status.lateTables)
+            line += " " + std::to_string(table);
+    }
+    return line;
+}
+
+void printStatus(const EveningStatus& status) {
+    std::cout << "Tavolo";
+    for (int round = 1; round <= status.rounds; ++round)
+        std::cout << std::setw(6) << ("T" + std::to_string(round));
+    std::cout << "\n";
+    for (int table = 0; table < status.tables; ++table) {
+        std::cout << std::setw(6) << table + 1;
+        for (const StatusCell& cell : status.cells[table])
+            std::cout << std::setw(6) << cellText(cell);
+        std::cout << "\n";
+    }
+    std::cout << statusLine(status) << "\n";
+}
+
+std::string withoutSpaces(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The provisional top of the ranking, for a line of the watch.
+std::string rankingTop(const Tournament& t, size_t pairs) {
+    std::string top;
+    for (size_t row = 1; row < t.rankingRows.size() && row <= pairs; ++row) {
+        const RankingRow& r = t.rankingRows[row];
+        top += " - " + std::to_string(row) + ". " + withoutSpaces(toDisplayText(r[2])) + " " +
+               withoutSpaces(r[4]) + "%";
+    }
+    return top;
+}
+
+volatile std::sig_atomic_t interrupted = 0;
+
+}  // namespace
+
+int runStatus(Program& p, const StatusOptions& options) {
+    useFolder(p, options.folder);
+    setFileMode(*p.t, options.perTable);
+    const LiveUpdate update = refreshLive(*p.t);
+    if (!update.read) {
+        std::cerr << "ERRORE: " << update.pending << "\n";
+        return 1;
+    }
+    if (!update.pending.empty()) std::cerr << "ATTENZIONE: " << update.pending << "\n";
+    printStatus(update.status);
+    return update.status.complete() ? 0 : 3;
+}
+
+int runWatch(Program& p, const StatusOptions& options, const std::optional<std::string>& html) {
+    useFolder(p, options.folder);
+    setFileMode(*p.t, options.perTable);
+    if (html) p.t->live.pagePath = *html;
+    interrupted = 0;
+    std::signal(SIGINT, [](int) { interrupted = 1; });
+    // Looks at the folder four times a second; reads it once its files have
+    // been still for a second since they last changed.
+    std::string seen = folderSignature(*p.t), read;
+    auto stillSince = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    std::string lastPending;
+    while (!interrupted) {
+        const std::string now = folderSignature(*p.t);
+        if (now != seen) {
+            seen = now;
+            stillSince = std::chrono::steady_clock::now();
+        }
+        if (seen != read && std::chrono::steady_clock::now() - stillSince >= std::chrono::seconds(1)) {
+            const LiveUpdate update = refreshLive(*p.t);
+            if (update.read) read = seen;
+            if (update.changed || (update.read && read == seen && p.t->rankingRows.empty())) {
+                if (html && !writeLivePage(*p.t))
+                    std::cerr << "ATTENZIONE: pagina non scritta: " << *html << "\n";
+                std::cout << localTimeText("%H:%M:%S") << " " << statusLine(update.status)
+                          << rankingTop(*p.t, 3) << std::endl;
+            }
+            if (!update.pending.empty() && update.pending != lastPending)
+                std::cerr << "In attesa: " << update.pending << std::endl;
+            lastPending = update.pending;
+            if (update.read && update.status.complete()) {
+                std::cout << "Serata completa." << std::endl;
+                return 0;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    return 130;
 }
 
 int runResults(Program& p, const RankOptions& options, const std::string& output) {

@@ -65,7 +65,22 @@ struct RankOptions {
     bool perTable = false;
     bool noNeuberg = false;
     bool voti = false;
+    bool provisional = false;  // "Classifica provvisoria"
 };
+
+struct StatusOptions {
+    std::optional<std::string> folder;
+    bool perTable = false;
+};
+
+// Where play stands: the table x round grid and the counts; 0 when every
+// result is in, 3 while some are missing, 1 when the folder cannot be read.
+int runStatus(Program& p, const StatusOptions& options);
+
+// Follows the evening: a line per change (the counts and the provisional top
+// of the ranking), the page written again after each when html is given;
+// ends when the evening is complete (0) or on Ctrl-C (130).
+int runWatch(Program& p, const StatusOptions& options, const std::optional<std::string>& html);
 
 // "Classifica per MP" or "Classifica per Voti": prints the ranking rows.
 int runRank(Program& p, const RankOptions& options);

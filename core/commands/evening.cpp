@@ -1,6 +1,8 @@
 // Reading a tournament folder into one value and putting it in place.
 #include "core/commands/evening.h"
 
+#include <filesystem>
+
 #include "core/files/file_source.h"
 #include "core/files/in_files.h"
 #include "core/files/out_files.h"
@@ -41,6 +43,7 @@ void forgetEvening(Tournament& t) {
     t.readStamps.clear();
     t.scores = {};
     t.rankingRows.clear();
+    t.rankingHeading.clear();
     t.gridRows.clear();
     t.gridRowsListed.clear();
     t.card = {};
@@ -122,6 +125,7 @@ class HeldMessages : public Dialogs {
         for (const auto& [text, caption] : held_)
             ui.message(text, caption);
     }
+    const std::vector<std::pair<std::string, std::string>>& held() const { return held_; }
 
   private:
     std::vector<std::pair<std::string, std::string>> held_;
@@ -155,6 +159,44 @@ FolderLoad loadEvening(Tournament& t, Dialogs& ui, bool withNames) {
         putEveningInPlace(t, std::move(*evening));
         return {true, outRead};
     }
+}
+
+LiveRead readLive(const Tournament& t) {
+    LiveRead live;
+    HeldMessages held;
+    FolderFiles folder(t.setup.tournamentFolder, &held);
+    std::optional<EveningRead> evening = readInStep(folder, held);
+    if (evening) {
+        // Before the first result no OUT file is there: an evening with none yet.
+        bool anyOut = false;
+        for (const std::string& name : outFileNames(evening->results, t.setup.perTable))
+            anyOut = anyOut || std::filesystem::exists(t.setup.tournamentFolder + name);
+        const bool outRead = !anyOut || readOutStep(*evening, folder, t.setup.perTable, held);
+        if (outRead) {
+            evening->outRead = true;  // the results so far, none before the first
+            readNamesStep(*evening, folder, held);
+            evening->stamps = folder.stamps();
+            std::vector<std::string> names;
+            for (const auto& [name, stamp] : folder.stamps())
+                names.push_back(name);
+            // A file replaced while it was read is read again next time.
+            const std::string changed = changedSinceRead(t.setup.tournamentFolder, folder.stamps(), names);
+            if (changed.empty()) {
+                live.evening = std::move(evening);
+            } else {
+                live.pending = "Il file " + changed + " cambiava durante la lettura";
+            }
+        }
+    }
+    // What kept the reading back, or left a result out of it, for the status line.
+    for (const auto& [text, caption] : held.held()) {
+        if (text.rfind("MANCANO ALCUNI FILES", 0) == 0 || text.rfind("Non trovato il file Coppie", 0) == 0 ||
+            text.rfind("Punteggi diversi", 0) == 0)
+            continue;
+        if (live.pending.empty()) live.pending = text;
+    }
+    if (!live.evening && live.pending.empty()) live.pending = "Files del torneo non letti";
+    return live;
 }
 
 namespace {

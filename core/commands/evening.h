@@ -63,6 +63,18 @@ struct FolderLoad {
 // its own beyond the readers'.
 FolderLoad loadEvening(Tournament& t, Dialogs& ui, bool withNames = true);
 
+// A reading of the folder while the evening is played: the evening when the
+// IN files, the OUT files there so far and the names could all be read
+// whole and steady (before any OUT file, an evening without results);
+// otherwise what kept it back ("pending"), for a status line: a file cut
+// short or replaced while it was read is simply read again later. Shows no
+// message.
+struct LiveRead {
+    std::optional<EveningRead> evening;
+    std::string pending;
+};
+LiveRead readLive(const Tournament& t);
+
 // The reading steps of the commands on the tournament folder, each put in
 // place when it succeeded: the IN files; the OUT files of the file mode (or
 // of one mode) over the movement in place; the names.

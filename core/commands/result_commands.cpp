@@ -12,6 +12,7 @@
 #include "core/reports/ranking_reports.h"
 #include "core/reports/results_page.h"
 #include "core/scoring/duplicate_score.h"
+#include "core/scoring/evening_status.h"
 #include "core/scoring/matchpoints.h"
 #include "core/scoring/rankings.h"
 
@@ -37,6 +38,7 @@ FolderLoad readAndScore(Tournament& t, Dialogs& ui) {
 
 bool showRanking(Tournament& t, bool byVoti) {
     t.rankingRows = rankingRows(rankedPairs(t, byVoti), byVoti);
+    t.rankingHeading = rankingTitle(eveningStatus(t.results));
     return true;
 }
 
@@ -86,7 +88,9 @@ bool saveResults(const Tournament& t, const std::string& path, Dialogs& ui) {
         return false;
     }
     if (path.empty()) return false;
-    if (replaceFileSafely(path, resultsFileText(rankedPairs(t, false)))) return true;
+    if (replaceFileSafely(path,
+                          resultsFileText(rankedPairs(t, false), rankingTitle(eveningStatus(t.results)))))
+        return true;
     ui.message("Apertura file", "ERRORE");
     return false;
 }
@@ -127,7 +131,8 @@ bool printResults(const Tournament& t, Dialogs& ui, PrintDialog& printer) {
     PageCanvas* canvas = printer.choosePrinter(copies, t.setup.tournamentFolder + "Classifica.pdf");
     if (canvas == nullptr) return false;
     const std::vector<RankedPair> ranked = rankedPairs(t, false);
-    printReport(*canvas, copies, [&](PageCanvas& page) { drawRanking(ranked, page); });
+    const std::string title = rankingTitle(eveningStatus(t.results));
+    printReport(*canvas, copies, [&](PageCanvas& page) { drawRanking(ranked, page, title); });
     return true;
 }
 

@@ -59,6 +59,16 @@ struct FolderClaim {
     std::string refusedFolder;  // the folder whose holder was last named to the director
 };
 
+// The evening live: the results page written again after each update, and
+// the projector view for the playing room.
+struct LiveOptions {
+    std::string pagePath;  // where the page is written after each update; empty: it is not
+    int rowsPerPage = 12;  // the projector's rows on one page
+    int secondsPerPage = 8;
+    std::string clubName;  // over the projector's ranking; none when empty
+    int screen = -1;       // the projector's screen, from 0; -1: the last one
+};
+
 struct Tournament {
     SetupFields setup;
     std::string programFolder;
@@ -80,6 +90,8 @@ struct Tournament {
     ScoreTables scores;
 
     std::vector<RankingRow> rankingRows;  // the ranking window, header first
+    std::string rankingHeading;           // its title: final, or provisional with the counts
+    LiveOptions live;
     std::vector<GridRow> gridRows;        // row 0 is the header
     std::vector<GridRow> gridRowsListed;  // the rows as the listing built them
     CardFields card;

@@ -31,12 +31,12 @@ std::vector<RankingRow> rankingRows(const std::vector<RankedPair>& ranked, bool 
     return rows;
 }
 
-std::string resultsFileText(const std::vector<RankedPair>& ranked) {
+std::string resultsFileText(const std::vector<RankedPair>& ranked, const std::string& title) {
     std::string text;
-    for (const char* heading :
-         {"           ZE.MO Tavolario V 1.0\n\n\n", "             Classifica Finale\n\n",
-          " POS.   ID         NOME COPPIA           MP      %\n"}) {
-        text += format("  %s \n", heading);
+    for (const std::string& heading :
+         {std::string("           ZE.MO Tavolario V 1.0\n\n\n"), "             " + title + "\n\n",
+          std::string(" POS.   ID         NOME COPPIA           MP      %\n")}) {
+        text += format("  %s \n", heading.c_str());
     }
     for (const RankedPair& p : ranked) {
         // The name counted in characters, for the columns after it to stay in line.
@@ -69,11 +69,11 @@ int numbersColumn(const std::vector<RankedPair>& ranked, PageCanvas& canvas) {
 
 }  // namespace
 
-void drawRanking(const std::vector<RankedPair>& ranked, PageCanvas& canvas) {
+void drawRanking(const std::vector<RankedPair>& ranked, PageCanvas& canvas, const std::string& title) {
     canvas.setFontHeight(75);
     canvas.textOut(600, (sampleHeight(canvas) + 10) * 1, "ZE.MO Tavolario V 1.0\n\n\n");
     canvas.setFontHeight(70);
-    canvas.textOut(750, (sampleHeight(canvas) + 10) * 2, "Classifica Finale");
+    canvas.textOut(title == kFinalTitle ? 750 : 300, (sampleHeight(canvas) + 10) * 2, title);
     canvas.setFontName("Courier");
     canvas.setFontHeight(55);
     const int numbers = numbersColumn(ranked, canvas);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/records/row_models.h"
+#include "core/scoring/evening_status.h"
 #include "core/state/page_canvas.h"
 
 namespace tavolario {
@@ -17,11 +18,13 @@ namespace tavolario {
 // with "   ---" in place of the matchpoints.
 std::vector<RankingRow> rankingRows(const std::vector<RankedPair>& ranked, bool byVoti);
 
-// The bytes of the results text file, lines ended by CR LF.
-std::string resultsFileText(const std::vector<RankedPair>& ranked);
+// The bytes of the results text file, lines ended by CR LF, under title
+// (the provisional ranking says so in its title).
+std::string resultsFileText(const std::vector<RankedPair>& ranked, const std::string& title = kFinalTitle);
 
-// Draws the whole ranking from the current page on.
-void drawRanking(const std::vector<RankedPair>& ranked, PageCanvas& canvas);
+// Draws the whole ranking from the current page on, under title.
+void drawRanking(const std::vector<RankedPair>& ranked, PageCanvas& canvas,
+                 const std::string& title = kFinalTitle);
 
 // The print frame: one job titled "Stampa di ZEMO Tavolario V20", the report
 // drawn copies times, each copy after the first on a new page.

@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "core/files/calls.h"
 #include "core/movement/movement_check.h"
 #include "core/records/pair_numbers.h"
 #include "core/records/score_codes.h"
 #include "core/reports/formatting.h"
+#include "core/scoring/evening_status.h"
 #include "core/scoring/rankings.h"
 #include "core/state/conversion.h"
 #include "core/state/display_text.h"
@@ -21,7 +23,7 @@ namespace {
 const char* const kStyle = R"(
 body{font-family:"DejaVu Sans",Arial,sans-serif;margin:0 auto;max-width:60em;padding:0 .6em;color:#123}
 h1{font-size:1.5em;margin:.6em 0 .2em}h2{font-size:1.2em;margin:1.2em 0 .3em;border-bottom:2px solid #2a7}
-h3{font-size:1em;margin:1em 0 .3em}nav a{margin-right:.8em}ul.rettifiche{font-size:.9em;padding-left:1.2em}
+h3{font-size:1em;margin:1em 0 .3em}nav a{margin-right:.8em}ul.rettifiche{font-size:.9em;padding-left:1.2em}p.provvisoria{background:#fff3c4;border:1px solid #e0b000;padding:.4em .6em}
 .scorri{overflow-x:auto}table{border-collapse:collapse;margin:.3em 0}
 th,td{border:1px solid #bcd;padding:.15em .4em;text-align:right;white-space:nowrap}
 th{background:#dfe}td.nome,th.nome{text-align:left;white-space:normal}
@@ -92,8 +94,17 @@ std::vector<Result> resultsByBoard(const Tournament& t) {
 
 class Page {
   public:
-    Page(const Tournament& t, const std::vector<std::string>& corrections)
-        : t_(t), corrections_(corrections), results_(resultsByBoard(t)) {}
+    Page(const Tournament& t, const std::vector<std::string>& corrections, const std::string& updated)
+        : t_(t),
+          corrections_(corrections),
+          updated_(updated),
+          status_(eveningStatus(t.results)),
+          results_(resultsByBoard(t)) {
+        // A board some table has still to play shows none of its results.
+        for (const Result& r : results_) {
+            if (!hasResult(*r.record)) inPlay_.insert(r.record->board);
+        }
+    }
 
     std::string render(const std::string& folderName) {
         out_ += "<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta charset=\"utf-8\">\n";
@@ -136,6 +147,11 @@ class Page {
                 " tavoli &middot; " + text(size.boards) + " boards &middot; " + text(size.rounds) +
                 " turni &middot; " +
                 (t_.setup.neuberg ? "punti match con Neuberg" : "punti match senza Neuberg") + "</p>\n";
+        if (!status_.complete()) {
+            out_ += "<p class=\"provvisoria\">" + escapeHtml(rankingTitle(status_)) +
+                    (updated_.empty() ? "" : " &middot; aggiornata alle " + escapeHtml(updated_)) +
+                    ". I boards ancora in gioco non mostrano risultati.</p>\n";
+        }
         out_ +=
             "<nav><a href=\"#classifica\">Classifica</a><a href=\"#classifica-voti\">Classifica per Voti</a>"
             "<a href=\"#coppie\">Coppie</a><a href=\"#boards\">Boards</a>";
@@ -153,8 +169,9 @@ class Page {
     }
 
     void ranking(bool byVoti) {
-        out_ += byVoti ? "<h2 id=\"classifica-voti\">Classifica per Voti</h2>\n"
-                       : "<h2 id=\"classifica\">Classifica per punti match</h2>\n";
+        const std::string kind = status_.complete() ? "Classifica" : "Classifica provvisoria";
+        out_ += byVoti ? "<h2 id=\"classifica-voti\">" + kind + " per Voti</h2>\n"
+                       : "<h2 id=\"classifica\">" + kind + " per punti match</h2>\n";
         out_ +=
             "<div class=\"scorri\"><table class=\"classifica\">\n<tr><th>Pos.</th><th>Coppia</th>"
             "<th class=\"nome\">Nomi</th>";
@@ -229,6 +246,13 @@ class Page {
         for (const Result& r : own) {
             const bool ns = r.record->nsPair == pair;
             const int opponent = ns ? r.record->ewPair : r.record->nsPair;
+            if (inPlay_.count(r.record->board)) {
+                out_ += "<tr><td>" + text(r.round) + "</td><td>" + text(r.record->board) + "</td><td>" +
+                        (ns ? "NS" : "EO") + "</td><td class=\"nome\">" + pairLink(opponent) + " " +
+                        html(nameOf(opponent)) +
+                        "</td><td class=\"parola\" colspan=\"7\">Board ancora in gioco</td></tr>\n";
+                continue;
+            }
             out_ += "<tr><td>" + text(r.round) + "</td><td>" + boardLink(r.record->board) + "</td><td>" +
                     (ns ? "NS" : "EO") + "</td><td class=\"nome\">" + pairLink(opponent) + " " +
                     html(nameOf(opponent)) + "</td>" + contractCell(*r.record) + "<td>" +
@@ -240,6 +264,12 @@ class Page {
 
     void travellers(int board) {
         out_ += "<h3 id=\"board-" + text(board) + "\">Board " + text(board) + "</h3>\n";
+        if (inPlay_.count(board)) {
+            out_ +=
+                "<p class=\"info\">Board ancora in gioco: il viaggiatore e le licite si vedranno quando "
+                "tutti i tavoli lo avranno giocato.</p>\n";
+            return;
+        }
         out_ +=
             "<div class=\"scorri\"><table class=\"viaggiatore\">\n<tr><th>Tav.</th><th>NS</th><th>EO</th>"
             "<th>Contratto</th><th>Dich.</th><th>Attacco</th><th>Punti NS</th><th>Punti EO</th><th>MP NS</th>"
@@ -306,6 +336,9 @@ class Page {
 
     const Tournament& t_;
     const std::vector<std::string>& corrections_;
+    const std::string updated_;
+    const EveningStatus status_;
+    std::set<int> inPlay_;
     std::vector<Result> results_;
     std::string out_;
 };
@@ -339,8 +372,8 @@ std::string escapeHtml(const std::string& text) {
 }
 
 std::string resultsPage(const Tournament& t, const std::string& folderName,
-                        const std::vector<std::string>& corrections) {
-    return Page(t, corrections).render(folderName);
+                        const std::vector<std::string>& corrections, const std::string& updated) {
+    return Page(t, corrections, updated).render(folderName);
 }
 
 }  // namespace tavolario

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/scoring/board_scores.h"
+#include "core/scoring/evening_status.h"
 #include "core/scoring/rankings.h"
 
 namespace tavolario {
@@ -80,13 +81,17 @@ void votiOfBoard(ScoreTables& s, int b, int pairs) {
 
 }  // namespace
 
-void computeMatchpoints(Tournament& t) {
+namespace {
+
+// Scores every board among the comparable scores it has, against a field of
+// at least fieldAtLeast pairs a line.
+void scoreMatchpoints(Tournament& t, int fieldAtLeast, bool neuberg) {
     loadBoardScores(t);
     ScoreTables& s = t.scores;
     const int boards = loadedBoards(t), pairs = loadedPairs(t);
     // fields[line][board]: the pairs compared with each other.
     std::vector<std::vector<int>> fields[2];
-    int expected = 0;
+    int expected = fieldAtLeast;
     for (int line = 0; line < 2; ++line) {
         for (int b = 0; b < boards; ++b) {
             fields[line].push_back(fieldOf(s, b, line, pairs));
@@ -95,9 +100,34 @@ void computeMatchpoints(Tournament& t) {
     }
     for (int line = 0; line < 2; ++line) {
         for (int b = 0; b < boards; ++b)
-            scoreBoardLine(s, fields[line][b], b, expected, t.setup.neuberg);
+            scoreBoardLine(s, fields[line][b], b, expected, neuberg);
     }
     totalMatchpoints(t);
+}
+
+}  // namespace
+
+void computeMatchpoints(Tournament& t) {
+    scoreMatchpoints(t, 0, t.setup.neuberg);
+}
+
+void computeProvisionalMatchpoints(Tournament& t) {
+    if (eveningStatus(t.results).complete()) {
+        computeMatchpoints(t);
+        return;
+    }
+    // Still in play: every board against the field it will have (the most
+    // tables the movement plays a board at), Neuberg for the results missing.
+    const int boards = loadedBoards(t);
+    std::vector<int> tablesOf(static_cast<size_t>(boards), 0);
+    for (int table = 0; table < loadedTables(t); ++table) {
+        for (int line = 0; line < loadedLines(t); ++line) {
+            const int b = t.results.boardResults[table][line].board - 1;
+            if (b >= 0 && b < boards) ++tablesOf[static_cast<size_t>(b)];
+        }
+    }
+    const int field = tablesOf.empty() ? 0 : *std::max_element(tablesOf.begin(), tablesOf.end());
+    scoreMatchpoints(t, field, true);
 }
 
 void computeVoti(Tournament& t) {

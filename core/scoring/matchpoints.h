@@ -11,6 +11,13 @@ namespace tavolario {
 // totals and the ranking by percentage.
 void computeMatchpoints(Tournament& t);
 
+// The provisional ranking's matchpoints: while results are missing, every
+// board is scored among the results it has against the field the movement
+// gives it, with Neuberg for the results still to come, so that a pair's
+// percentage over the boards it played means the same all evening. Once
+// every result is in, exactly computeMatchpoints.
+void computeProvisionalMatchpoints(Tournament& t);
+
 // Computes the Voti marks of every board, then the averages and the ranking
 // by Voti. Runs after computeMatchpoints.
 void computeVoti(Tournament& t);

@@ -1,0 +1,118 @@
+// The provisional ranking and the live reading. A live reading never
+// interrupts the evening with a message: what it could not read waits for
+// the next look, and the last good reading stays in place meanwhile.
+#include "core/commands/live_commands.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/commands/command_guard.h"
+#include "core/commands/evening.h"
+#include "core/commands/folder_lock.h"
+#include "core/commands/result_commands.h"
+#include "core/files/corrections_file.h"
+#include "core/files/safe_file.h"
+#include "core/reports/ranking_reports.h"
+#include "core/reports/results_page.h"
+#include "core/scoring/evening_status.h"
+#include "core/scoring/matchpoints.h"
+#include "core/scoring/rankings.h"
+#include "core/state/conversion.h"
+
+namespace tavolario {
+namespace {
+
+void scoreProvisionally(Tournament& t) {
+    computeProvisionalMatchpoints(t);
+    computeVoti(t);
+    t.rankingRows = rankingRows(rankedPairs(t, false), false);
+    t.rankingHeading = rankingTitle(eveningStatus(t.results));
+}
+
+// The folder's name, for the page's heading.
+std::string folderName(const std::string& folder) {
+    std::string trimmed = folder;
+    while (!trimmed.empty() && (trimmed.back() == '/' || trimmed.back() == '\\'))
+        trimmed.pop_back();
+    const size_t cut = trimmed.find_last_of("/\\");
+    return cut == std::string::npos ? trimmed : trimmed.substr(cut + 1);
+}
+
+}  // namespace
+
+bool rankProvisionally(Tournament& t, Dialogs& ui) {
+    return guarded(ui, false, [&] {
+        claimFolder(t, ui);
+        warnIfSaveInterrupted(t.setup.tournamentFolder, ui);
+        const LiveRead live = readLive(t);
+        if (!live.evening) {
+            ui.message(live.pending, "ATTENZIONE");
+            return false;
+        }
+        putEveningInPlace(t, *live.evening);
+        scoreProvisionally(t);
+        return true;
+    });
+}
+
+EveningStatus statusOf(const Tournament& t) {
+    return eveningStatus(t.results);
+}
+
+std::string countsText(const EveningStatus& status) {
+    return resultsCountText(status);
+}
+
+LiveUpdate refreshLive(Tournament& t) {
+    LiveUpdate update;
+    if (t.gridRows != t.gridRowsListed) {
+        update.pending = "Immissione in corso: la lettura attende il salvataggio";
+        update.status = statusOf(t);
+        return update;
+    }
+    try {
+        LiveRead live = readLive(t);
+        update.pending = live.pending;
+        if (live.evening) {
+            update.read = true;
+            const bool same =
+                t.outFilesRead && live.evening->results == t.results && live.evening->names == t.pairNames;
+            if (!same) {
+                putEveningInPlace(t, std::move(*live.evening));
+                scoreProvisionally(t);
+                update.changed = true;
+            }
+        }
+    } catch (const ConversionError& error) {
+        // A number cut in half by a write in progress: read again next time.
+        update.pending = error.what();
+    }
+    update.status = statusOf(t);
+    return update;
+}
+
+bool writeLivePage(const Tournament& t) {
+    if (t.live.pagePath.empty() || !t.outFilesRead) return false;
+    const std::string updated = localTimeText("%H:%M");
+    return replaceFileSafely(t.live.pagePath,
+                             resultsPage(t, folderName(t.setup.tournamentFolder),
+                                         readCorrections(t.setup.tournamentFolder), updated));
+}
+
+std::string folderSignature(const Tournament& t) {
+    std::string signature;
+    std::vector<std::string> names = exchangeFilesIn(t.setup.tournamentFolder);
+    names.push_back("Coppie.txt");
+    for (const std::string& name : names) {
+        std::error_code error;
+        const std::filesystem::path path(t.setup.tournamentFolder + name);
+        const auto size = std::filesystem::file_size(path, error);
+        if (error) continue;
+        const auto time = std::filesystem::last_write_time(path, error);
+        signature += name + ":" + std::to_string(size) + ":" +
+                     std::to_string(error ? 0 : time.time_since_epoch().count()) + ";";
+    }
+    return signature;
+}
+
+}  // namespace tavolario

@@ -1,0 +1,27 @@
+// Where play stands, computed from the results read, so that the windows,
+// the command line and the rankings all say the same.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/records/board_result.h"
+#include "core/records/evening_status.h"
+
+namespace tavolario {
+
+// Returns true when a board played at a table has its result: played,
+// passed out or assigned (a record without one is still to come).
+bool hasResult(const BoardResult& r);
+
+// The status of the results read.
+EveningStatus eveningStatus(const LoadedResults& loaded);
+
+// "Risultati: 84 di 126".
+std::string resultsCountText(const EveningStatus& status);
+
+// The ranking's title: "Classifica Finale" once every result is in, otherwise
+// "Classifica provvisoria — turno 5, 84 di 126 risultati".
+std::string rankingTitle(const EveningStatus& status);
+
+}  // namespace tavolario

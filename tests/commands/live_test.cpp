@@ -1,0 +1,175 @@
+// The evening live: where play stands, the provisional ranking, the folder
+// read again while the tables play, and the page of an evening in play.
+#include "core/commands/live_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/commands/entry_commands.h"
+#include "core/commands/result_commands.h"
+#include "core/commands/setup_commands.h"
+#include "core/commands/tournament_commands.h"
+#include "sim/table_terminals.h"
+#include "test_support.h"
+
+namespace tavolario {
+namespace {
+
+using testing::freshTournament;
+using testing::RecordingDialogs;
+using testing::ScratchFolder;
+using testing::slurp;
+using testing::spit;
+
+// A 4-table Mitchell of 2 boards a round, played at the tables, its OUT
+// files per table.
+class LiveEvening : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        RecordingDialogs yes(true);
+        testing::setUp(*t, "Mitchell", "4", "2");
+        setTournamentFolder(*t, folder.text());
+        setFileMode(*t, true);
+        ASSERT_EQ(generateTournament(*t, yes), GenerationOutcome::Saved);
+        ASSERT_TRUE(sim::playTournament({folder.text(), 5, true, true}, yes));
+        for (int table = 1; table <= 4; ++table)
+            played[table] = slurp(file(table));
+    }
+    std::filesystem::path file(int table) const {
+        return folder.path() / ("OUT_T" + std::to_string(table) + ".txt");
+    }
+    // Leaves the first results of a table's file, after its header.
+    void keepResults(int table, int results) {
+        std::string bytes = played[table];
+        size_t end = 0;
+        for (int line = 0; line <= results && end != std::string::npos; ++line) {
+            end = bytes.find("\r\n", end);
+            if (end != std::string::npos) end += 2;
+        }
+        if (end != std::string::npos) spit(file(table), bytes.substr(0, end));
+    }
+    ScratchFolder folder;
+    std::unique_ptr<Tournament> t = freshTournament();
+    RecordingDialogs ui;
+    std::map<int, std::string> played;
+};
+
+TEST_F(LiveEvening, WherePlayStandsAtEveryTable) {
+    keepResults(1, 4);  // two rounds
+    keepResults(2, 3);  // one round and half the next
+    keepResults(3, 4);  // two rounds
+    keepResults(4, 0);  // nothing yet
+    const LiveUpdate first = refreshLive(*t);
+    ASSERT_TRUE(first.read) << first.pending;
+    const EveningStatus& s = first.status;
+    ASSERT_EQ(s.tables, 4);
+    ASSERT_EQ(s.rounds, 3);
+    EXPECT_EQ(s.expected, 24);
+    EXPECT_EQ(s.results, 11);
+    EXPECT_EQ(countsText(s), "Risultati: 11 di 24");
+    EXPECT_EQ(s.cells[0][1].state, RoundState::Complete);
+    EXPECT_EQ(s.cells[0][2].state, RoundState::NotDue);
+    EXPECT_EQ(s.cells[1][1].state, RoundState::Partial);
+    EXPECT_EQ(s.cells[1][1].done, 1);
+    EXPECT_EQ(s.cells[1][1].due, 2);
+    EXPECT_EQ(s.cells[3][0].state, RoundState::NotDue);
+    EXPECT_EQ(s.currentRound, 3);  // tables 1 and 3 are on round 3
+    EXPECT_EQ(s.lateTables, (std::vector<int>{2, 4}));
+    EXPECT_FALSE(s.complete());
+
+    // A table whose first round has no result while its second has: red.
+    std::string fourth = played[4];
+    std::string missingFirst = fourth.substr(0, fourth.find("\r\n") + 2);
+    size_t at = missingFirst.size();
+    for (int line = 0; line < 4; ++line) {
+        const size_t end = fourth.find("\r\n", at);
+        std::string text = fourth.substr(at, end - at);
+        if (line < 2) {
+            // The first seven fields, then an outcome not yet played.
+            size_t cut = 0;
+            for (int field = 0; field < 7; ++field)
+                cut = text.find(',', cut) + 1;
+            text = text.substr(0, cut) + ",0,?,,0,";
+        }
+        missingFirst += text + "\r\n";
+        at = end + 2;
+    }
+    spit(file(4), missingFirst);
+    const LiveUpdate second = refreshLive(*t);
+    ASSERT_TRUE(second.read && second.changed);
+    EXPECT_EQ(second.status.cells[3][0].state, RoundState::Missing);
+    EXPECT_EQ(second.status.cells[3][1].state, RoundState::Complete);
+
+    // Nothing changed: read, not replaced.
+    const LiveUpdate third = refreshLive(*t);
+    EXPECT_TRUE(third.read);
+    EXPECT_FALSE(third.changed);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(LiveEvening, TheProvisionalRankingIsTheFinalOneOnceEveryResultIsIn) {
+    ASSERT_TRUE(rankByMatchpoints(*t, ui));
+    const std::vector<RankingRow> final = t->rankingRows;
+    EXPECT_EQ(t->rankingHeading, "Classifica Finale");
+    ASSERT_TRUE(rankProvisionally(*t, ui));
+    EXPECT_EQ(t->rankingRows, final);
+    EXPECT_EQ(t->rankingHeading, "Classifica Finale");
+
+    // After the first round every board has one result of the four it will
+    // have: each scored with Neuberg against its full field, every pair 50 %.
+    for (int table = 1; table <= 4; ++table)
+        keepResults(table, 2);
+    ASSERT_TRUE(rankProvisionally(*t, ui));
+    EXPECT_EQ(t->rankingHeading, "Classifica provvisoria — turno 2, 8 di 24 risultati");
+    for (size_t row = 1; row < t->rankingRows.size(); ++row)
+        EXPECT_EQ(t->rankingRows[row][4], "50.00") << row;
+    // "Classifica per MP" on the same folder says it is provisional too.
+    ASSERT_TRUE(rankByMatchpoints(*t, ui));
+    EXPECT_EQ(t->rankingHeading, "Classifica provvisoria — turno 2, 8 di 24 risultati");
+}
+
+TEST_F(LiveEvening, AFileCaughtHalfWrittenKeepsTheLastGoodReading) {
+    keepResults(1, 2);
+    ASSERT_TRUE(refreshLive(*t).read);
+    const LoadedResults good = t->results;
+    spit(file(1), played[1].substr(0, played[1].size() / 2) + "\r\n1,x,");  // a terminal still writing
+    const LiveUpdate update = refreshLive(*t);
+    EXPECT_FALSE(update.read);
+    EXPECT_FALSE(update.pending.empty());
+    EXPECT_TRUE(t->results == good);
+    EXPECT_TRUE(ui.messages.empty());
+
+    // Rows typed in the grid and not saved are never read over.
+    spit(file(1), played[1]);
+    ASSERT_TRUE(openManualEntry(*t, ui));
+    t->gridRows[1][kGridNsPoints] = "A+";
+    const LiveUpdate waiting = refreshLive(*t);
+    EXPECT_FALSE(waiting.read);
+    EXPECT_EQ(t->gridRows[1][kGridNsPoints], "A+");
+}
+
+TEST_F(LiveEvening, ThePageOfAnEveningInPlayShowsNothingOfTheBoardsStillInPlay) {
+    for (int table = 1; table <= 4; ++table)
+        keepResults(table, 2);
+    ASSERT_TRUE(refreshLive(*t).read);
+    t->live.pagePath = folder.text() + "Live.html";
+    ASSERT_TRUE(writeLivePage(*t));
+    const std::string page = slurp(folder.path() / "Live.html");
+    EXPECT_NE(page.find("Classifica provvisoria — turno 2, 8 di 24 risultati &middot; aggiornata alle "),
+              std::string::npos);
+    EXPECT_NE(page.find("Board ancora in gioco"), std::string::npos);
+    EXPECT_EQ(page.find("class=\"licita\""), std::string::npos);
+    EXPECT_EQ(page.find("<tr class=\"risultato\">"), std::string::npos);
+
+    for (int table = 1; table <= 4; ++table)
+        spit(file(table), played[table]);
+    ASSERT_TRUE(refreshLive(*t).changed);
+    ASSERT_TRUE(writeLivePage(*t));
+    const std::string whole = slurp(folder.path() / "Live.html");
+    EXPECT_EQ(whole.find("class=\"provvisoria\""), std::string::npos);
+    EXPECT_NE(whole.find("class=\"licita\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tavolario
