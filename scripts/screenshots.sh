@@ -12,7 +12,24 @@ mkdir -p "$out"
 evening="$(mktemp -d)"
 trap 'rm -rf "$evening"' EXIT
 ./build/tavolario-cli demo --folder "$evening" >/dev/null 2>&1
-QT_QPA_PLATFORM=offscreen ./build/tavolario --screenshots "$out" "$evening"
+# A Mitchell of 7 tables halfway through, its files per table: each table
+# has sent its first rounds, one is halfway through a round, one has sent
+# nothing yet.
+inplay="$evening-in-gioco"
+trap 'rm -rf "$evening" "$inplay"' EXIT
+./build/tavolario-cli generate --kind Mitchell --tables 7 --boards-per-round 3 --per-table \
+  --folder "$inplay" >/dev/null 2>&1
+./build/tavolario-cli play --folder "$inplay" --per-table --names --seed 11 >/dev/null 2>&1
+for table in 1 2 3 4 5 6 7; do
+  f="$inplay/OUT_T$table.txt"
+  case "$table" in
+    3) lines=$((1 + 3 * 3 + 2)) ;;
+    6) lines=1 ;;
+    *) lines=$((1 + 3 * (4 + table % 2))) ;;
+  esac
+  head -n "$lines" "$f" >"$f.part" && mv "$f.part" "$f"
+done
+QT_QPA_PLATFORM=offscreen ./build/tavolario --screenshots "$out" "$evening" "$inplay"
 ./build/tavolario-cli pdf ranking --folder "$evening" --output "$evening/Classifica.pdf" 2>/dev/null
 ./build/tavolario-cli pdf scorecards --kind "Howell std" --tables 5 --rounds 9 --boards-per-round 2 \
   --folder "$evening" --output "$evening/Cartellini.pdf" 2>/dev/null

@@ -1,9 +1,10 @@
 // tavolario [FOLDER]: the windows. Start-up creates the tournament and the
 // windows once, in their order, and runs the event loop until the main
 // window closes; FOLDER, when given, is the tournament folder.
-// With --screenshots DIR [EVENING] it sets up a demo tournament instead and
+// With --screenshots DIR [EVENING [IN-PLAY]] it sets up a demo tournament instead and
 // saves a picture of every window into DIR (the ranking of the played folder
-// EVENING too), without a person and without a display.
+// EVENING too, and the status and projector of the folder IN-PLAY), without
+// a person and without a display.
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -44,7 +45,7 @@ class TavolarioApplication : public QApplication {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool screenshots = (argc == 3 || argc == 4) && std::strcmp(argv[1], "--screenshots") == 0;
+    const bool screenshots = argc >= 3 && argc <= 5 && std::strcmp(argv[1], "--screenshots") == 0;
     if (screenshots) qputenv("QT_QPA_PLATFORM", "offscreen");
     TavolarioApplication app(argc, argv);
     // The toolkit takes the system's locale; the numbers the program writes
@@ -57,7 +58,9 @@ int main(int argc, char** argv) {
     if (toolkit.load(QLocale(QLocale::Italian), "qtbase", "_",
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&toolkit);
-    if (screenshots) return tavolario::ui::saveScreenshots(argv[2], argc == 4 ? argv[3] : nullptr);
+    if (screenshots)
+        return tavolario::ui::saveScreenshots(argv[2], argc >= 4 ? argv[3] : nullptr,
+                                              argc == 5 ? argv[4] : nullptr);
 
     auto t = std::make_unique<tavolario::Tournament>();
     tavolario::startProgram(*t, QDir::currentPath().toStdString());

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QThread>
+#include <QTime>
 #include <QTimer>
 #include <atomic>
 
@@ -26,9 +27,13 @@
 #include "ui/folder_chooser.h"
 #include "ui/grid_entry_window.h"
 #include "ui/help_window.h"
+#include "ui/live_watch.h"
 #include "ui/pair_names_editor.h"
+#include "ui/projector_options.h"
+#include "ui/projector_window.h"
 #include "ui/ranking_window.h"
 #include "ui/shown_text.h"
+#include "ui/status_window.h"
 
 namespace tavolario::ui {
 
@@ -91,8 +96,14 @@ void showText(QLineEdit* field, const std::string& value) {
 }  // namespace
 
 TTavolario::TTavolario(Tournament& t, MessageBoxes& ui, WindowDialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), t_(t), ui_(ui), dialogs_(dialogs) {
+    : QMainWindow(parent), t_(t), ui_(ui), dialogs_(dialogs), watch_(std::make_unique<LiveWatch>(t)) {
     setWindowTitle("Tavolario V2.2");
+    connect(watch_.get(), &LiveWatch::updated, this,
+            [this](const LiveUpdate& update) { liveUpdated(update); });
+    watch_->setWanted([this] {
+        return (windows_.status != nullptr && windows_.status->isVisible()) ||
+               (windows_.projector != nullptr && windows_.projector->isVisible());
+    });
     createControls();
     createMenus();
     connectFields();
@@ -202,10 +213,16 @@ void TTavolario::createMenus() {
         {"&Risultati", "Classifica per Voti", "RisperVoti1", &TTavolario::RisperVoti1Click},
         {"&Risultati", "Immissione da Griglia", "Immissionemanuale1", &TTavolario::Immissionemanuale1Click},
         {"&Risultati", "Immissione da Scheda", "SchedaImmissione1", &TTavolario::SchedaImmissione1Click},
+        {"&Risultati", "Stato della Serata", "StatoSerata1", &TTavolario::StatoSerata1Click},
+        {"&Risultati", "Classifica provvisoria", "ClassificaProvvisoria1",
+         &TTavolario::ClassificaProvvisoria1Click},
+        {"&Risultati", "Proiezione", "Proiezione1", &TTavolario::Proiezione1Click},
         {"&Tornei", "Input Coppie", "InputCoppie1", &TTavolario::InputCoppie1Click},
         {"&Tornei", "Genera Torneo", "GeneraTorneo1", &TTavolario::GeneraTorneo1Click},
         {"&Opzioni", "Mostra Tabella", "MostraTabella1", &TTavolario::MostraTabella1Click},
         {"&Opzioni", "Estendi Turni", "EstendiTurni1", &TTavolario::EstendiTurni1Click},
+        {"&Opzioni", "Pagina aggiornata", "PaginaAggiornata1", &TTavolario::PaginaAggiornata1Click},
+        {"&Opzioni", "Proiezione...", "ImpostaProiezione1", &TTavolario::ImpostaProiezione1Click},
         {"&Help", "Sommario", "Sommario1", &TTavolario::Sommario1Click},
     };
     std::map<std::string, QMenu*> menus;
@@ -270,6 +287,8 @@ void TTavolario::showSetup() {
     ProgressBar1->setValue(t_.progressPosition);
     items_["MostraTabella1"]->setText(shownText(summaryTableCaption(t_)));
     items_["EstendiTurni1"]->setText(shownText(extendRoundsMenuCaption(t_)));
+    items_["PaginaAggiornata1"]->setText(t_.live.pagePath.empty() ? "Pagina aggiornata"
+                                                                  : "Togli pagina aggiornata");
     showing_ = false;
 }
 
@@ -279,11 +298,13 @@ QAction* TTavolario::menuItem(const QString& name) const {
 }
 
 bool TTavolario::leaveFolder() {
-    for (QWidget* window :
-         std::initializer_list<QWidget*>{windows_.gridEntry, windows_.cardEntry, windows_.pairNames,
-                                         windows_.ranking, windows_.detail, windows_.bidding}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{
+             windows_.gridEntry, windows_.cardEntry, windows_.pairNames, windows_.ranking, windows_.detail,
+             windows_.bidding, windows_.status, windows_.projector}) {
         if (window != nullptr && window->isVisible() && !window->close()) return false;
     }
+    watch_->stop();
+    t_.live.pagePath.clear();  // the page of one evening is not written over by the next
     return true;
 }
 
@@ -352,7 +373,8 @@ void TTavolario::NuovoTorneo1Click() {
 }
 
 void TTavolario::ScriviIN1Click() {
-    saveTournamentFiles(t_, ui_);
+    // Once the tables have their files, where play stands is what matters.
+    if (saveTournamentFiles(t_, ui_)) StatoSerata1Click();
 }
 
 void TTavolario::LeggiOUT1Click() {
@@ -393,7 +415,7 @@ void TTavolario::Exit1Click() {
 
 void TTavolario::Mostra1Click() {
     if (rankByMatchpoints(t_, ui_) && windows_.ranking != nullptr)
-        windows_.ranking->showRanking(t_.rankingRows);
+        windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading);
     showSetup();
 }
 
@@ -406,7 +428,8 @@ void TTavolario::MostraLicite1Click() {
 }
 
 void TTavolario::RisperVoti1Click() {
-    if (rankByVoti(t_, ui_) && windows_.ranking != nullptr) windows_.ranking->showRanking(t_.rankingRows);
+    if (rankByVoti(t_, ui_) && windows_.ranking != nullptr)
+        windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading);
     showSetup();
 }
 
@@ -503,6 +526,76 @@ void TTavolario::MostraTabella1Click() {
 void TTavolario::EstendiTurni1Click() {
     toggleExtendRounds(t_, ui_);
     showSetup();
+}
+
+void TTavolario::StatoSerata1Click() {
+    if (windows_.status == nullptr) return;
+    windows_.status->show();
+    followFolder();
+    liveUpdated(watch_->readNow());
+}
+
+void TTavolario::ClassificaProvvisoria1Click() {
+    if (rankProvisionally(t_, ui_) && windows_.ranking != nullptr)
+        windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading);
+    showSetup();
+}
+
+void TTavolario::Proiezione1Click() {
+    if (windows_.projector == nullptr) return;
+    windows_.projector->showOnScreen();
+    followFolder();
+    watch_->readNow();
+    windows_.projector->showRanking(statusOf(t_));
+}
+
+void TTavolario::PaginaAggiornata1Click() {
+    if (t_.live.pagePath.empty()) {
+        t_.live.pagePath =
+            dialogs_.chooseFile({t_.setup.tournamentFolder, "Risultati.html", "Pagina web (*.html)"});
+        if (!t_.live.pagePath.empty()) {
+            statusBar()->showMessage(QString("La pagina sarà scritta a ogni aggiornamento in %1")
+                                         .arg(QString::fromStdString(t_.live.pagePath)));
+            if (t_.outFilesRead) writeLivePage(t_);
+        }
+    } else {
+        t_.live.pagePath.clear();
+        statusBar()->showMessage("La pagina non è più aggiornata");
+    }
+    showSetup();
+}
+
+void TTavolario::ImpostaProiezione1Click() {
+    if (windows_.projectorOptions != nullptr) windows_.projectorOptions->showOptions();
+}
+
+void TTavolario::followFolder() {
+    const bool wanted = (windows_.status != nullptr && windows_.status->isVisible()) ||
+                        (windows_.projector != nullptr && windows_.projector->isVisible());
+    if (wanted && !watch_->running()) watch_->start();
+    if (!wanted) watch_->stop();
+}
+
+void TTavolario::liveUpdated(const LiveUpdate& update) {
+    followFolder();
+    if (windows_.status != nullptr && windows_.status->isVisible())
+        windows_.status->showStatus(update.status, update.pending);
+    if (!update.changed) {
+        if (!update.pending.empty())
+            statusBar()->showMessage("In attesa: " + QString::fromStdString(update.pending));
+        return;
+    }
+    if (windows_.projector != nullptr && windows_.projector->isVisible())
+        windows_.projector->showRanking(update.status);
+    if (windows_.ranking != nullptr && windows_.ranking->isVisible())
+        windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading);
+    const bool written = writeLivePage(t_);
+    QString line = QString("Aggiornato alle %1").arg(QTime::currentTime().toString("HH:mm:ss"));
+    if (!t_.live.pagePath.empty())
+        line += written ? " · pagina scritta"
+                        : " · pagina NON scritta: " + QString::fromStdString(t_.live.pagePath);
+    if (!update.pending.empty()) line += " · in attesa: " + QString::fromStdString(update.pending);
+    statusBar()->showMessage(line);
 }
 
 void TTavolario::Sommario1Click() {

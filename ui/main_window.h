@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "core/commands/live_commands.h"
 #include "core/records/tournament.h"
 #include "ui/message_boxes.h"
 #include "ui/window_dialogs.h"
@@ -31,6 +32,10 @@ class TImmissione;
 class TFormScheda;
 class TSceltaCartella;
 class THelp;
+class TStatoSerata;
+class TProiezione;
+class TImpostaProiezione;
+class LiveWatch;
 
 // The other windows the main window shows.
 struct OtherWindows {
@@ -43,6 +48,9 @@ struct OtherWindows {
     TBoardsXturni* boardsByRound = nullptr;
     TSceltaCartella* folderChooser = nullptr;
     THelp* help = nullptr;
+    TStatoSerata* status = nullptr;
+    TProiezione* projector = nullptr;
+    TImpostaProiezione* projectorOptions = nullptr;
 };
 
 class TTavolario : public QMainWindow {
@@ -88,6 +96,13 @@ class TTavolario : public QMainWindow {
     void MostraTabella1Click();
     void EstendiTurni1Click();
     void Sommario1Click();
+    void StatoSerata1Click();
+    void ClassificaProvvisoria1Click();
+    void Proiezione1Click();
+    void PaginaAggiornata1Click();
+    void ImpostaProiezione1Click();
+    // The folder followed while the status or the projector is open.
+    LiveWatch& liveWatch() { return *watch_; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -97,6 +112,11 @@ class TTavolario : public QMainWindow {
   private:
     // The status line says where the file just saved went.
     void showSaved();
+    // After each live reading: the status, the projector, the ranking window
+    // and the page follow; the status line says what is pending.
+    void liveUpdated(const LiveUpdate& update);
+    // Follows the folder while a live view is open, and stops when none is.
+    void followFolder();
     void createControls();
     void createMenus();
     void connectFields();
@@ -118,6 +138,7 @@ class TTavolario : public QMainWindow {
     struct RunningSearch;
     std::unique_ptr<RunningSearch> search_;
     std::map<QString, QAction*> items_;
+    std::unique_ptr<LiveWatch> watch_;
     bool showing_ = false;
 
     QLabel* Label3;

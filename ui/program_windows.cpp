@@ -12,7 +12,9 @@ ProgramWindows::ProgramWindows(Tournament& t, MessageBoxes& boxes, WindowDialogs
       cardEntry(t, boxes, [this] { gridEntry.followStore(); }),
       folderChooser([this](const std::string& folder, const std::string& listFolder) {
           main.folderChosen(folder, listFolder);
-      }) {
+      }),
+      projector(t),
+      projectorOptions(t) {
     main.setOtherWindows({.ranking = &ranking,
                           .detail = &detail,
                           .bidding = &bidding,
@@ -21,7 +23,10 @@ ProgramWindows::ProgramWindows(Tournament& t, MessageBoxes& boxes, WindowDialogs
                           .cardEntry = &cardEntry,
                           .boardsByRound = &boardsByRound,
                           .folderChooser = &folderChooser,
-                          .help = &help});
+                          .help = &help,
+                          .status = &status,
+                          .projector = &projector,
+                          .projectorOptions = &projectorOptions});
 }
 
 }  // namespace tavolario::ui

@@ -13,7 +13,10 @@
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
 #include "ui/pair_names_editor.h"
+#include "ui/projector_options.h"
+#include "ui/projector_window.h"
 #include "ui/ranking_window.h"
+#include "ui/status_window.h"
 #include "ui/window_dialogs.h"
 
 namespace tavolario::ui {
@@ -31,6 +34,9 @@ struct ProgramWindows {
     TFormScheda cardEntry;
     TSceltaCartella folderChooser;
     THelp help;
+    TStatoSerata status;
+    TProiezione projector;
+    TImpostaProiezione projectorOptions;
 };
 
 }  // namespace tavolario::ui

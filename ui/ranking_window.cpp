@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "core/records/evening_status.h"
 #include "ui/shown_text.h"
 #include "ui/window_keys.h"
 
@@ -86,8 +87,10 @@ TRisultati::TRisultati(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(StringGrid1);
 }
 
-void TRisultati::showRanking(const std::vector<RankingRow>& rows) {
+void TRisultati::showRanking(const std::vector<RankingRow>& rows, const std::string& heading) {
     model_.setRows(rows);
+    setWindowTitle(heading.empty() || heading == kFinalTitle ? QString("Risultati")
+                                                             : "Risultati - " + shownText(heading));
     int width = 4;
     for (int column = 0; column < 5; ++column) {
         // The names take the room they need, never less than the grid gives them.

@@ -32,8 +32,9 @@ class TRisultati : public QWidget {
     Q_OBJECT
   public:
     explicit TRisultati(QWidget* parent = nullptr);
-    // Fills the grid with the rows (heading first) and shows the window.
-    void showRanking(const std::vector<RankingRow>& rows);
+    // Fills the grid with the rows (heading first) and shows the window; a
+    // ranking of an evening still in play says so in the title.
+    void showRanking(const std::vector<RankingRow>& rows, const std::string& heading = "");
     const RankingModel& model() const { return model_; }
 
   private:

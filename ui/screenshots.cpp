@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/commands/folder_lock.h"
+#include "core/commands/live_commands.h"
 #include "core/commands/setup_commands.h"
 #include "core/records/tournament.h"
 #include "ui/message_boxes.h"
@@ -76,7 +77,7 @@ bool save(QWidget& window, const QString& folder, const char* name, bool settle 
 
 }  // namespace
 
-int saveScreenshots(const char* folder, const char* evening) {
+int saveScreenshots(const char* folder, const char* evening, const char* inPlay) {
     QDir().mkpath(folder);
     QTemporaryDir scratch;
     const std::string tournamentFolder = QDir(scratch.path()).filePath("Serata").toStdString() + "/";
@@ -171,8 +172,28 @@ int saveScreenshots(const char* folder, const char* evening) {
                           QString::fromStdString(told.text), QMessageBox::Ok, &main);
         inUse.show();
         saved &= save(inUse, folder, "folder-in-use.png");
-        releaseFolder(t);
+        inUse.close();
     }
+    if (inPlay != nullptr) {
+        // An evening still in play: where it stands, and the room's screen.
+        windows.cardEntry.close();
+        windows.gridEntry.close();
+        main.folderChosen(inPlay, inPlay);
+        setFileMode(t, true);
+        main.menuItem("StatoSerata1")->trigger();
+        saved &= save(windows.status, folder, "evening-status.png");
+        t.live.clubName = "Circolo del Bridge";
+        t.live.rowsPerPage = 6;
+        main.menuItem("ClassificaProvvisoria1")->trigger();
+        windows.ranking.close();
+        windows.projector.resize(1024, 576);
+        windows.projector.showRanking(statusOf(t));
+        windows.projector.show();
+        saved &= save(windows.projector, folder, "projector.png");
+        windows.projector.close();
+        windows.status.close();
+    }
+    releaseFolder(t);
     return saved ? 0 : 1;
 }
 

@@ -125,6 +125,10 @@ inline constexpr Rgb kGridHeading{255, 255, 128};  // the grid entry's heading r
 inline constexpr Rgb kNsPoints{228, 228, 255};     // the grid entry's North-South points
 inline constexpr Rgb kEwPoints{255, 228, 228};     // the grid entry's East-West points
 inline constexpr Rgb kScoreDiffers{255, 191, 0};   // points that are not the contract's score, amber
+inline constexpr Rgb kRoundComplete{144, 238, 144};  // the evening's status: a round with every result
+inline constexpr Rgb kRoundPartial{255, 191, 0};     // some results
+inline constexpr Rgb kRoundMissing{255, 99, 71};     // none, while the table played later
+inline constexpr Rgb kRoundNotDue{220, 220, 220};    // none, not yet due
 inline constexpr Rgb kEditorFixed{224, 224, 224};  // the pair-names editor's heading and numbers
 inline constexpr Rgb kRankingFixed{255, 128, 0};   // the ranking's heading and positions
 inline constexpr Rgb kRankingBody{255, 230, 204};  // the ranking's other cells

@@ -3,8 +3,6 @@
 // the summary of a search and the number error, as the director meets them.
 #include <gtest/gtest.h>
 
-#include <QStatusBar>
-
 #include <QApplication>
 #include <QBrush>
 #include <QComboBox>
@@ -14,11 +12,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <chrono>
+#include <functional>
+#include <thread>
 
 #include "core/commands/setup_commands.h"
+#include "sim/table_terminals.h"
 #include "test_support.h"
+#include "ui/live_watch.h"
 #include "ui/program_windows.h"
 
 namespace tavolario::ui {
@@ -83,7 +87,19 @@ class Windows : public ::testing::Test {
     TFormScheda& cardEntry = windows.cardEntry;
     TBoardsXturni& boardsByRound = windows.boardsByRound;
     TSceltaCartella& chooser = windows.folderChooser;
+    TStatoSerata& status = windows.status;
+    TProiezione& projector = windows.projector;
 };
+
+// Lets the window's events through until done() or two seconds have passed.
+bool waitFor(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!done() && std::chrono::steady_clock::now() < end) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return done();
+}
 
 TEST_F(Windows, EveryCommandSaysWhatMustComeFirst) {
     ScratchFolder folder;
@@ -587,6 +603,65 @@ TEST_F(Windows, ANumberErrorIsShownWithTheProgramTitleAndTheProgramGoesOn) {
     EXPECT_EQ(boxes.messages, (std::vector<Message>{{"'x' is not a valid integer value.", "TavolarioV22"}}));
     main.findChild<QComboBox*>("ComboTav")->setEditText("6");
     EXPECT_EQ(t->setup.pairs, "12");
+}
+
+TEST_F(Windows, TheStatusFollowsTheTablesAsTheirResultsArrive) {
+    ScratchFolder folder;
+    testing::setUp(*t, "Mitchell", "4", "2");
+    setTournamentFolder(*t, folder.path().string());
+    setFileMode(*t, true);
+    main.FormCreate();
+    boxes.answer = true;
+    run("GeneraTorneo1");
+    // Saving the IN files opens where play stands: nothing played yet.
+    run("ScriviIN1");
+    ASSERT_TRUE(status.isVisible());
+    EXPECT_EQ(status.countsText(), "Risultati: 0 di 24");
+    EXPECT_TRUE(main.liveWatch().running());
+    main.liveWatch().setTimes(50, 100);
+    boxes.messages.clear();  // "I Files del Torneo sono stati salvati"
+
+    // The tables play: the status follows without a command.
+    testing::RecordingDialogs quiet(true);
+    ASSERT_TRUE(sim::playTournament({folder.text(), 5, true, true}, quiet));
+    testing::spit(folder.path() / "OUT_T2.txt", "");
+    ASSERT_TRUE(waitFor([&] { return status.countsText().startsWith("Risultati: 18 di 24"); }))
+        << status.countsText().toStdString();
+    const QColor complete = status.grid()->item(0, 0)->background().color();
+    EXPECT_EQ(complete, QColor(144, 238, 144));
+    EXPECT_EQ(status.grid()->item(1, 0)->background().color(), QColor(220, 220, 220));
+    EXPECT_TRUE(boxes.messages.empty());  // a live reading never interrupts
+
+    // The provisional ranking, then the projector: a page of rows, no board.
+    run("ClassificaProvvisoria1");
+    EXPECT_EQ(ranking.windowTitle().toStdString(),
+              "Risultati - Classifica provvisoria — turno 3, 18 di 24 risultati");
+    t->live.rowsPerPage = 5;
+    t->live.clubName = "Circolo del Bridge";
+    run("Proiezione1");
+    ASSERT_TRUE(projector.isVisible());
+    EXPECT_EQ(projector.pages(), 2);
+    ASSERT_EQ(projector.rowTexts().size(), 5u);
+    EXPECT_TRUE(projector.rowTexts()[0].startsWith("1. "));
+    projector.nextPage();
+    EXPECT_EQ(projector.rowTexts().size(), 3u);
+    for (const QLabel* label : projector.findChildren<QLabel*>()) {
+        EXPECT_FALSE(label->text().contains(QString::fromUtf8("♠"))) << label->text().toStdString();
+        EXPECT_FALSE(label->text().contains("NT")) << label->text().toStdString();
+    }
+    EXPECT_EQ(projector.findChild<QLabel*>("LabelClub")->text(), "Circolo del Bridge");
+
+    // The last table's file arrives: complete, and the page is the final one.
+    ASSERT_TRUE(sim::playTournament({folder.text(), 5, true, true}, quiet));
+    ASSERT_TRUE(waitFor([&] { return status.countsText().contains("serata completa"); }))
+        << status.countsText().toStdString();
+    EXPECT_EQ(projector.findChild<QLabel*>("LabelTitolo")->text().section("  (", 0, 0), "Classifica Finale");
+    projector.close();
+    status.close();
+    EXPECT_TRUE(waitFor([&] { return !main.liveWatch().running(); }));  // nothing live is open
+    run("StatoSerata1");
+    EXPECT_TRUE(main.liveWatch().running());
+    status.close();
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+// Following the tournament folder while the evening is played: the file
+// system's notices, with a look every few seconds as well (a shared network
+// folder may send none), and a reading once the files have been still for
+// about a second. Each reading goes through the core, which keeps the last
+// good one when a file is caught half-written.
+#pragma once
+
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <string>
+
+#include "core/commands/live_commands.h"
+#include "core/records/tournament.h"
+
+namespace tavolario::ui {
+
+class LiveWatch : public QObject {
+    Q_OBJECT
+  public:
+    explicit LiveWatch(Tournament& t, QObject* parent = nullptr);
+    // Starts following the tournament folder (again, when it changed).
+    void start();
+    void stop();
+    bool running() const { return running_; }
+    // Reads the folder now.
+    LiveUpdate readNow();
+    // Milliseconds the files must be still before a reading; a look every pollMs.
+    void setTimes(int stillMs, int pollMs);
+    // Asked at every look: the following stops once nothing wants it.
+    void setWanted(std::function<bool()> wanted) { wanted_ = std::move(wanted); }
+
+  signals:
+    // After each reading, whether or not it changed the evening.
+    void updated(const tavolario::LiveUpdate& update);
+
+  private:
+    void changed();
+    void look();
+
+    Tournament& t_;
+    QFileSystemWatcher watcher_;
+    QTimer still_;
+    QTimer poll_;
+    std::string seen_;
+    std::string read_;
+    bool running_ = false;
+    std::function<bool()> wanted_;
+};
+
+}  // namespace tavolario::ui

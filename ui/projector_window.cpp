@@ -1,0 +1,132 @@
+// The projector: black ground, white type sized to the screen, a row per
+// pair (position, pair, names, percentage), pages turned by a timer.
+#include "ui/projector_window.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+#include "ui/shown_text.h"
+#include "ui/window_keys.h"
+
+namespace tavolario::ui {
+namespace {
+
+std::string withoutSpaces(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+TProiezione::TProiezione(const Tournament& t, QWidget* parent) : QWidget(parent, Qt::Window), t_(t) {
+    setWindowTitle("Proiezione");
+    setObjectName("Proiezione");
+    closeOnEscape(this);
+    setStyleSheet("QWidget#Proiezione { background: black; } QLabel { color: white; }");
+    setAttribute(Qt::WA_StyledBackground, true);
+    LabelClub = new QLabel(this);
+    LabelClub->setObjectName("LabelClub");
+    LabelClub->setAlignment(Qt::AlignCenter);
+    LabelTitolo = new QLabel(this);
+    LabelTitolo->setObjectName("LabelTitolo");
+    LabelTitolo->setAlignment(Qt::AlignCenter);
+    LabelTitolo->setStyleSheet("color: #ffd966;");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(40, 24, 40, 24);
+    layout->addWidget(LabelClub);
+    layout->addWidget(LabelTitolo);
+    rowsGrid_ = new QGridLayout();
+    rowsGrid_->setHorizontalSpacing(36);
+    rowsGrid_->setColumnStretch(2, 1);
+    layout->addLayout(rowsGrid_);
+    layout->addStretch(1);
+    connect(&turn_, &QTimer::timeout, this, [this] { nextPage(); });
+    resize(1280, 720);
+}
+
+void TProiezione::showOnScreen() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (!screens.isEmpty()) {
+        const int chosen = t_.live.screen >= 0 && t_.live.screen < screens.size()
+                               ? t_.live.screen
+                               : static_cast<int>(screens.size()) - 1;
+        setGeometry(screens[chosen]->geometry());
+    }
+    showFullScreen();
+    raise();
+}
+
+int TProiezione::pages() const {
+    const int perPage = std::max(t_.live.rowsPerPage, 1);
+    const int rows = std::max(static_cast<int>(rows_.size()) - 1, 0);
+    return std::max((rows + perPage - 1) / perPage, 1);
+}
+
+void TProiezione::showRanking(const EveningStatus& status) {
+    rows_ = t_.rankingRows;
+    page_ = 0;
+    LabelClub->setText(shownText(t_.live.clubName));
+    LabelClub->setVisible(!t_.live.clubName.empty());
+    // The heading says whether the ranking is provisional, with the round and the counts.
+    LabelTitolo->setText(
+        shownText(status.complete() && status.expected > 0 ? std::string(kFinalTitle) : t_.rankingHeading));
+    turn_.start(std::max(t_.live.secondsPerPage, 2) * 1000);
+    showPage();
+}
+
+void TProiezione::nextPage() {
+    page_ = (page_ + 1) % pages();
+    showPage();
+}
+
+void TProiezione::showPage() {
+    // Type as large as the rows of a page allow on this screen.
+    const int perPage = std::max(t_.live.rowsPerPage, 1);
+    const int rowHeight = std::max(height() - 200, 200) / (perPage + 1);
+    QFont rowFont = font();
+    rowFont.setPixelSize(std::clamp(rowHeight * 6 / 10, 14, 96));
+    QFont titleFont = rowFont;
+    titleFont.setBold(true);
+    LabelClub->setFont(titleFont);
+    QFont subtitle = rowFont;
+    subtitle.setPixelSize(std::max(rowFont.pixelSize() * 3 / 4, 12));
+    LabelTitolo->setFont(subtitle);
+    for (QLabel* label : rowLabels_)
+        delete label;
+    rowLabels_.clear();
+    // Position, pair and names, and the percentage: nothing of any board.
+    const size_t first = 1 + static_cast<size_t>(page_ * perPage);
+    int gridRow = 0;
+    for (size_t row = first; row < rows_.size() && row < first + static_cast<size_t>(perPage);
+         ++row, ++gridRow) {
+        const RankingRow& r = rows_[row];
+        const std::string cells[4] = {withoutSpaces(r[0]) + ".", withoutSpaces(r[1]), withoutSpaces(r[2]),
+                                      withoutSpaces(r[4]) + " %"};
+        for (int column = 0; column < 4; ++column) {
+            auto* label = new QLabel(this);
+            label->setFont(rowFont);
+            label->setTextFormat(Qt::PlainText);
+            label->setText(shownText(cells[column]));
+            label->setAlignment(column == 2 ? Qt::AlignLeft | Qt::AlignVCenter
+                                            : Qt::AlignRight | Qt::AlignVCenter);
+            rowsGrid_->addWidget(label, gridRow, column);
+            rowLabels_.push_back(label);
+        }
+    }
+    if (pages() > 1)
+        LabelTitolo->setText(LabelTitolo->text().section("  (", 0, 0) +
+                             QString("  (pagina %1 di %2)").arg(page_ + 1).arg(pages()));
+}
+
+std::vector<QString> TProiezione::rowTexts() const {
+    std::vector<QString> texts;
+    for (size_t k = 0; k + 3 < rowLabels_.size(); k += 4) {
+        texts.push_back(rowLabels_[k]->text() + " " + rowLabels_[k + 1]->text() + " " +
+                        rowLabels_[k + 2]->text() + " " + rowLabels_[k + 3]->text());
+    }
+    return texts;
+}
+
+}  // namespace tavolario::ui
