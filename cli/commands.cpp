@@ -288,14 +288,28 @@ int runWatch(Program& p, const StatusOptions& options, const std::optional<std::
     return 130;
 }
 
+namespace {
+
+// A report of an evening still in play says so on the console too.
+void tellIfProvisional(const Tournament& t) {
+    if (!t.rankingHeading.empty() && t.rankingHeading != kFinalTitle)
+        std::cerr << "ATTENZIONE: " << t.rankingHeading << "\n";
+}
+
+}  // namespace
+
 int runResults(Program& p, const RankOptions& options, const std::string& output) {
     setUpRanking(p, options);
-    return rankByMatchpoints(*p.t, p.ui) && saveResults(*p.t, output, p.ui) ? 0 : 1;
+    if (!rankByMatchpoints(*p.t, p.ui)) return 1;
+    tellIfProvisional(*p.t);
+    return saveResults(*p.t, output, p.ui) ? 0 : 1;
 }
 
 int runHtml(Program& p, const RankOptions& options, const std::string& output) {
     setUpRanking(p, options);
-    return rankByMatchpoints(*p.t, p.ui) && publishResults(*p.t, output, p.ui) ? 0 : 1;
+    if (!rankByMatchpoints(*p.t, p.ui)) return 1;
+    tellIfProvisional(*p.t);
+    return publishResults(*p.t, output, p.ui) ? 0 : 1;
 }
 
 int runMovementReport(Program& p, const GenerateOptions& options, MovementReport report,

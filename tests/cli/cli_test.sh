@@ -190,5 +190,32 @@ grep -q "^1,2,.*,3NT,-2,E,K♥,100," "$nights"/A/OUT_*.txt || { echo "FAIL sessi
   { echo "FAIL session: log of corrections"; failures=$((failures + 1)); }
 [ ! -e "$nights/A/Tavolario-in-uso.txt" ] || { echo "FAIL session: lock left behind"; failures=$((failures + 1)); }
 
+# The evening live: status while results are missing (3) and once complete
+# (0); watch ends at once on a complete evening; rank says "provvisoria".
+live="$scratch/live"
+"$cli" generate --kind Mitchell --tables 4 --boards-per-round 2 --per-table --folder "$live" >/dev/null 2>&1
+"$cli" status --folder "$live" --per-table >"$scratch/out" 2>"$scratch/err"
+[ $? -eq 3 ] && grep -q "^Risultati: 0 di 24$" "$scratch/out" ||
+  { echo "FAIL status before play"; cat "$scratch/out"; failures=$((failures + 1)); }
+"$cli" play --folder "$live" --per-table --names --seed 2 >/dev/null 2>&1
+cp "$live/OUT_T3.txt" "$scratch/OUT_T3.full"
+head -n 4 "$scratch/OUT_T3.full" >"$live/OUT_T3.txt"
+"$cli" status --folder "$live" --per-table >"$scratch/out" 2>"$scratch/err"
+[ $? -eq 3 ] && grep -q "^     3   2/2   1/2     .$" "$scratch/out" &&
+  grep -q "^Risultati: 21 di 24 - turno 3 - indietro: 3$" "$scratch/out" ||
+  { echo "FAIL status in play"; cat "$scratch/out"; failures=$((failures + 1)); }
+"$cli" rank --provisional --folder "$live" --per-table >"$scratch/out" 2>&1
+head -n 1 "$scratch/out" | grep -q "^Classifica provvisoria — turno 3, 21 di 24 risultati$" ||
+  { echo "FAIL rank provisional"; cat "$scratch/out"; failures=$((failures + 1)); }
+"$cli" html --folder "$live" --per-table --output "$scratch/live.html" >/dev/null 2>"$scratch/err"
+grep -q "ATTENZIONE: Classifica provvisoria" "$scratch/err" && grep -q "Board ancora in gioco" "$scratch/live.html" ||
+  { echo "FAIL html provisional"; failures=$((failures + 1)); }
+cp "$scratch/OUT_T3.full" "$live/OUT_T3.txt"
+timeout 20 "$cli" watch --folder "$live" --per-table --html "$scratch/live.html" >"$scratch/out" 2>&1
+[ $? -eq 0 ] && grep -q "Risultati: 24 di 24" "$scratch/out" && grep -q "^Serata completa.$" "$scratch/out" &&
+  ! grep -q "Board ancora in gioco" "$scratch/live.html" ||
+  { echo "FAIL watch"; cat "$scratch/out"; failures=$((failures + 1)); }
+"$cli" status --folder "$live" --per-table >/dev/null 2>&1 || { echo "FAIL status complete"; failures=$((failures + 1)); }
+
 [ "$failures" -eq 0 ] && echo "all command-line checks passed"
 exit "$failures"
