@@ -2,9 +2,12 @@
 // main window would, run the command, print what a window would show.
 #include "commands.h"
 
+#if TAVOLARIO_PRINTING
 #include <QGuiApplication>
+#endif
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <iomanip>
 #include <iostream>
@@ -21,8 +24,11 @@
 #include "core/records/movement_rules.h"
 #include "core/state/conversion.h"
 #include "core/state/display_text.h"
+#include "core/state/system_path.h"
 #include "sim/table_terminals.h"
+#if TAVOLARIO_PRINTING
 #include "ui/painter_canvas.h"
+#endif
 
 namespace tavolario::cli {
 namespace {
@@ -30,7 +36,7 @@ namespace {
 // Makes the folder when it is not there and sets it as the tournament folder.
 void useCreatedFolder(Tournament& t, const std::string& folder) {
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    std::filesystem::create_directories(systemPath(folder), error);
     setTournamentFolder(t, folder);
 }
 
@@ -108,8 +114,27 @@ void printResults(const Tournament& t) {
 
 }  // namespace
 
+namespace {
+
+// The user's documents folder, for the tournaments when the working folder
+// cannot take them; empty when the system does not say.
+std::string documentsFolder() {
+#if defined(_WIN32)
+    if (const wchar_t* profile = ::_wgetenv(L"USERPROFILE"); profile != nullptr)
+        return utf8Path(std::filesystem::path(profile) / "Documents");
+#else
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+        return utf8Path(systemPath(home) / "Documents");
+#endif
+    return "";
+}
+
+}  // namespace
+
 Program::Program() : t(std::make_unique<Tournament>()) {
-    startProgram(*t, std::filesystem::current_path().string());
+    std::error_code error;
+    const std::filesystem::path working = std::filesystem::current_path(error);
+    startProgram(*t, error ? std::string(".") : utf8Path(working), documentsFolder());
 }
 
 void useFolder(Program& p, const std::optional<std::string>& folder) {
@@ -322,6 +347,7 @@ int runMovementReport(Program& p, const GenerateOptions& options, MovementReport
     return saved ? 0 : 1;
 }
 
+#if TAVOLARIO_PRINTING
 int runPdf(Program& p, PrintedReport report, const RankOptions& rankOptions,
            const GenerateOptions& generateOptions, const std::string& output) {
     // The layouts need fonts, not a display.
@@ -343,6 +369,12 @@ int runPdf(Program& p, PrintedReport report, const RankOptions& rankOptions,
     }
     return printed && saveDocument(output, printer.bytes(), p.ui) ? 0 : 1;
 }
+#else
+int runPdf(Program&, PrintedReport, const RankOptions&, const GenerateOptions&, const std::string&) {
+    std::cerr << "ERRORE: Questa versione del programma non stampa: manca la stampa (Qt)\n";
+    return 1;
+}
+#endif
 
 int runDemo(Program& p, const std::optional<std::string>& folder) {
     Tournament& t = *p.t;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs all tests: the layout check of the sources, then the tests
 # built by GCC optimised, by GCC under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and by Clang; then each fuzz target briefly.
+# UndefinedBehaviorSanitizer, and by Clang; the Windows build under Wine;
+# then each fuzz target briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -20,6 +21,9 @@ run() {
 run build -DCMAKE_BUILD_TYPE=Release
 run build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTAVOLARIO_SANITIZE=ON
 run build-clang -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ -DTAVOLARIO_BENCHMARKS=OFF
+
+# The core, the command line and the tests built for Windows and run under Wine.
+scripts/test-windows.sh
 
 # The fuzz targets, a few seconds each, so that they keep building and running.
 scripts/fuzz.sh 5

@@ -10,6 +10,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTranslator>
 #include <clocale>
 #include <cstring>
@@ -63,7 +64,9 @@ int main(int argc, char** argv) {
                                               argc == 5 ? argv[4] : nullptr);
 
     auto t = std::make_unique<tavolario::Tournament>();
-    tavolario::startProgram(*t, QDir::currentPath().toStdString());
+    tavolario::startProgram(
+        *t, QDir::currentPath().toStdString(),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString());
     // The windows keep their tournament folder while it is theirs; a folder
     // given on the command line (a desktop file, a file manager) is the first.
     t->claim.keep = true;

@@ -6,6 +6,7 @@
 #include "core/commands/folder_lock.h"
 #include "core/commands/manual_entry.h"
 #include "core/files/pair_names.h"
+#include "core/state/system_path.h"
 
 namespace tavolario {
 
@@ -58,7 +59,7 @@ bool savePairNames(Tournament& t, const std::string& path, Dialogs& ui) {
     if (path.empty()) return false;
     // The names file of the tournament folder is the folder's: saved only
     // while the folder is this program's, and only over what was read.
-    const bool folderNames = path == t.setup.tournamentFolder + "Coppie.txt";
+    const bool folderNames = samePath(path, t.setup.tournamentFolder + "Coppie.txt");
     if (folderNames && (!mayWriteFolder(t, ui) || !unchangedSinceRead(t, {"Coppie.txt"}, ui))) return false;
     if (!savePairEditor(t, path, ui)) return false;
     if (folderNames) stampWritten(t, {"Coppie.txt"});

@@ -11,6 +11,7 @@
 #include "core/scoring/duplicate_score.h"
 #include "core/state/conversion.h"
 #include "core/state/setup_rules.h"
+#include "core/state/system_path.h"
 
 namespace tavolario {
 namespace {
@@ -170,7 +171,7 @@ LiveRead readLive(const Tournament& t) {
         // Before the first result no OUT file is there: an evening with none yet.
         bool anyOut = false;
         for (const std::string& name : outFileNames(evening->results, t.setup.perTable))
-            anyOut = anyOut || std::filesystem::exists(t.setup.tournamentFolder + name);
+            anyOut = anyOut || std::filesystem::exists(systemPath(t.setup.tournamentFolder + name));
         const bool outRead = !anyOut || readOutStep(*evening, folder, t.setup.perTable, held);
         if (outRead) {
             evening->outRead = true;  // the results so far, none before the first

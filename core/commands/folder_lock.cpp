@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/files/lock_file.h"
+#include "core/state/system_path.h"
 
 namespace tavolario {
 namespace {
@@ -21,7 +22,7 @@ bool holding(const Tournament& t) {
 std::optional<LockHolder> take(Tournament& t, Dialogs& ui) {
     const std::string& folder = t.setup.tournamentFolder;
     std::error_code error;
-    if (folder.empty() || !std::filesystem::is_directory(folder, error)) return std::nullopt;
+    if (folder.empty() || !std::filesystem::is_directory(systemPath(folder), error)) return std::nullopt;
     if (!t.claim.keep) {
         // Only looking: the folder is free unless a running program holds it.
         const std::optional<LockHolder> there = readLock(folder);

@@ -18,6 +18,7 @@
 #include "core/scoring/matchpoints.h"
 #include "core/scoring/rankings.h"
 #include "core/state/conversion.h"
+#include "core/state/system_path.h"
 
 namespace tavolario {
 namespace {
@@ -105,7 +106,7 @@ std::string folderSignature(const Tournament& t) {
     names.push_back("Coppie.txt");
     for (const std::string& name : names) {
         std::error_code error;
-        const std::filesystem::path path(t.setup.tournamentFolder + name);
+        const std::filesystem::path path = systemPath(t.setup.tournamentFolder + name);
         const auto size = std::filesystem::file_size(path, error);
         if (error) continue;
         const auto time = std::filesystem::last_write_time(path, error);

@@ -10,6 +10,7 @@
 #include "core/commands/folder_lock.h"
 #include "core/files/safe_file.h"
 #include "core/state/setup_rules.h"
+#include "core/state/system_path.h"
 
 namespace tavolario {
 namespace {
@@ -25,8 +26,9 @@ bool writeWithRule(Tournament& t, std::string& field, const std::string& value, 
 
 }  // namespace
 
-void startProgram(Tournament& t, const std::string& currentDirectory) {
-    startUp(t, currentDirectory);
+void startProgram(Tournament& t, const std::string& currentDirectory, const std::string& documentsFolder) {
+    const bool writable = documentsFolder.empty() || folderTakesFiles(currentDirectory);
+    startUp(t, writable ? currentDirectory : documentsFolder);
 }
 
 bool setMovementKind(Tournament& t, const std::string& kind, Dialogs& ui) {
@@ -78,7 +80,7 @@ bool newTournament(Tournament& t, Dialogs& ui, SaveFileDialog& dialog) {
     if (path.empty()) return false;
     std::istringstream existing;
     if (!openForReading(path, existing)) {
-        std::ofstream created(path, std::ios::binary | std::ios::app);
+        std::ofstream created(systemPath(path), std::ios::binary | std::ios::app);
         if (!created) {
             ui.message("Apertura file", "ERRORE");
             return false;

@@ -13,7 +13,11 @@ namespace tavolario {
 
 // Fills a fresh tournament with the start-up defaults; currentDirectory is
 // the program folder, without a trailing separator.
-void startProgram(Tournament& t, const std::string& currentDirectory);
+// The tournaments go under the working folder, or under documentsFolder
+// (when given) where the working folder cannot be written, as the install
+// folder a shortcut starts the program in.
+void startProgram(Tournament& t, const std::string& currentDirectory,
+                  const std::string& documentsFolder = "");
 
 // "Torneo": the movement kind, with its rule.
 bool setMovementKind(Tournament& t, const std::string& kind, Dialogs& ui);

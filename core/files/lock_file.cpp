@@ -2,8 +2,6 @@
 // "chiave=", created exclusively and removed only by its holder.
 #include "core/files/lock_file.h"
 
-#include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <random>
 #include <sstream>
@@ -12,9 +10,10 @@
 #include "core/files/text_lines.h"
 #include "core/state/conversion.h"
 
-#include <fcntl.h>
+#if !defined(_WIN32)
 #include <pwd.h>
 #include <unistd.h>
+#endif
 
 namespace tavolario {
 namespace {
@@ -23,8 +22,10 @@ std::string userName() {
     for (const char* variable : {"USER", "USERNAME", "LOGNAME"}) {
         if (const char* value = std::getenv(variable); value != nullptr && *value != '\0') return value;
     }
+#if !defined(_WIN32)
     if (const passwd* account = ::getpwuid(::getuid()); account != nullptr && account->pw_name != nullptr)
         return account->pw_name;
+#endif
     return "?";
 }
 
@@ -39,7 +40,7 @@ std::string lockPath(const std::string& folder) {
 
 LockHolder thisProgram() {
     std::random_device random;
-    return {userName(), machineName(), static_cast<long>(getpid()), localTimeText("%d/%m/%Y %H:%M"),
+    return {userName(), machineName(), currentProcess(), localTimeText("%d/%m/%Y %H:%M"),
             std::to_string(random()) + std::to_string(random())};
 }
 
@@ -75,14 +76,8 @@ bool holderGone(const LockHolder& holder) {
 }
 
 bool createLock(const std::string& folder, const LockHolder& holder) {
-    const std::string path = lockPath(folder);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    const std::string bytes = lockText(holder);
-    const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-    ::close(fd);
-    if (!written) ::unlink(path.c_str());
-    return written;
+    // Created exclusively: another program's lock, or a link at that name, is never written over.
+    return realDisk().createNew(lockPath(folder), lockText(holder));
 }
 
 bool lockHolds(const std::string& folder, const std::string& text) {
@@ -91,7 +86,7 @@ bool lockHolds(const std::string& folder, const std::string& text) {
 }
 
 void removeLock(const std::string& folder, const std::string& text) {
-    if (lockHolds(folder, text)) ::unlink(lockPath(folder).c_str());
+    if (lockHolds(folder, text)) realDisk().remove(lockPath(folder));
 }
 
 }  // namespace tavolario

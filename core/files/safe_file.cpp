@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "core/files/text_lines.h"
+#include "core/state/system_path.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
@@ -24,6 +25,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #define TAVOLARIO_POSIX_SYNC 1
+#elif defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#include <process.h>
+#include <sys/stat.h>
+#include <windows.h>
 #endif
 
 namespace tavolario {
@@ -92,9 +99,9 @@ std::vector<std::string> markerNames(const std::string& folder) {
 std::vector<std::string> leftoverTemporaries(const std::string& folder, std::vector<std::string>* targets) {
     std::vector<std::string> found;
     std::error_code error;
-    const fs::path where = folder.empty() ? fs::path(".") : fs::path(folder);
+    const fs::path where = folder.empty() ? fs::path(".") : systemPath(folder);
     for (fs::directory_iterator it(where, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
+        const std::string name = utf8Path(it->path().filename());
         std::string target;
         if (!isTemporaryName(name, target)) continue;
         found.push_back(name);
@@ -110,7 +117,7 @@ bool writeTemporary(Disk& disk, const std::string& target, const std::string& by
         temporary = target + kTemporaryInfix + std::to_string(device()) + kTemporarySuffix;
         if (disk.createNew(temporary, bytes)) return true;
         std::error_code error;
-        if (!fs::exists(fs::symlink_status(temporary, error)))
+        if (!fs::exists(fs::symlink_status(systemPath(temporary), error)))
             return false;  // not a name clash: a real failure
     }
     return false;
@@ -118,30 +125,70 @@ bool writeTemporary(Disk& disk, const std::string& target, const std::string& by
 
 }  // namespace
 
+namespace {
+
+// Creates a file that is not there, exclusively: an existing file, or a link
+// planted at that name, makes it fail instead of being followed or emptied.
+std::FILE* createExclusively(const std::string& path) {
+#if defined(_WIN32)
+    // The C runtime ignores fopen's "x": the system's own exclusive create.
+    const int descriptor =
+        ::_wopen(systemPath(path).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+    if (descriptor < 0) return nullptr;
+    std::FILE* file = ::_fdopen(descriptor, "wb");
+    if (file == nullptr) ::_close(descriptor);
+    return file;
+#else
+    return std::fopen(path.c_str(), "wbx");
+#endif
+}
+
+// Asks the system to put what was written on the disk.
+bool flushToDisk(std::FILE* file) {
+#if defined(TAVOLARIO_POSIX_SYNC)
+    return ::fsync(::fileno(file)) == 0;
+#elif defined(_WIN32)
+    return ::_commit(::_fileno(file)) == 0;
+#else
+    (void)file;
+    return true;
+#endif
+}
+
+}  // namespace
+
 bool Disk::createNew(const std::string& path, const std::string& bytes) {
-    // "x": the file is created exclusively, so an existing file or a link
-    // planted at that name makes it fail instead of being followed.
-    std::FILE* file = std::fopen(path.c_str(), "wbx");
+    std::FILE* file = createExclusively(path);
     if (file == nullptr) return false;
     bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     written = std::fflush(file) == 0 && written;
-#ifdef TAVOLARIO_POSIX_SYNC
-    written = ::fsync(::fileno(file)) == 0 && written;
-#endif
+    written = flushToDisk(file) && written;
     written = std::fclose(file) == 0 && written;
-    if (!written) std::remove(path.c_str());
+    if (!written) {
+        std::error_code error;
+        fs::remove(systemPath(path), error);
+    }
     return written;
 }
 
 bool Disk::rename(const std::string& from, const std::string& to) {
     std::error_code error;
-    fs::rename(from, to, error);
+    fs::rename(systemPath(from), systemPath(to), error);
+#if defined(_WIN32)
+    // A file held open by another program (a spreadsheet, the terminals'
+    // software) refuses the rename for a moment: tried again for a while.
+    for (int attempt = 0; error && attempt < 20; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        error.clear();
+        fs::rename(systemPath(from), systemPath(to), error);
+    }
+#endif
     return !error;
 }
 
 void Disk::remove(const std::string& path) {
     std::error_code error;
-    fs::remove(path, error);
+    fs::remove(systemPath(path), error);
 }
 
 void Disk::syncFolder(const std::string& folder) {
@@ -170,7 +217,7 @@ constexpr auto kRenameLockPatience = std::chrono::seconds(5);
 
 // The rename lock holds "<process>@<machine>" of its writer.
 std::string renameLockOwner() {
-    return std::to_string(::getpid()) + "@" + machineName();
+    return std::to_string(currentProcess()) + "@" + machineName();
 }
 
 // True when the lock was left by a writer that has ended.
@@ -186,9 +233,10 @@ bool renameLockAbandoned(const std::string& path) {
 // younger than the patience, and its writer (on this machine) still runs.
 bool renameLockThere(const std::string& folder) {
     std::error_code error;
-    const fs::path path = joinPath(folder, kRenameLock);
+    const std::string lock = joinPath(folder, kRenameLock);
+    const fs::path path = systemPath(lock);
     if (!fs::exists(fs::symlink_status(path, error))) return false;
-    if (renameLockAbandoned(path.string())) return false;
+    if (renameLockAbandoned(lock)) return false;
     const auto written = fs::last_write_time(path, error);
     if (error) return true;
     return fs::file_time_type::clock::now() - written < kRenameLockPatience;
@@ -197,37 +245,31 @@ bool renameLockThere(const std::string& folder) {
 // Takes the rename lock of folder, waiting for another writer's; a lock
 // whose writer has ended, or older than the patience, is taken over.
 bool takeRenameLock(const std::string& folder) {
-#ifdef TAVOLARIO_POSIX_SYNC
     const std::string path = joinPath(folder, kRenameLock);
     const std::string owner = renameLockOwner();
     const auto until = Clock::now() + kRenameLockPatience;
     for (;;) {
-        const int descriptor =
-            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (descriptor >= 0) {
-            const bool written =
-                ::write(descriptor, owner.data(), owner.size()) == static_cast<ssize_t>(owner.size());
-            ::close(descriptor);
-            (void)written;  // an empty lock still holds the others off, for the patience
+        if (std::FILE* file = createExclusively(path)) {
+            // An empty lock still holds the others off, for the patience.
+            std::fwrite(owner.data(), 1, owner.size(), file);
+            std::fclose(file);
             return true;
         }
-        if (errno != EEXIST) return false;  // a folder that cannot take it: the renames go on unguarded
+        std::error_code error;
+        // A folder that cannot take it: the renames go on unguarded.
+        if (!fs::exists(fs::symlink_status(systemPath(path), error))) return false;
         if (Clock::now() > until || !renameLockThere(folder)) {
-            ::unlink(path.c_str());
+            fs::remove(systemPath(path), error);
             continue;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-#else
-    (void)folder;
-    return false;
-#endif
 }
 
 void giveRenameLock(const std::string& folder, bool taken) {
     if (!taken) return;
     std::error_code error;
-    fs::remove(joinPath(folder, kRenameLock), error);
+    fs::remove(systemPath(joinPath(folder, kRenameLock)), error);
 }
 
 }  // namespace
@@ -244,7 +286,7 @@ bool FileSet::write() {
     // (its temporaries, its marker) are never taken for an interrupted save.
     const std::string markerPath = joinPath(folder_, kSaveMarker);
     std::error_code markerError;
-    const bool markerThere = fs::exists(fs::symlink_status(markerPath, markerError));
+    const bool markerThere = fs::exists(fs::symlink_status(systemPath(markerPath), markerError));
     const bool locked = (files_.size() > 1 || markerThere) && takeRenameLock(folder_);
     struct Release {
         const std::string& folder;
@@ -362,12 +404,13 @@ FileRead readWholeFile(const std::string& path, std::string& bytes, size_t limit
     if (outcome != FileRead::Read) bytes.clear();
     return outcome;
 #else
-    (void)followLinks;
     std::error_code error;
-    if (!fs::exists(path, error) || fs::is_directory(path, error)) return FileRead::Missing;
-    if (!fs::is_regular_file(path, error)) return FileRead::NotAFile;
-    if (fs::file_size(path, error) > limit) return FileRead::TooLarge;
-    std::ifstream in(path, std::ios::binary);
+    const fs::path where = systemPath(path);
+    const fs::file_status status = followLinks ? fs::status(where, error) : fs::symlink_status(where, error);
+    if (!fs::exists(status) || fs::is_directory(status)) return FileRead::Missing;
+    if (!fs::is_regular_file(status)) return FileRead::NotAFile;
+    if (fs::file_size(where, error) > limit) return FileRead::TooLarge;
+    std::ifstream in(where, std::ios::binary);
     if (!in) return FileRead::Missing;
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return bytes.size() > limit ? FileRead::TooLarge : FileRead::Read;
@@ -390,9 +433,9 @@ std::string refusedFileMessage(const std::string& name, FileRead read) {
 std::vector<std::string> exchangeFilesIn(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code error;
-    const fs::path where = folder.empty() ? fs::path(".") : fs::path(folder);
+    const fs::path where = folder.empty() ? fs::path(".") : systemPath(folder);
     for (fs::directory_iterator it(where, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
+        const std::string name = utf8Path(it->path().filename());
         if (isExchangeFileName(name)) names.push_back(name);
     }
     std::sort(names.begin(), names.end());
@@ -402,14 +445,14 @@ std::vector<std::string> exchangeFilesIn(const std::string& folder) {
 bool moveIntoSubfolder(const std::string& folder, const std::vector<std::string>& names,
                        const std::string& sub) {
     std::error_code error;
-    const fs::path target = fs::path(folder.empty() ? "." : folder) / sub;
+    const fs::path target = (folder.empty() ? fs::path(".") : systemPath(folder)) / systemPath(sub);
     if (!fs::create_directory(target, error) || error) return false;
     std::vector<std::string> moved;
     for (const std::string& name : names) {
-        fs::rename(joinPath(folder, name), target / name, error);
+        fs::rename(systemPath(joinPath(folder, name)), target / systemPath(name), error);
         if (error) {
             for (const std::string& back : moved)
-                fs::rename(target / back, joinPath(folder, back), error);
+                fs::rename(target / systemPath(back), systemPath(joinPath(folder, back)), error);
             return false;
         }
         moved.push_back(name);
@@ -418,20 +461,45 @@ bool moveIntoSubfolder(const std::string& folder, const std::vector<std::string>
 }
 
 std::string machineName() {
-#ifdef TAVOLARIO_POSIX_SYNC
+#if defined(TAVOLARIO_POSIX_SYNC)
     char machine[256] = {};
     if (::gethostname(machine, sizeof machine - 1) == 0) return machine;
+#elif defined(_WIN32)
+    char machine[MAX_COMPUTERNAME_LENGTH + 1] = {};
+    DWORD size = sizeof machine;
+    if (::GetComputerNameA(machine, &size)) return std::string(machine, size);
 #endif
     return "?";
 }
 
-bool processEnded(const std::string& machine, long process) {
-#ifdef TAVOLARIO_POSIX_SYNC
-    if (machine != machineName() || process <= 0) return false;
-    return ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
+bool folderTakesFiles(const std::string& folder) {
+    const fs::path probe =
+        systemPath(folder) / systemPath("tavolario-prova-" + std::to_string(currentProcess()) + ".tmp");
+    std::error_code error;
+    if (!realDisk().createNew(utf8Path(probe), "")) return false;
+    fs::remove(probe, error);
+    return true;
+}
+
+long currentProcess() {
+#if defined(_WIN32)
+    return static_cast<long>(::_getpid());
 #else
-    (void)machine;
-    (void)process;
+    return static_cast<long>(::getpid());
+#endif
+}
+
+bool processEnded(const std::string& machine, long process) {
+    if (machine != machineName() || process <= 0) return false;
+#if defined(TAVOLARIO_POSIX_SYNC)
+    return ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
+#elif defined(_WIN32)
+    const HANDLE handle = ::OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(process));
+    if (handle == nullptr) return ::GetLastError() == ERROR_INVALID_PARAMETER;  // no such process
+    const bool ended = ::WaitForSingleObject(handle, 0) == WAIT_OBJECT_0;
+    ::CloseHandle(handle);
+    return ended;
+#else
     return false;
 #endif
 }

@@ -115,6 +115,13 @@ std::string machineName();
 // machine is never taken for ended.
 bool processEnded(const std::string& machine, long process);
 
+// The number of this program's process.
+long currentProcess();
+
+// Returns true when a file can be created in folder (which may or may not
+// end with its separator): tried with a file of its own, removed at once.
+bool folderTakesFiles(const std::string& folder);
+
 // Opens a file for reading as bytes; returns false when it is missing, is a
 // folder, is not a regular file or cannot be opened.
 bool openForReading(const std::string& path, std::istringstream& in);

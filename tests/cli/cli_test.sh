@@ -217,5 +217,16 @@ timeout 20 "$cli" watch --folder "$live" --per-table --html "$scratch/live.html"
   { echo "FAIL watch"; cat "$scratch/out"; failures=$((failures + 1)); }
 "$cli" status --folder "$live" --per-table >/dev/null 2>&1 || { echo "FAIL status complete"; failures=$((failures + 1)); }
 
+# Folders and names with accents through the commands.
+accented="$scratch/Martedì–Łódź"
+"$cli" demo --folder "$accented" >/dev/null 2>&1
+printf ' Niccolò Caffè - Pirò\r\n' >"$scratch/names" && tail -n +2 "$accented/Coppie.txt" >>"$scratch/names"
+cp "$scratch/names" "$accented/Coppie.txt"
+"$cli" rank --folder "$accented" >"$scratch/out" 2>&1 && grep -q "Niccolò Caffè - Pirò" "$scratch/out" ||
+  { echo "FAIL accents: rank"; failures=$((failures + 1)); }
+"$cli" html --folder "$accented" --output "$accented/Risultati.html" >/dev/null 2>&1 &&
+  grep -q "Niccolò Caffè - Pirò" "$accented/Risultati.html" || { echo "FAIL accents: html"; failures=$((failures + 1)); }
+"$cli" status --folder "$accented" >/dev/null 2>&1 || { echo "FAIL accents: status"; failures=$((failures + 1)); }
+
 [ "$failures" -eq 0 ] && echo "all command-line checks passed"
 exit "$failures"

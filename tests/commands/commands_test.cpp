@@ -4,6 +4,8 @@
 // tournament as it was.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/commands/entry_commands.h"
 #include "core/commands/result_commands.h"
 #include "core/commands/setup_commands.h"
@@ -30,6 +32,17 @@ std::unique_ptr<Tournament> fixtureTournament(const ScratchFolder& folder) {
     setTournamentFolder(*t, folder.path().string());
     setFileMode(*t, true);
     return t;
+}
+
+TEST(Commands, TheTournamentsGoUnderTheDocumentsWhenTheWorkingFolderCannotTakeThem) {
+    ScratchFolder documents, working;
+    Tournament t;
+    startProgram(t, working.path().string(), documents.path().string());
+    EXPECT_EQ(t.programFolder, working.path().string());
+    // A working folder that cannot be written (gone, or the install folder).
+    startProgram(t, (working.path() / "non-esiste").string(), documents.path().string());
+    EXPECT_EQ(t.programFolder, documents.path().string());
+    EXPECT_TRUE(std::filesystem::is_empty(working.path()));  // the probe left nothing
 }
 
 TEST(Commands, TheNumberErrorEndsTheCommandWithItsOwnBox) {

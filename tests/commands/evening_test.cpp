@@ -3,14 +3,13 @@
 // look but not save; a save never undoes what another program wrote.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include "core/commands/entry_commands.h"
 #include "core/commands/folder_lock.h"
 #include "core/commands/result_commands.h"
 #include "core/commands/setup_commands.h"
 #include "core/commands/tournament_commands.h"
 #include "core/commands/view_commands.h"
+#include "core/files/safe_file.h"
 #include "sim/table_terminals.h"
 #include "test_support.h"
 
@@ -273,8 +272,7 @@ TEST(OneEvening, ASaveNeverUndoesWhatAnotherProgramWroteSinceTheReading) {
 TEST(OneEvening, ALockLeftByAProgramThatEndedIsTakenOverWithANote) {
     ScratchFolder a;
     playedEvening(a);
-    char machine[256] = {};
-    gethostname(machine, sizeof machine - 1);
+    const std::string machine = machineName();
     // A process number no process has: above the system's largest.
     spit(a.path() / "Tavolario-in-uso.txt",
          std::string("utente=mario\r\nmacchina=") + machine +
@@ -287,7 +285,7 @@ TEST(OneEvening, ALockLeftByAProgramThatEndedIsTakenOverWithANote) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].caption, "AVVISO");
     EXPECT_NE(ui.messages[0].text.find("mario"), std::string::npos);
-    EXPECT_NE(slurp(a.path() / "Tavolario-in-uso.txt").find("processo=" + std::to_string(getpid())),
+    EXPECT_NE(slurp(a.path() / "Tavolario-in-uso.txt").find("processo=" + std::to_string(currentProcess())),
               std::string::npos);
     releaseFolder(*t);
 }

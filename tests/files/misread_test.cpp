@@ -9,8 +9,10 @@
 #include <map>
 #include <thread>
 
+#if !defined(_WIN32)
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include "core/commands/evening.h"
 #include "core/commands/result_commands.h"
@@ -39,6 +41,7 @@ std::unique_ptr<Tournament> fixture(const ScratchFolder& folder, const char* nam
     return t;
 }
 
+#if !defined(_WIN32)
 TEST(Misread, APipeOrADeviceAtAFileNameIsRefusedWithItsNameAndNeverWaitedOn) {
     struct Case {
         const char* file;
@@ -70,6 +73,7 @@ TEST(Misread, APipeOrADeviceAtAFileNameIsRefusedWithItsNameAndNeverWaitedOn) {
     ASSERT_EQ(mkfifo((folder.path() / kSaveMarker).c_str(), 0600), 0);
     EXPECT_TRUE(interruptedSave(folder.text()).empty());
 }
+#endif
 
 TEST(Misread, ThePerTableReaderTakesOnlyTheResultOfTheInFilesSlotAtItsPlace) {
     // Table 1 of the fixture plays boards 1, 2, 3 with pairs 1 and 101, 103, 102.
@@ -170,11 +174,13 @@ TEST(Misread, AScoreThatIsNotItsContractsIsListedButKept) {
 
 TEST(Misread, TheMarkerIsTheProgramsOwnSmallFileOrNothing) {
     ScratchFolder folder, elsewhere;
+#if !defined(_WIN32)
     // Through a link it is not read: a link to another file would list its lines.
     spit(elsewhere.path() / "lista.txt", "OUT_1.txt\r\n");
     std::filesystem::create_symlink(elsewhere.path() / "lista.txt", folder.path() / kSaveMarker);
     EXPECT_TRUE(interruptedSave(folder.text()).empty());
     std::filesystem::remove(folder.path() / kSaveMarker);
+#endif
     // Only names of the program's own files count.
     spit(folder.path() / kSaveMarker, "OUT_T1.txt\r\n../../etc/passwd\r\nIN_3.txt\r\nqualcosa\r\n");
     EXPECT_EQ(interruptedSave(folder.text()), (std::vector<std::string>{"IN_3.txt", "OUT_T1.txt"}));

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#if !defined(_WIN32)
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <map>
@@ -112,11 +114,17 @@ TEST(FileSet, TheWritersReportAFullDiskAndKeepTheOldFiles) {
 
 TEST(FileSet, ALinkIsNeverFollowedAndTwoWritersNeverTearAFile) {
     ScratchFolder folder, outside;
+    // A file already at the name is neither emptied nor written over.
+    spit(folder.path() / "there.txt", "untouched");
+    EXPECT_FALSE(realDisk().createNew(folder.text() + "there.txt", "bytes"));
+    EXPECT_EQ(slurp(folder.path() / "there.txt"), "untouched");
+#if !defined(_WIN32)
     spit(outside.path() / "target.txt", "untouched");
     const std::string link = folder.text() + "planted";
     std::filesystem::create_symlink(outside.path() / "target.txt", link);
     EXPECT_FALSE(realDisk().createNew(link, "bytes"));
     EXPECT_EQ(slurp(outside.path() / "target.txt"), "untouched");
+#endif
 
     const std::string path = folder.text() + "Classifica.txt";
     const std::string first(200000, '1'), second(200000, '2');
@@ -131,6 +139,7 @@ TEST(FileSet, ALinkIsNeverFollowedAndTwoWritersNeverTearAFile) {
     EXPECT_TRUE(result == first || result == second);
 }
 
+#if !defined(_WIN32)
 TEST(FileSet, AKilledSaveLeavesTheOldSetTheNewSetOrTheMarker) {
     ScratchFolder folder;
     auto t = testing::freshTournament();
@@ -194,6 +203,7 @@ TEST(FileSet, AKilledSaveLeavesTheOldSetTheNewSetOrTheMarker) {
     RecordProperty("beforeRenames", beforeRenames);
     RecordProperty("whole", whole);
 }
+#endif
 
 }  // namespace
 }  // namespace tavolario

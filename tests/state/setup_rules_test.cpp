@@ -26,10 +26,11 @@ void expectDerived(const Tournament& t, const Derived& d) {
 
 TEST(StartUp, FillsTheDefaultsAndTheProgramFolders) {
     auto t = freshTournament();
+    const std::string sep = folderSeparator();
     EXPECT_EQ(t->programFolder, "/gare");
-    EXPECT_EQ(t->tournamentsFolder, "/gare/Tornei/");
-    EXPECT_EQ(t->helpFilePath, "/gare/Help/DEZUVURUVADER.HLP");
-    EXPECT_EQ(t->setup.tournamentFolder, "/gare/Tornei/");
+    EXPECT_EQ(t->tournamentsFolder, "/gare" + sep + "Tornei" + sep);
+    EXPECT_EQ(t->helpFilePath, "/gare" + sep + "Help" + sep + "DEZUVURUVADER.HLP");
+    EXPECT_EQ(t->setup.tournamentFolder, "/gare" + sep + "Tornei" + sep);
     EXPECT_EQ(t->setup.movementKind, "Howell std");
     expectDerived(*t, {"5", "2", "9", "10", "18", "18"});
     EXPECT_EQ(t->roundsValue, 9);
@@ -44,7 +45,8 @@ TEST(StartUp, FillsTheDefaultsAndTheProgramFolders) {
 TEST(StartUp, AtTheRootTheJoinedPathsHoldADoubledSeparator) {
     Tournament t;
     startUp(t, "/");
-    EXPECT_EQ(t.tournamentsFolder, "//Tornei/");
+    const std::string sep = folderSeparator();
+    EXPECT_EQ(t.tournamentsFolder, "/" + sep + "Tornei" + sep);
 }
 
 TEST(SetupRules, MovementKindAndTablesDeriveTheOtherFields) {
