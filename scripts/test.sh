@@ -2,7 +2,7 @@
 # Builds and runs all tests: the layout check of the sources, then the tests
 # built by GCC optimised, by GCC under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and by Clang; the Windows build under Wine;
-# then each fuzz target briefly.
+# the Debian package; then each fuzz target briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -24,6 +24,9 @@ run build-clang -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ -DTAVOLA
 
 # The core, the command line and the tests built for Windows and run under Wine.
 scripts/test-windows.sh
+
+# The Debian package, checked with dpkg-deb and lintian and run unpacked.
+scripts/package.sh
 
 # The fuzz targets, a few seconds each, so that they keep building and running.
 scripts/fuzz.sh 5

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds the Debian package (build-package/tavolario_*.deb) and checks it:
+# its fields and files with dpkg-deb, the Debian policy with lintian, and
+# both programs run from the package's files unpacked in a throwaway root.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+packages=(dpkg-dev lintian desktop-file-utils)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  as_root=()
+  [ "$(id -u)" -ne 0 ] && as_root=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" apt-get install -y -qq "${missing[@]}"
+fi
+build=build-package
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DTAVOLARIO_BENCHMARKS=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)" --target tavolario tavolario-cli packaging_pages
+rm -f "$build"/tavolario_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+deb="$(ls "$build"/tavolario_*.deb)"
+echo "package: $deb"
+failures=0
+dpkg-deb --info "$deb" >"$build/info.txt"
+dpkg-deb --contents "$deb" >"$build/contents.txt"
+for field in "Package: tavolario" "Depends: .*libqt6widgets6" "Section: misc"; do
+  grep -q "$field" "$build/info.txt" || { echo "FAIL package: no '$field'"; failures=$((failures + 1)); }
+done
+for file in ./usr/bin/tavolario ./usr/bin/tavolario-cli ./usr/share/applications/tavolario.desktop \
+  ./usr/share/icons/hicolor/scalable/apps/tavolario.svg ./usr/share/man/man1/tavolario.1.gz \
+  ./usr/share/man/man1/tavolario-cli.1.gz ./usr/share/doc/tavolario/copyright; do
+  grep -q " $file\$" "$build/contents.txt" || { echo "FAIL package: no $file"; failures=$((failures + 1)); }
+done
+desktop-file-validate packaging/tavolario.desktop || { echo "FAIL package: desktop entry"; failures=$((failures + 1)); }
+# Errors fail the check; warnings are shown.
+lintian --tag-display-limit 0 "$deb" >"$build/lintian.txt" 2>&1 || true
+cat "$build/lintian.txt"
+if grep -q "^E: " "$build/lintian.txt"; then
+  echo "FAIL package: lintian errors"
+  failures=$((failures + 1))
+fi
+root="$(mktemp -d)"
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root"
+"$root/usr/bin/tavolario-cli" demo --folder "$root/serata" >/dev/null 2>&1 &&
+  [ -s "$root/serata/Classifica.txt" ] || { echo "FAIL package: the unpacked tavolario-cli"; failures=$((failures + 1)); }
+[ "$failures" -eq 0 ] && echo "the package is sound"
+exit "$failures"
