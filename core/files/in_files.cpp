@@ -141,7 +141,7 @@ bool writeInFiles(const GeneratedMovement& m, const std::string& folder, bool pa
     for (auto& [name, bytes] : inFileSet(m, pairFiles))
         set.add(name, std::move(bytes));
     if (set.write()) return true;
-    ui.message("Apertura file", "ERRORE");
+    ui.message(set.failureMessage("Apertura file"), "ERRORE");
     return false;
 }
 

@@ -276,7 +276,7 @@ bool writeOutFilesByTable(const LoadedResults& loaded, const std::string& folder
                 joinCrLfLines({"prefisso da sistemare"}) + joinCrLfLines(lines));
     }
     if (set.write()) return true;
-    ui.message("Di scrittura del file OUT", "ERRORE");
+    ui.message(set.failureMessage("Di scrittura del file OUT"), "ERRORE");
     return false;
 }
 
@@ -295,7 +295,7 @@ bool writeOutFilesByPair(const LoadedResults& loaded, const std::string& folder,
                 joinCrLfLines({"prefisso dei files OUT_*"}) + joinCrLfLines(lines));
     }
     if (set.write()) return true;
-    ui.message("Apertura file", "ERRORE");
+    ui.message(set.failureMessage("Apertura file"), "ERRORE");
     return false;
 }
 

@@ -280,8 +280,15 @@ void waitForSetRenames(const std::string& folder) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
+std::string FileSet::failureMessage(const std::string& writeFailure) const {
+    if (!failedReplacing_) return writeFailure;
+    return "Il file " + failed_ +
+           " non si può sostituire: forse è aperto da un altro programma. Chiuderlo e salvare di nuovo.";
+}
+
 bool FileSet::write() {
     failed_.clear();
+    failedReplacing_ = false;
     // A set is written by one writer at a time, and another writer's files
     // (its temporaries, its marker) are never taken for an interrupted save.
     const std::string markerPath = joinPath(folder_, kSaveMarker);
@@ -341,6 +348,7 @@ bool FileSet::write() {
             for (size_t rest = k; rest < temporaries.size(); ++rest)
                 disk_.remove(temporaries[rest]);
             failed_ = files_[k].first;
+            failedReplacing_ = true;
             return false;
         }
     }

@@ -54,12 +54,17 @@ class FileSet {
     // temporary file is left; failedFile() names it.
     bool write();
     const std::string& failedFile() const { return failed_; }
+    // The message of a failed write: writeFailure for a file that could not
+    // be written; a file that could not be replaced (held open by another
+    // program) is named, and the set left part new is said.
+    std::string failureMessage(const std::string& writeFailure) const;
 
   private:
     std::string folder_;
     Disk& disk_;
     std::vector<std::pair<std::string, std::string>> files_;
     std::string failed_;
+    bool failedReplacing_ = false;
 };
 
 // Writes bytes to path as a set of one file; false, leaving any old file as

@@ -110,6 +110,16 @@ TEST(FileSet, TheWritersReportAFullDiskAndKeepTheOldFiles) {
     EXPECT_FALSE(writeInFiles(t->movement, folder.text(), true, ui, full));
     EXPECT_EQ(ui.messages, (std::vector<Message>{{"Apertura file", "ERRORE"}}));
     EXPECT_EQ(folderContents(folder), before);
+    // A file that cannot be replaced (held open by another program) is named.
+    ui.messages.clear();
+    FailingDisk held(0, 3);  // the marker, then the first file, then the second refuses
+    EXPECT_FALSE(writeInFiles(t->movement, folder.text(), true, ui, held));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              "Il file IN_T2.txt non si può sostituire: forse è aperto da un altro programma. Chiuderlo e "
+              "salvare di nuovo.");
+    EXPECT_FALSE(
+        interruptedSave(folder.text()).empty());  // the set left part new is said at the next reading
 }
 
 TEST(FileSet, ALinkIsNeverFollowedAndTwoWritersNeverTearAFile) {
