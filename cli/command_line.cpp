@@ -76,6 +76,8 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
         "Stand in for the table terminals: play every board of the IN files and write the OUT files.");
     folderOption(playCommand->add_option("--folder", play.folder, "Tournament folder"));
     playCommand->add_option("--seed", play.seed, "Seed of the played results (same seed, same results)");
+    playCommand->add_option("--deal", play.deal,
+                            "Deal random hands with this seed (Smazzate.pbn) and play what they allow");
     playCommand->add_flag("--per-table", play.perTable, "Write OUT_T files (default: OUT_ files per pair)");
     playCommand->add_flag("--names", play.names, "Also write a Coppie.txt of sample names");
 
@@ -93,6 +95,17 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
     rankCommand->add_flag("--voti", rank.voti, "Rank by Voti");
     rankCommand->add_flag("--provisional", rank.provisional,
                           "\"Classifica provvisoria\": rank on the results received so far");
+
+    HandsOptions hands;
+    CLI::App* handsCommand = app.add_subcommand(
+        "hands",
+        "The hands: import a dealing machine's PBN file (--pbn, kept as Smazzate.pbn), analyse every deal "
+        "double dummy (cached in Smazzate-analisi.pbn), and print for each board one line per declarer "
+        "BOARD,SEAT,NT,S,H,D,C with the tricks, then BOARD,par,CONTRACT,SIDE,SCORE (score from "
+        "North-South).");
+    folderOption(handsCommand->add_option("--folder", hands.folder, "Tournament folder"));
+    handsCommand->add_option("--pbn", hands.pbn, "PBN file of the deals to import");
+    handsCommand->add_flag("--per-table", hands.perTable, "Read OUT_T files (default: OUT_ files per pair)");
 
     StatusOptions status;
     CLI::App* statusCommand = app.add_subcommand(
@@ -195,6 +208,7 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
     }
     if (*rankCommand) return runRank(program, rank);
     if (*statusCommand) return runStatus(program, status);
+    if (*handsCommand) return runHands(program, hands);
     if (*watchCommand) return runWatch(program, status, watchHtml);
     if (*resultsCommand) return runResults(program, rank, output);
     if (*htmlCommand) return runHtml(program, rank, htmlOutput);

@@ -14,9 +14,11 @@
 #include <memory>
 #include <thread>
 
+#include "analysis/dds_solver.h"
 #include "console_dialogs.h"
 #include "core/commands/entry_commands.h"
 #include "core/commands/folder_lock.h"
+#include "core/commands/hands_commands.h"
 #include "core/commands/live_commands.h"
 #include "core/commands/result_commands.h"
 #include "core/commands/setup_commands.h"
@@ -179,7 +181,9 @@ int runPlay(Program& p, const PlayOptions& options) {
     // nothing of the program's lock.
     useFolder(p, options.folder);
     sim::PlayOptions play{p.t->setup.tournamentFolder, options.seed, options.perTable, options.names};
-    return sim::playTournament(play, p.ui) ? 0 : 1;
+    analysis::DdsSolver solver;
+    const sim::Dealing dealing{options.deal.value_or(1), solver};
+    return sim::playTournament(play, p.ui, options.deal ? &dealing : nullptr) ? 0 : 1;
 }
 
 namespace {
@@ -260,6 +264,43 @@ std::string rankingTop(const Tournament& t, size_t pairs) {
 volatile std::sig_atomic_t interrupted = 0;
 
 }  // namespace
+
+namespace {
+
+// The analysis's progress on the console, one line at a time.
+class ConsoleWatch : public SearchWatch {
+  public:
+    void progress(int position) override {
+        if (position == last_) return;
+        last_ = position;
+        std::cerr << "Analisi a carte viste: " << position << "%\n";
+    }
+    bool cancelRequested() override { return false; }
+
+  private:
+    int last_ = -1;
+};
+
+}  // namespace
+
+int runHands(Program& p, const HandsOptions& options) {
+    Tournament& t = *p.t;
+    const FolderHold hold(t);
+    useFolder(p, options.folder);
+    setFileMode(t, options.perTable);
+    if (!openHands(t, p.ui)) return 1;
+    if (options.pbn && !importHands(t, *options.pbn, p.ui)) return 1;
+    if (!analysis::DdsSolver::available()) {
+        std::cerr << "ERRORE: questa versione del programma non ha l'analisi a carte viste\n";
+        return 1;
+    }
+    analysis::DdsSolver solver;
+    ConsoleWatch watch;
+    if (!analyseHands(t, solver, watch, p.ui)) return 1;
+    for (const std::string& line : handLines(t))
+        std::cout << line << "\n";
+    return 0;
+}
 
 int runStatus(Program& p, const StatusOptions& options) {
     useFolder(p, options.folder);
@@ -390,7 +431,11 @@ int runDemo(Program& p, const std::optional<std::string>& folder) {
     defaults.boardsPerRound = std::to_string(rules.boardsPerRound(rules.tables.proposed)->proposed);
     defaults.rounds = std::to_string(rules.rounds(rules.tables.proposed).proposed);
     if (!generateAndSave(t, defaults, p.ui)) return 1;
-    if (!sim::playTournament({dir, 1, t.setup.perTable, true}, p.ui)) return 1;
+    // The demo evening has hand records, when the analysis is there to play them.
+    sim::PlayOptions play{dir, 1, t.setup.perTable, true};
+    analysis::DdsSolver solver;
+    const sim::Dealing dealing{1, solver};
+    if (!sim::playTournament(play, p.ui, analysis::DdsSolver::available() ? &dealing : nullptr)) return 1;
     if (!rankByMatchpoints(t, p.ui)) return 1;
     // Every report is attempted, so that one that cannot be written does not
     // hide the others; the evening counts as done only when all were written.

@@ -55,6 +55,7 @@ struct PlayOptions {
     uint32_t seed = 1;
     bool perTable = false;
     bool names = false;
+    std::optional<uint32_t> deal;  // deal hands with this seed
 };
 
 // Plays every board of the folder's IN files, writing the OUT files.
@@ -67,6 +68,16 @@ struct RankOptions {
     bool voti = false;
     bool provisional = false;  // "Classifica provvisoria"
 };
+
+struct HandsOptions {
+    std::optional<std::string> folder;
+    std::optional<std::string> pbn;
+    bool perTable = false;
+};
+
+// The hands: imports the PBN file when given, analyses what is not cached,
+// and prints the double dummy lines and the par of every board with a deal.
+int runHands(Program& p, const HandsOptions& options);
 
 struct StatusOptions {
     std::optional<std::string> folder;

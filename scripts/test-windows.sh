@@ -35,15 +35,26 @@ export WINEPREFIX="$PWD/$build/wine" WINEDEBUG=-all LANG=C.UTF-8 LC_ALL=C.UTF-8
 ctest --test-dir "$build" --output-on-failure
 
 # The same evening from the Linux build and from Windows, in folders named
-# with accents, started from a working folder named with accents.
+# with accents, started from a working folder named with accents: the
+# movement, the tables' files, the names and the reports. (The Windows build
+# has no double dummy library, so neither deals hands here.)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$(nproc)" --target tavolario-cli
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/Niccolò"
-./build/tavolario-cli demo --folder "$scratch/linux" >/dev/null 2>&1
+evening() {  # evening COMMAND... FOLDER
+  local folder="${*: -1}"
+  local run=("${@:1:$#-1}")
+  "${run[@]}" generate --kind "Howell std" --tables 5 --boards-per-round 2 --rounds 9 --folder "$folder"
+  "${run[@]}" play --folder "$folder" --names --seed 1
+  "${run[@]}" results --folder "$folder" --output "$folder/Classifica.txt"
+  "${run[@]}" scorecards --kind "Howell std" --tables 5 --boards-per-round 2 --rounds 9 --folder "$folder" \
+    --output "$folder/Cartellini.txt"
+}
+evening ./build/tavolario-cli "$scratch/linux" >/dev/null 2>&1
 cli="$PWD/$build/tavolario-cli.exe"
-(cd "$scratch/Niccolò" && wine "$cli" demo --folder "Martedì–Łódź" >"$scratch/demo.out" 2>&1)
+(cd "$scratch/Niccolò" && evening wine "$cli" "Martedì–Łódź" >"$scratch/demo.out" 2>&1)
 evening="$scratch/Niccolò/Martedì–Łódź"
 failures=0
 for f in "$scratch"/linux/*.txt; do
@@ -51,7 +62,7 @@ for f in "$scratch"/linux/*.txt; do
   [ "$name" = "Tavolario-in-uso.txt" ] && continue
   cmp -s "$f" "$evening/$name" || { echo "FAIL windows: $name differs from the Linux build's"; failures=$((failures + 1)); }
 done
-[ "$(ls "$evening"/*.txt | wc -l)" -ge 25 ] || { echo "FAIL windows: the evening's files"; failures=$((failures + 1)); }
+[ "$(ls "$evening"/*.txt | wc -l)" -ge 23 ] || { echo "FAIL windows: the evening's files"; failures=$((failures + 1)); }
 (cd "$scratch/Niccolò" && wine "$cli" status --folder "Martedì–Łódź" >"$scratch/status.out" 2>&1) ||
   { echo "FAIL windows: status"; cat "$scratch/status.out"; failures=$((failures + 1)); }
 grep -q "^Risultati: 90 di 90" "$scratch/status.out" || { echo "FAIL windows: status counts"; failures=$((failures + 1)); }

@@ -12,6 +12,7 @@
 #include "core/files/file_source.h"
 #include "core/files/in_files.h"
 #include "core/files/out_files.h"
+#include "core/files/pbn_file.h"
 #include "core/files/safe_file.h"
 #include "core/files/text_lines.h"
 #include "core/records/board_result.h"
@@ -49,7 +50,56 @@ struct BoardLayout {
     int strain = 4;
     int tricks = 9;  // tricks the declaring side can take
     int passOutPercent = 3;
+    int declarerSeat = -1;  // from the hands: the seat that takes the most tricks; -1 either
 };
+
+// Deals the 52 cards of a board at random, the same for a seed and board.
+Deal dealOf(uint32_t seed, int board) {
+    Random random(seedFor(seed, board, 0xDEA1));
+    std::vector<int> cards(52);
+    for (int k = 0; k < 52; ++k)
+        cards[static_cast<size_t>(k)] = k;
+    for (int k = 51; k > 0; --k)
+        std::swap(cards[static_cast<size_t>(k)], cards[static_cast<size_t>(random.below(k + 1))]);
+    Deal deal;
+    deal.board = board;
+    static const std::string ranks = "AKQJT98765432";
+    std::vector<int> held[kSeats];
+    for (int k = 0; k < 52; ++k)
+        held[k / 13].push_back(cards[static_cast<size_t>(k)]);
+    for (int seat = 0; seat < kSeats; ++seat) {
+        std::sort(held[seat].begin(), held[seat].end());
+        for (const int card : held[seat])
+            deal.hands[seat][card / 13] += ranks[static_cast<size_t>(card % 13)];
+    }
+    return deal;
+}
+
+// The layout the hands give: the par's strain by its side's better
+// declarer, with the tricks he takes double dummy; a board whose par is
+// passed out is passed out at most tables.
+BoardLayout layoutOfHands(const DoubleDummy& dd) {
+    BoardLayout layout;
+    const Par& par = dd.par;
+    if (par.contract.size() < 2) {
+        layout.passOutPercent = 70;
+        layout.tricks = 6;
+        return layout;
+    }
+    const std::string strains = "NSHDC";  // the analysis's order
+    const int ddStrain = static_cast<int>(strains.find(par.contract[1]));
+    layout.strain = ddStrain <= 0 ? 4 : 4 - ddStrain;
+    layout.nsDeclare = par.side.find_first_of("NS") != std::string::npos && par.side != "EW" &&
+                       par.side != "E" && par.side != "W";
+    const int first = layout.nsDeclare ? 0 : 1;
+    const int better = dd.tricks[first][std::max(ddStrain, 0)] >= dd.tricks[first + 2][std::max(ddStrain, 0)]
+                           ? first
+                           : first + 2;
+    layout.declarerSeat = better;
+    layout.tricks = dd.tricks[better][std::max(ddStrain, 0)];
+    layout.passOutPercent = 0;
+    return layout;
+}
 
 BoardLayout layoutOf(uint32_t seed, int board) {
     Random random(seedFor(seed, board, 0));
@@ -131,7 +181,8 @@ void play(BoardResult& r, int table, const BoardLayout& layout, uint32_t seed) {
     const int deltas[20] = {-2, -1, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2};
     const int tricks = std::clamp(layout.tricks + deltas[random.below(20)], 0, 13);
     const int result = tricks - (6 + contract.level);
-    const int declarerSeat = (layout.nsDeclare ? 0 : 1) + 2 * random.below(2);
+    const int declarerSeat =
+        layout.declarerSeat >= 0 ? layout.declarerSeat : (layout.nsDeclare ? 0 : 1) + 2 * random.below(2);
     const bool vulnerable = (layout.nsDeclare ? r.nsVulnerable : r.ewVulnerable) == "true";
     const int declarerScore = duplicateScore(contract, vulnerable, result);
     const std::string lead =
@@ -147,7 +198,7 @@ void play(BoardResult& r, int table, const BoardLayout& layout, uint32_t seed) {
 
 }  // namespace
 
-bool playTournament(const PlayOptions& options, Dialogs& ui) {
+bool playTournament(const PlayOptions& options, Dialogs& ui, const Dealing* dealing) {
     // The terminals read the IN files and write the OUT files the program
     // reads: the same reader and writer stand in for them here.
     FolderFiles folder(options.folder, &ui);
@@ -159,12 +210,44 @@ bool playTournament(const PlayOptions& options, Dialogs& ui) {
         return false;
     }
     if (!played) return false;
+    HandRecords hands;
+    if (dealing != nullptr) {
+        // The dealing machine: a hand for every board, its analysis, both kept in the folder.
+        std::vector<Deal> deals;
+        for (int board = 1; board <= loadedBoards(*played); ++board) {
+            Deal deal = dealOf(dealing->seed, board);
+            hands.deals[board] = deal;
+            deal.dealer = dealerText(board);
+            deal.vulnerable = vulnerabilityText(board);
+            deals.push_back(deal);
+        }
+        struct Quiet : SearchWatch {
+            void progress(int) override {}
+            bool cancelRequested() override { return false; }
+        } quiet;
+        const std::optional<std::vector<DoubleDummy>> solved = dealing->solver.solve(deals, quiet);
+        if (!solved) {
+            ui.message("Analisi a carte viste non eseguita", "ERRORE");
+            return false;
+        }
+        for (size_t k = 0; k < deals.size(); ++k)
+            hands.analysis[deals[k].board] = (*solved)[k];
+        if (!replaceFileSafely(options.folder + kDealsFile, pbnText(hands.deals, nullptr)) ||
+            !replaceFileSafely(options.folder + kAnalysisFile, pbnText(hands.deals, &hands.analysis))) {
+            ui.message(std::string("Non scritto il file ") + kDealsFile, "ERRORE");
+            return false;
+        }
+    }
     std::map<int, BoardLayout> layouts;
     for (int table = 0; table < loadedTables(*played); ++table) {
         for (int line = 0; line < loadedLines(*played); ++line) {
             BoardResult& r = played->boardResults[table][line];
             if (r.board == 0) continue;
-            if (!layouts.count(r.board)) layouts[r.board] = layoutOf(options.seed, r.board);
+            if (!layouts.count(r.board)) {
+                const auto dealt = hands.analysis.find(r.board);
+                layouts[r.board] = dealt != hands.analysis.end() ? layoutOfHands(dealt->second)
+                                                                 : layoutOf(options.seed, r.board);
+            }
             play(r, table, layouts[r.board], options.seed);
         }
     }

@@ -2,11 +2,13 @@
 #include "core/commands/evening.h"
 
 #include <filesystem>
+#include <iterator>
 
 #include "core/files/file_source.h"
 #include "core/files/in_files.h"
 #include "core/files/out_files.h"
 #include "core/files/pair_names.h"
+#include "core/files/pbn_file.h"
 #include "core/reports/result_listing.h"
 #include "core/scoring/duplicate_score.h"
 #include "core/state/conversion.h"
@@ -41,6 +43,7 @@ void forgetEvening(Tournament& t) {
     t.results = {};
     t.outFilesRead = false;
     t.pairNames = {};
+    t.hands = {};
     t.readStamps.clear();
     t.scores = {};
     t.rankingRows.clear();
@@ -81,9 +84,33 @@ void warnOfScoreMismatches(const LoadedResults& results, Dialogs& ui) {
     ui.message(text, "ATTENZIONE");
 }
 
+namespace {
+
+std::optional<std::string> bytesOf(FileSource& files, const std::string& name) {
+    const std::unique_ptr<std::istream> in = files.open(name);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(*in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+void readHandsStep(EveningRead& evening, FileSource& files, Dialogs& ui) {
+    const std::optional<std::string> deals = bytesOf(files, kDealsFile);
+    if (!deals) return;  // boards without a deal are shown without hands
+    PbnReading reading = readPbn(*deals, kDealsFile, loadedBoards(evening.results));
+    if (!reading.refusal.empty()) {
+        ui.message(reading.refusal, "ATTENZIONE");
+        return;
+    }
+    evening.hands.deals = std::move(reading.deals);
+    if (const std::optional<std::string> analysis = bytesOf(files, kAnalysisFile))
+        evening.hands.analysis = readAnalysis(*analysis, evening.hands.deals);
+}
+
 void readNamesStep(EveningRead& evening, FileSource& files, Dialogs& ui) {
     if (std::optional<PairNames> names = readPairNames(files, evening.results.size.pairs, ui))
         evening.names = std::move(*names);
+    readHandsStep(evening, files, ui);
 }
 
 void putEveningInPlace(Tournament& t, EveningRead evening) {
@@ -92,6 +119,7 @@ void putEveningInPlace(Tournament& t, EveningRead evening) {
     t.results = std::move(evening.results);
     t.outFilesRead = evening.outRead;
     t.pairNames = std::move(evening.names);
+    t.hands = std::move(evening.hands);
     t.readStamps = stamps;
     mergeStamps(t.readStamps, evening.stamps);
     if (evening.inRead) showLoadedTournament(t);

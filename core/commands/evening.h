@@ -23,6 +23,7 @@ struct EveningRead {
     bool inRead = false;   // the movement comes from this reading's IN files
     bool outRead = false;  // the OUT files of the file mode were read
     PairNames names{};
+    HandRecords hands;
     FileStamps stamps;
 };
 
@@ -42,8 +43,14 @@ bool readOutStep(EveningRead& evening, FileSource& files, bool perTable, Dialogs
 // score is not the one its contract gives; the scores are kept as written.
 void warnOfScoreMismatches(const LoadedResults& results, Dialogs& ui);
 
-// Reads the pair names of the evening's pairs; none when the file is missing.
+// Reads the pair names of the evening's pairs (none when the file is
+// missing), then its hands.
 void readNamesStep(EveningRead& evening, FileSource& files, Dialogs& ui);
+
+// Reads "Smazzate.pbn" and the analysis of its deals that
+// "Smazzate-analisi.pbn" holds; no hands when there is no such file, or
+// (after the message) when it does not read.
+void readHandsStep(EveningRead& evening, FileSource& files, Dialogs& ui);
 
 // Puts a reading in place: the results, names and stamps replace the old
 // ones, and everything derived from them (scores, ranking, grid rows, card,

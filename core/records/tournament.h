@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/records/board_result.h"
+#include "core/records/hand_records.h"
 #include "core/records/limits.h"
 #include "core/records/movement_table.h"
 #include "core/records/row_models.h"
@@ -86,6 +87,7 @@ struct Tournament {
 
     LoadedResults results;
     PairNames pairNames{};
+    HandRecords hands;      // the deals of "Smazzate.pbn" and their analysis, when the folder has them
     FileStamps readStamps;  // the folder's files as the last reading found them
     ScoreTables scores;
 

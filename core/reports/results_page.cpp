@@ -31,6 +31,10 @@ tr:nth-child(even) td{background:#f6faf8}.parola{text-align:left;font-style:ital
 .licita td{text-align:center;min-width:3.2em}.licita td small{display:block;color:#a33;font-size:.75em}
 .licita td.lento{background:#fdd;font-weight:bold}.vuln{background:#f99}.nonvuln{background:#9e9}
 .rosso{color:#c00}.info{color:#456}
+table.mani td{border:none;background:none;text-align:left;vertical-align:top;padding:.2em .6em}
+table.mani td.centro{text-align:center;vertical-align:middle;color:#456;font-size:.85em}
+.mano b{display:block;font-size:.85em;color:#456}.mano span.seme{display:inline-block;width:1.1em}
+table.cartevist th,table.cartevist td{text-align:center;min-width:1.8em}
 @media (max-width:40em){body{font-size:14px}th,td{padding:.1em .25em}}
 @media print{body{font-size:9pt}.scorri{overflow:visible}nav{display:none}h2{page-break-before:always}h2:first-of-type{page-break-before:auto}a{color:inherit;text-decoration:none}}
 )";
@@ -44,6 +48,9 @@ std::string trimmed(const std::string& text) {
     if (first == std::string::npos) return "";
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
+
+// The suit symbols from spades down, as bytes.
+const char* const kSuitSymbols[kSuits] = {"\xE2\x99\xA0", "\xE2\x99\xA5", "\xE2\x99\xA6", "\xE2\x99\xA3"};
 
 // Shows the red suits in red, the symbols as they are.
 std::string withSuits(const std::string& escaped) {
@@ -262,6 +269,85 @@ class Page {
         out_ += "</table></div>\n";
     }
 
+    // The four hands round the table, with their high-card points; the
+    // double dummy tricks and the par under them when analysed.
+    void handsOf(int board) {
+        const auto deal = t_.hands.deals.find(board);
+        if (deal == t_.hands.deals.end()) return;
+        static const char* const kSeatNames[kSeats] = {"Nord", "Est", "Sud", "Ovest"};
+        auto hand = [&](int seat) {
+            int points = 0;
+            std::string cells;
+            for (int suit = 0; suit < kSuits; ++suit) {
+                const std::string& ranks = deal->second.hands[seat][suit];
+                std::string shown;
+                for (const char c : ranks) {
+                    points += c == 'A' ? 4 : c == 'K' ? 3 : c == 'Q' ? 2 : c == 'J' ? 1 : 0;
+                    shown += c == 'T' ? std::string("10") : std::string(1, c);
+                }
+                cells += "<span class=\"seme\">" + withSuits(kSuitSymbols[suit]) + "</span>" +
+                         (shown.empty() ? "&mdash;" : escapeHtml(shown)) + "<br>";
+            }
+            return "<td class=\"mano\"><b>" + std::string(kSeatNames[seat]) + " (" + text(points) + ")</b>" +
+                   cells + "</td>";
+        };
+        const BoardResult* any = nullptr;
+        for (const Result& r : results_) {
+            if (r.record->board == board) any = r.record;
+        }
+        std::string centre = "Board " + text(board);
+        if (any != nullptr) {
+            centre += "<br>Mazziere " + escapeHtml(std::string(1, any->dealer == '\0' ? '?' : any->dealer)) +
+                      "<br>" + (any->nsVulnerable == "true" ? "NS in zona" : "NS in prima") + "<br>" +
+                      (any->ewVulnerable == "true" ? "EO in zona" : "EO in prima");
+        }
+        out_ += "<table class=\"mani\"><tr><td></td>" + hand(0) + "<td></td></tr><tr>" + hand(3) +
+                "<td class=\"centro\">" + centre + "</td>" + hand(1) + "</tr><tr><td></td>" + hand(2) +
+                "<td></td></tr></table>\n";
+        const auto analysed = t_.hands.analysis.find(board);
+        if (analysed == t_.hands.analysis.end()) return;
+        const DoubleDummy& dd = analysed->second;
+        out_ += "<table class=\"cartevist\"><tr><th></th><th>SA</th>";
+        for (const char* symbol : kSuitSymbols)
+            out_ += "<th>" + withSuits(symbol) + "</th>";
+        out_ += "</tr>\n";
+        for (const int seat : {0, 2, 1, 3}) {
+            out_ += "<tr><th>" + std::string(1, "NESO"[seat]) + "</th>";
+            for (int strain = 0; strain < kDdStrains; ++strain)
+                out_ += "<td>" + text(dd.tricks[seat][strain]) + "</td>";
+            out_ += "</tr>\n";
+        }
+        out_ += "</table>\n<p class=\"info\">Par: " + parText(dd.par) + "</p>\n";
+    }
+
+    // "4♠ NS, +420 NS", "6SA EO, -990 NS", "tutti passano".
+    static std::string parText(const Par& par) {
+        if (par.contract.empty()) return "tutti passano";
+        std::string contract = par.contract;
+        const size_t nt = contract.find("NT");
+        if (nt != std::string::npos) {
+            contract.replace(nt, 2, "SA");
+        } else if (contract.size() >= 2) {
+            const size_t suit = std::string("SHDC").find(contract[1]);
+            if (suit != std::string::npos)
+                contract = contract.substr(0, 1) + kSuitSymbols[suit] + contract.substr(2);
+        }
+        std::string side = par.side;
+        std::replace(side.begin(), side.end(), 'W', 'O');
+        return withSuits(escapeHtml(contract)) + " " + escapeHtml(side) + ", " +
+               (par.nsScore > 0 ? "+" : "") + text(par.nsScore) + " NS";
+    }
+
+    // The difference of a played result's North-South score from the par.
+    std::string againstPar(const BoardResult& r) const {
+        const auto analysed = t_.hands.analysis.find(r.board);
+        if (analysed == t_.hands.analysis.end()) return "";
+        const ScoreCode code = scoreCodeOf(r.contract, r.score);
+        if (code == ScoreCode::NotPlayed || code == ScoreCode::Assigned) return "<td>&mdash;</td>";
+        const int difference = r.score - analysed->second.par.nsScore;
+        return "<td>" + std::string(difference > 0 ? "+" : "") + text(difference) + "</td>";
+    }
+
     void travellers(int board) {
         out_ += "<h3 id=\"board-" + text(board) + "\">Board " + text(board) + "</h3>\n";
         if (inPlay_.count(board)) {
@@ -270,10 +356,12 @@ class Page {
                 "tutti i tavoli lo avranno giocato.</p>\n";
             return;
         }
+        handsOf(board);
         out_ +=
             "<div class=\"scorri\"><table class=\"viaggiatore\">\n<tr><th>Tav.</th><th>NS</th><th>EO</th>"
             "<th>Contratto</th><th>Dich.</th><th>Attacco</th><th>Punti NS</th><th>Punti EO</th><th>MP NS</th>"
-            "<th>% NS</th><th>MP EO</th><th>% EO</th><th></th></tr>\n";
+            "<th>% NS</th><th>MP EO</th><th>% EO</th>" +
+            std::string(t_.hands.analysis.count(board) ? "<th>NS sul par</th>" : "") + "<th></th></tr>\n";
         std::vector<const BoardResult*> played;
         for (const Result& r : results_) {
             if (r.record->board != board) continue;
@@ -281,7 +369,7 @@ class Page {
             out_ += "<tr class=\"risultato\"><td>" + text(r.table) + "</td><td>" + pairLink(b.nsPair) +
                     "</td><td>" + pairLink(b.ewPair) + "</td>" + contractCell(b) + "<td>" + scoreOf(b, true) +
                     "</td><td>" + scoreOf(b, false) + "</td>" + marks(board, b.nsPair) +
-                    marks(board, b.ewPair) + auctionLink(b) + "</tr>\n";
+                    marks(board, b.ewPair) + againstPar(b) + auctionLink(b) + "</tr>\n";
             played.push_back(&b);
         }
         out_ += "</table></div>\n";

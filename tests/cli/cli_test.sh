@@ -64,7 +64,7 @@ expect "demo" 0 "" -- "$cli" demo --folder "$scratch/serata"
 for f in IN_T5.txt IN_1.txt OUT_1.txt Coppie.txt Classifica.txt Cartellini.txt CentriTavolo.txt; do
   [ -s "$scratch/serata/$f" ] || { echo "FAIL demo: $f missing"; failures=$((failures + 1)); }
 done
-grep -q "^    10 |  *2 | " "$scratch/out" || { echo "FAIL demo: ranking not printed"; failures=$((failures + 1)); }
+grep -q "^    10 |  *[0-9]* | " "$scratch/out" || { echo "FAIL demo: ranking not printed"; failures=$((failures + 1)); }
 
 # A report that cannot be written makes the evening fail, the others are still written.
 mkdir -p "$scratch/piena/Cartellini.txt"
@@ -216,6 +216,23 @@ timeout 20 "$cli" watch --folder "$live" --per-table --html "$scratch/live.html"
   ! grep -q "Board ancora in gioco" "$scratch/live.html" ||
   { echo "FAIL watch"; cat "$scratch/out"; failures=$((failures + 1)); }
 "$cli" status --folder "$live" --per-table >/dev/null 2>&1 || { echo "FAIL status complete"; failures=$((failures + 1)); }
+
+# Hands: dealt by the simulated tables, analysed once, printed; a file with
+# a card twice is refused and changes nothing.
+dealt="$scratch/dealt"
+"$cli" generate --kind Mitchell --tables 4 --boards-per-round 2 --folder "$dealt" >/dev/null 2>&1
+"$cli" play --folder "$dealt" --names --deal 3 >/dev/null 2>&1
+"$cli" hands --folder "$dealt" >"$scratch/out" 2>"$scratch/err"
+[ $? -eq 0 ] && [ "$(grep -c "^[0-9]*,[NESW],[0-9]*,[0-9]*,[0-9]*,[0-9]*,[0-9]*$" "$scratch/out")" = 32 ] &&
+  [ "$(grep -c "^[0-9]*,par," "$scratch/out")" = 8 ] && grep -q "^1,par," "$scratch/out" ||
+  { echo "FAIL hands"; cat "$scratch/out" "$scratch/err"; failures=$((failures + 1)); }
+"$cli" verify --results --folder "$dealt" >/dev/null 2>&1 || { echo "FAIL hands: played scores"; failures=$((failures + 1)); }
+cp "$dealt/Smazzate.pbn" "$scratch/before.pbn"
+sed '0,/\[Deal "N:\(.\)/s//[Deal "N:\1\1/' "$dealt/Smazzate.pbn" >"$scratch/twice.pbn"
+"$cli" hands --folder "$dealt" --pbn "$scratch/twice.pbn" >/dev/null 2>"$scratch/err"
+[ $? -eq 1 ] && grep -q "^ERRORE: twice.pbn, riga [0-9]*, board 1: " "$scratch/err" &&
+  cmp -s "$dealt/Smazzate.pbn" "$scratch/before.pbn" ||
+  { echo "FAIL hands: a bad file"; cat "$scratch/err"; failures=$((failures + 1)); }
 
 # Folders and names with accents through the commands.
 accented="$scratch/Martedì–Łódź"

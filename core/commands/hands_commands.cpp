@@ -1,0 +1,127 @@
+// Importing and analysing hands. The analysis cache names each deal it
+// analysed, so a new set of deals is analysed again whatever the boards.
+#include "core/commands/hands_commands.h"
+
+#include "core/commands/command_guard.h"
+#include "core/commands/evening.h"
+#include "core/commands/folder_lock.h"
+#include "core/files/file_source.h"
+#include "core/files/pbn_file.h"
+#include "core/files/safe_file.h"
+
+namespace tavolario {
+
+bool openHands(Tournament& t, Dialogs& ui) {
+    return guarded(ui, false, [&] {
+        LiveRead live = readLive(t);
+        if (!live.evening) {
+            ui.message(live.pending, "ERRORE");
+            return false;
+        }
+        putEveningInPlace(t, std::move(*live.evening));
+        return true;
+    });
+}
+
+bool importHands(Tournament& t, const std::string& path, Dialogs& ui) {
+    if (path.empty()) return false;
+    return guarded(ui, false, [&] {
+        if (loadedBoards(t) == 0 && !loadInFiles(t, ui)) {
+            ui.message("FILES IN del Torneo NON TROVATI", "ERRORE");
+            return false;
+        }
+        std::string bytes;
+        const FileRead read = readWholeFile(path, bytes);
+        if (read != FileRead::Read) {
+            const std::string refused = refusedFileMessage(path, read);
+            ui.message(refused.empty() ? "Apertura file " + path : refused, "ERRORE");
+            return false;
+        }
+        const size_t cut = path.find_last_of("/\\");
+        const std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
+        PbnReading reading = readPbn(bytes, name, loadedBoards(t));
+        if (!reading.refusal.empty()) {
+            ui.message(reading.refusal, "ERRORE");
+            return false;
+        }
+        if (!reading.differences.empty()) {
+            std::string text = "Mazziere o zona diversi dal numero del board (vale il numero):";
+            for (const std::string& difference : reading.differences)
+                text += "\n" + difference;
+            ui.message(text, "ATTENZIONE");
+        }
+        if (!mayWriteFolder(t, ui)) return false;
+        if (!replaceFileSafely(t.setup.tournamentFolder + kDealsFile, pbnText(reading.deals, nullptr))) {
+            ui.message(std::string("Non scritto il file ") + kDealsFile, "ERRORE");
+            return false;
+        }
+        // The analysis of other deals no longer holds: it is read again for these.
+        HandRecords hands;
+        hands.deals = std::move(reading.deals);
+        std::string cached;
+        if (readWholeFile(t.setup.tournamentFolder + kAnalysisFile, cached) == FileRead::Read)
+            hands.analysis = readAnalysis(cached, hands.deals);
+        t.hands = std::move(hands);
+        return true;
+    });
+}
+
+std::vector<Deal> dealsToAnalyse(const Tournament& t) {
+    std::vector<Deal> deals;
+    for (const auto& [board, deal] : t.hands.deals) {
+        if (t.hands.analysis.count(board)) continue;
+        Deal asPlayed = deal;
+        asPlayed.dealer = dealerText(board);
+        asPlayed.vulnerable = vulnerabilityText(board);
+        deals.push_back(asPlayed);
+    }
+    return deals;
+}
+
+bool keepAnalysis(Tournament& t, const std::vector<Deal>& deals, const std::vector<DoubleDummy>& solved,
+                  Dialogs& ui) {
+    for (size_t k = 0; k < deals.size() && k < solved.size(); ++k)
+        t.hands.analysis[deals[k].board] = solved[k];
+    if (replaceFileSafely(t.setup.tournamentFolder + kAnalysisFile, pbnText(t.hands.deals, &t.hands.analysis)))
+        return true;
+    ui.message(std::string("Non scritto il file ") + kAnalysisFile, "ATTENZIONE");
+    return false;
+}
+
+bool analyseHands(Tournament& t, DoubleDummySolver& solver, SearchWatch& watch, Dialogs& ui) {
+    return guarded(ui, false, [&] {
+        if (t.hands.deals.empty()) {
+            ui.message("Nessuna smazzata: importare prima il file PBN", "ATTENZIONE");
+            return false;
+        }
+        const std::vector<Deal> deals = dealsToAnalyse(t);
+        if (deals.empty()) return true;  // all cached
+        const std::optional<std::vector<DoubleDummy>> solved = solver.solve(deals, watch);
+        if (!solved) {
+            ui.message("Analisi a carte viste non eseguita", "ERRORE");
+            return false;
+        }
+        return keepAnalysis(t, deals, *solved, ui);
+    });
+}
+
+std::vector<std::string> handLines(const Tournament& t) {
+    std::vector<std::string> lines;
+    for (const auto& [board, deal] : t.hands.deals) {
+        const auto found = t.hands.analysis.find(board);
+        if (found == t.hands.analysis.end()) continue;
+        const DoubleDummy& dd = found->second;
+        for (int seat = 0; seat < kSeats; ++seat) {
+            std::string line = std::to_string(board) + "," + kSeatLetters[seat];
+            for (int strain = 0; strain < kDdStrains; ++strain)
+                line += "," + std::to_string(dd.tricks[seat][strain]);
+            lines.push_back(line);
+        }
+        lines.push_back(std::to_string(board) + ",par," +
+                        (dd.par.contract.empty() ? std::string("Pass,-,0")
+                                                 : dd.par.contract + "," + dd.par.side + "," + std::to_string(dd.par.nsScore)));
+    }
+    return lines;
+}
+
+}  // namespace tavolario

@@ -1,0 +1,51 @@
+// Hand records in PBN: the deals of a dealing machine's file ([Board],
+// [Dealer], [Vulnerable] and [Deal] tags; any other tag is passed over),
+// checked card by card; and the folder's own copies, "Smazzate.pbn" with
+// the deals and "Smazzate-analisi.pbn" with their double dummy analysis.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/files/safe_file.h"
+#include "core/records/hand_records.h"
+#include "core/state/dialogs.h"
+
+namespace tavolario {
+
+inline constexpr const char* kDealsFile = "Smazzate.pbn";
+inline constexpr const char* kAnalysisFile = "Smazzate-analisi.pbn";
+
+// What reading a PBN file gave: the deals by board, or the refusal (file,
+// line and board named, in Italian); and the boards whose dealer or
+// vulnerability differ from their number's, which the number overrides.
+struct PbnReading {
+    std::map<int, Deal> deals;
+    std::string refusal;                  // empty when the file was read
+    std::vector<std::string> differences;  // "board 3: mazziere E nel file, S dal numero del board"
+};
+
+// Reads the PBN bytes of file (its name for the messages); a board number
+// above boards (when boards > 0) is refused. Each deal then carries its
+// board number's dealer and vulnerability.
+PbnReading readPbn(const std::string& bytes, const std::string& file, int boards);
+
+// The board's dealer ("N" .. "W") and vulnerability ("None", "NS", "EW",
+// "All") from its number.
+std::string dealerText(int board);
+std::string vulnerabilityText(int board);
+
+// The PBN deal text of a deal, North first: "N:AK.Q2.T98.AKQJ2 ...".
+std::string pbnDeal(const Deal& deal);
+
+// The bytes of "Smazzate.pbn": each deal with its board, dealer and
+// vulnerability from the number; with analysis, the double dummy tricks,
+// the optimum score and the par contract of each board analysed.
+std::string pbnText(const std::map<int, Deal>& deals, const std::map<int, DoubleDummy>* analysis);
+
+// Reads the analysis of "Smazzate-analisi.pbn": for each board whose deal
+// there is the deal given, its tricks and par; the others are not taken.
+std::map<int, DoubleDummy> readAnalysis(const std::string& bytes, const std::map<int, Deal>& deals);
+
+}  // namespace tavolario
