@@ -11,7 +11,8 @@ class DdsSolver : public DoubleDummySolver {
   public:
     // False in a build without the library: then solve() gives nothing.
     static constexpr bool available() { return TAVOLARIO_DDS != 0; }
-    std::optional<std::vector<DoubleDummy>> solve(const std::vector<Deal>& deals, SearchWatch& watch) override;
+    std::optional<std::vector<DoubleDummy>> solve(const std::vector<Deal>& deals,
+                                                  SearchWatch& watch) override;
 };
 
 }  // namespace tavolario::analysis

@@ -82,7 +82,8 @@ bool keepAnalysis(Tournament& t, const std::vector<Deal>& deals, const std::vect
                   Dialogs& ui) {
     for (size_t k = 0; k < deals.size() && k < solved.size(); ++k)
         t.hands.analysis[deals[k].board] = solved[k];
-    if (replaceFileSafely(t.setup.tournamentFolder + kAnalysisFile, pbnText(t.hands.deals, &t.hands.analysis)))
+    if (replaceFileSafely(t.setup.tournamentFolder + kAnalysisFile,
+                          pbnText(t.hands.deals, &t.hands.analysis)))
         return true;
     ui.message(std::string("Non scritto il file ") + kAnalysisFile, "ATTENZIONE");
     return false;
@@ -118,8 +119,9 @@ std::vector<std::string> handLines(const Tournament& t) {
             lines.push_back(line);
         }
         lines.push_back(std::to_string(board) + ",par," +
-                        (dd.par.contract.empty() ? std::string("Pass,-,0")
-                                                 : dd.par.contract + "," + dd.par.side + "," + std::to_string(dd.par.nsScore)));
+                        (dd.par.contract.empty()
+                             ? std::string("Pass,-,0")
+                             : dd.par.contract + "," + dd.par.side + "," + std::to_string(dd.par.nsScore)));
     }
     return lines;
 }

@@ -28,14 +28,16 @@ bool readTag(const std::string& line, Tag& tag) {
     const size_t space = line.find(' ', open);
     const size_t firstQuote = line.find('"', open);
     const size_t lastQuote = line.rfind('"');
-    if (space == std::string::npos || firstQuote == std::string::npos || lastQuote <= firstQuote) return false;
+    if (space == std::string::npos || firstQuote == std::string::npos || lastQuote <= firstQuote)
+        return false;
     tag.name = line.substr(open + 1, space - open - 1);
     tag.value = line.substr(firstQuote + 1, lastQuote - firstQuote - 1);
     return true;
 }
 
 int seatIndex(char letter) {
-    const size_t at = std::string(kSeatLetters).find(static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
+    const size_t at =
+        std::string(kSeatLetters).find(static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
     return at == std::string::npos ? -1 : static_cast<int>(at);
 }
 
@@ -54,14 +56,16 @@ std::string readDeal(const std::string& value, Deal& deal) {
         size_t suit = 0, cards = 0;
         for (const char c : hand) {
             if (c == '.') {
-                if (++suit >= kSuits) return std::string("la mano di ") + kSeatNames[seat] + " ha più di quattro semi";
+                if (++suit >= kSuits)
+                    return std::string("la mano di ") + kSeatNames[seat] + " ha più di quattro semi";
                 continue;
             }
             const size_t rank = kRanks.find(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
             if (rank == std::string::npos) return std::string("la carta '") + c + "' non esiste";
             bool& card = seen[suit * 13 + rank];
             if (card)
-                return std::string("la carta ") + kRanks[rank] + " di " + kSuitNames[suit] + " compare due volte";
+                return std::string("la carta ") + kRanks[rank] + " di " + kSuitNames[suit] +
+                       " compare due volte";
             card = true;
             suits[suit] += kRanks[rank];
             ++cards;
@@ -80,7 +84,8 @@ std::string readDeal(const std::string& value, Deal& deal) {
 // The vulnerability as the board number gives it, in the words of the files.
 std::string vulnerabilityOf(const std::string& text) {
     std::string v = text;
-    std::transform(v.begin(), v.end(), v.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(v.begin(), v.end(), v.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (v == "none" || v == "love" || v == "-") return "None";
     if (v == "all" || v == "both") return "All";
     if (v == "ns") return "NS";
@@ -113,8 +118,8 @@ PbnReading readPbn(const std::string& bytes, const std::string& file, int boards
     bool hasDeal = false;
     auto refuse = [&](int at, const std::string& why) {
         reading.deals.clear();
-        reading.refusal = file + ", riga " + std::to_string(at) + (board > 0 ? ", board " + std::to_string(board) : "") +
-                          ": " + why;
+        reading.refusal = file + ", riga " + std::to_string(at) +
+                          (board > 0 ? ", board " + std::to_string(board) : "") + ": " + why;
     };
     auto finish = [&]() {
         if (board == 0 || !hasDeal) return true;
@@ -145,13 +150,15 @@ PbnReading readPbn(const std::string& bytes, const std::string& file, int boards
             boardLine = reader.number();
             board = 0;
             const std::string& v = tag.value;
-            if (v.empty() || v.size() > 4 || v.find_first_not_of("0123456789") != std::string::npos || std::stoi(v) < 1) {
+            if (v.empty() || v.size() > 4 || v.find_first_not_of("0123456789") != std::string::npos ||
+                std::stoi(v) < 1) {
                 refuse(reader.number(), "numero di board non valido: \"" + v + "\"");
                 return reading;
             }
             board = std::stoi(v);
             if (boards > 0 && board > boards) {
-                refuse(reader.number(), "il torneo non gioca questo board (i boards sono " + std::to_string(boards) + ")");
+                refuse(reader.number(),
+                       "il torneo non gioca questo board (i boards sono " + std::to_string(boards) + ")");
                 return reading;
             }
         } else if (tag.name == "Dealer") {
@@ -206,8 +213,9 @@ std::string pbnText(const std::map<int, Deal>& deals, const std::map<int, Double
         }
         lines.push_back("[DoubleDummyTricks \"" + tricks + "\"]");
         lines.push_back("[OptimumScore \"NS " + std::to_string(dd.par.nsScore) + "\"]");
-        lines.push_back("[ParContract \"" + (dd.par.contract.empty() ? std::string("Pass") : dd.par.side + " " + dd.par.contract) +
-                        "\"]");
+        lines.push_back(
+            "[ParContract \"" +
+            (dd.par.contract.empty() ? std::string("Pass") : dd.par.side + " " + dd.par.contract) + "\"]");
     }
     return joinCrLfLines(lines);
 }
@@ -254,7 +262,8 @@ std::map<int, DoubleDummy> readAnalysis(const std::string& bytes, const std::map
         } else if (tag.name == "OptimumScore") {
             const size_t space = tag.value.find(' ');
             try {
-                dd.par.nsScore = std::stoi(space == std::string::npos ? tag.value : tag.value.substr(space + 1));
+                dd.par.nsScore =
+                    std::stoi(space == std::string::npos ? tag.value : tag.value.substr(space + 1));
                 if (tag.value.rfind("EW", 0) == 0) dd.par.nsScore = -dd.par.nsScore;
                 ++parts;
             } catch (const std::exception&) {

@@ -22,7 +22,7 @@ inline constexpr const char* kAnalysisFile = "Smazzate-analisi.pbn";
 // vulnerability differ from their number's, which the number overrides.
 struct PbnReading {
     std::map<int, Deal> deals;
-    std::string refusal;                  // empty when the file was read
+    std::string refusal;                   // empty when the file was read
     std::vector<std::string> differences;  // "board 3: mazziere E nel file, S dal numero del board"
 };
 

@@ -21,7 +21,7 @@ inline constexpr int kDdStrains = 5;
 struct Deal {
     int board = 0;
     std::array<std::array<std::string, kSuits>, kSeats> hands;  // [seat][suit]
-    std::string dealer;      // "N" .. "W", from the board number once read
+    std::string dealer;                                         // "N" .. "W", from the board number once read
     std::string vulnerable;  // "None", "NS", "EW", "All", from the board number once read
     bool operator==(const Deal&) const = default;
 };

@@ -16,7 +16,8 @@ class DoubleDummySolver {
     // Solves every deal (each with its board's dealer and vulnerability from
     // the board number), reporting progress from 0 to 100 and stopping when
     // asked; one result per deal in order, or nothing when it failed or was stopped.
-    virtual std::optional<std::vector<DoubleDummy>> solve(const std::vector<Deal>& deals, SearchWatch& watch) = 0;
+    virtual std::optional<std::vector<DoubleDummy>> solve(const std::vector<Deal>& deals,
+                                                          SearchWatch& watch) = 0;
 };
 
 }  // namespace tavolario

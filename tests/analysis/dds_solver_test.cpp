@@ -18,8 +18,10 @@ struct NoWatch : SearchWatch {
 TEST(DdsSolver, TricksAndParOfKnownDeals) {
     if (!analysis::DdsSolver::available()) GTEST_SKIP() << "built without the double dummy library";
     const PbnReading reading = readPbn(
-        "[Board \"1\"]\r\n[Deal \"N:AKQJ.AKQ.AKQ.AKQ T987.JT9.JT9.JT9 6543.876.876.876 2.5432.5432.5432\"]\r\n"
-        "[Board \"2\"]\r\n[Deal \"N:QJ6.K652.J85.T98 873.J97.AT764.Q4 K5.T83.KQ9.A7652 AT942.AQ4.32.KJ3\"]\r\n",
+        "[Board \"1\"]\r\n[Deal \"N:AKQJ.AKQ.AKQ.AKQ T987.JT9.JT9.JT9 6543.876.876.876 "
+        "2.5432.5432.5432\"]\r\n"
+        "[Board \"2\"]\r\n[Deal \"N:QJ6.K652.J85.T98 873.J97.AT764.Q4 K5.T83.KQ9.A7652 "
+        "AT942.AQ4.32.KJ3\"]\r\n",
         "f.pbn", 0);
     ASSERT_TRUE(reading.refusal.empty());
     std::vector<Deal> deals;

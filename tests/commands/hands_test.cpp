@@ -24,7 +24,8 @@ using testing::spit;
 
 // Answers every deal with the same table, counting the deals it was asked.
 struct CountingSolver : DoubleDummySolver {
-    std::optional<std::vector<DoubleDummy>> solve(const std::vector<Deal>& deals, SearchWatch& watch) override {
+    std::optional<std::vector<DoubleDummy>> solve(const std::vector<Deal>& deals,
+                                                  SearchWatch& watch) override {
         asked += static_cast<int>(deals.size());
         std::vector<DoubleDummy> solved;
         for (const Deal& deal : deals) {
@@ -57,8 +58,8 @@ class Hands : public ::testing::Test {
         setTournamentFolder(*t, folder.text());
         ASSERT_EQ(generateTournament(*t, yes), GenerationOutcome::Saved);
         spit(elsewhere.path() / "macchina.pbn", "[Board \"1\"]\r\n[Deal \"" + kBoard1 +
-                                                    "\"]\r\n[Board \"2\"]\r\n[Dealer \"W\"]\r\n[Deal \"" + kBoard2 +
-                                                    "\"]\r\n");
+                                                    "\"]\r\n[Board \"2\"]\r\n[Dealer \"W\"]\r\n[Deal \"" +
+                                                    kBoard2 + "\"]\r\n");
         ASSERT_TRUE(openHands(*t, ui));
     }
     ScratchFolder folder, elsewhere;
@@ -70,17 +71,18 @@ class Hands : public ::testing::Test {
 
 TEST_F(Hands, ImportedDealsAreAnalysedOnceAndPrinted) {
     ASSERT_TRUE(importHands(*t, (elsewhere.path() / "macchina.pbn").string(), ui));
-    EXPECT_EQ(ui.messages, (std::vector<Message>{{"Mazziere o zona diversi dal numero del board (vale il numero):\n"
-                                                  "board 2: mazziere W nel file, E dal numero del board",
-                                                  "ATTENZIONE"}}));
+    EXPECT_EQ(ui.messages,
+              (std::vector<Message>{{"Mazziere o zona diversi dal numero del board (vale il numero):\n"
+                                     "board 2: mazziere W nel file, E dal numero del board",
+                                     "ATTENZIONE"}}));
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "Smazzate.pbn"));
     ASSERT_TRUE(analyseHands(*t, solver, quiet, ui));
     EXPECT_EQ(solver.asked, 2);
     EXPECT_EQ(solver.dealers, "NE");  // the board number decides
-    EXPECT_EQ(handLines(*t), (std::vector<std::string>{"1,N,9,10,4,7,6", "1,E,0,0,0,0,0", "1,S,0,0,0,0,0",
-                                                        "1,W,0,0,0,0,0", "1,par,4S,NS,420", "2,N,9,10,4,7,6",
-                                                        "2,E,0,0,0,0,0", "2,S,0,0,0,0,0", "2,W,0,0,0,0,0",
-                                                        "2,par,Pass,-,0"}));
+    EXPECT_EQ(handLines(*t),
+              (std::vector<std::string>{"1,N,9,10,4,7,6", "1,E,0,0,0,0,0", "1,S,0,0,0,0,0", "1,W,0,0,0,0,0",
+                                        "1,par,4S,NS,420", "2,N,9,10,4,7,6", "2,E,0,0,0,0,0", "2,S,0,0,0,0,0",
+                                        "2,W,0,0,0,0,0", "2,par,Pass,-,0"}));
     // Every later command reads them, and the analysis is not done again.
     auto again = freshTournament();
     setTournamentFolder(*again, folder.text());
@@ -102,9 +104,10 @@ TEST_F(Hands, ARefusedFileChangesNothing) {
     spit(elsewhere.path() / "rotta.pbn", "[Board \"9\"]\r\n[Deal \"" + kBoard1 + "\"]\r\n");
     ui.messages.clear();
     EXPECT_FALSE(importHands(*t, (elsewhere.path() / "rotta.pbn").string(), ui));
-    EXPECT_EQ(ui.messages, (std::vector<Message>{{"rotta.pbn, riga 1, board 9: il torneo non gioca questo board "
-                                                  "(i boards sono 8)",
-                                                  "ERRORE"}}));
+    EXPECT_EQ(ui.messages,
+              (std::vector<Message>{{"rotta.pbn, riga 1, board 9: il torneo non gioca questo board "
+                                     "(i boards sono 8)",
+                                     "ERRORE"}}));
     EXPECT_EQ(slurp(folder.path() / "Smazzate.pbn"), before);
     EXPECT_EQ(t->hands, hands);
 }

@@ -44,7 +44,8 @@ TEST(Pbn, ARefusalNamesTheFileTheLineAndTheBoard) {
     const Case cases[] = {
         {file(twelve, kDeal2), 21, "f.pbn, riga 6, board 1: la mano di Nord ha 12 carte"},
         {file(twice, kDeal2), 21, "f.pbn, riga 6, board 1: la carta 2 di fiori compare due volte"},
-        {file(kDeal1, kDeal2), 1, "f.pbn, riga 8, board 2: il torneo non gioca questo board (i boards sono 1)"},
+        {file(kDeal1, kDeal2), 1,
+         "f.pbn, riga 8, board 2: il torneo non gioca questo board (i boards sono 1)"},
         {file(kDeal1, "N:AKQ.AKQ.AKQ.AKQX - - -"), 21, "f.pbn, riga 11, board 2: la carta 'X' non esiste"},
         {"[Board \"x\"]\r\n", 21, "f.pbn, riga 1: numero di board non valido: \"x\""},
         {"[Deal \"" + kDeal1 + "\"]\r\n", 21, "f.pbn, riga 1: smazzata senza [Board]"},
