@@ -5,6 +5,7 @@
 
 #include <QBrush>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPushButton>
@@ -170,14 +171,43 @@ TLicitaXboard::TLicitaXboard(Tournament& t, Dialogs& ui, QWidget* parent)
     fields->addWidget(EditRis, 3, 4, 1, 2);
     fields->addWidget(new QLabel("Att.", this), 4, 0);
     fields->addWidget(EditAttacco, 4, 1, 1, 2);
-    auto* layout = new QVBoxLayout(this);
+    LabelMani = new QLabel(this);
+    LabelMani->setObjectName("LabelMani");
+    LabelMani->setTextFormat(Qt::RichText);
+    LabelMani->setStyleSheet("background: white; padding: 4px;");
+    auto* column = new QVBoxLayout();
+    column->addLayout(fields);
+    column->addWidget(LabelNessun);
+    column->addWidget(StringGrid1, 0, Qt::AlignHCenter);
+    column->addStretch();
+    // The four hands of the board beside the auction, when the folder has them.
+    auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addLayout(fields);
-    layout->addWidget(LabelNessun);
-    layout->addWidget(StringGrid1, 0, Qt::AlignHCenter);
-    layout->addStretch();
+    layout->addLayout(column);
+    layout->addWidget(LabelMani, 0, Qt::AlignTop);
     resize(182, 391);
 }
+
+namespace {
+
+// The four hands round the table as rich text, hearts and diamonds in red.
+QString handsText(const Deal& deal) {
+    static const char* const kSymbols[kSuits] = {"&#9824;", "<font color=\"#c00\">&#9829;</font>",
+                                                 "<font color=\"#c00\">&#9830;</font>", "&#9827;"};
+    auto hand = [&](int seat) {
+        QString text = QString("<b>%1</b><br>").arg(QString("NESO")[seat]);
+        for (int suit = 0; suit < kSuits; ++suit) {
+            QString ranks = QString::fromStdString(deal.hands[seat][suit]).replace("T", "10");
+            text += QString(kSymbols[suit]) + " " + (ranks.isEmpty() ? "&mdash;" : ranks) + "<br>";
+        }
+        return text;
+    };
+    return "<table cellpadding=\"3\"><tr><td></td><td>" + hand(0) + "</td><td></td></tr><tr><td>" + hand(3) +
+           "</td><td></td><td>" + hand(1) + "</td></tr><tr><td></td><td>" + hand(2) +
+           "</td><td></td></tr></table>";
+}
+
+}  // namespace
 
 void TLicitaXboard::showBoardResult() {
     const BiddingView view = tavolario::showBoardResult(t_);
@@ -191,6 +221,10 @@ void TLicitaXboard::showBoardResult() {
     EditAttacco->setText(shownText(view.lead));
     LabelNessun->setVisible(!view.hasResult);
     model_.setView(view);
+    const auto deal = t_.hands.deals.find(t_.bidding.board);
+    LabelMani->setText(deal == t_.hands.deals.end() ? QString() : handsText(deal->second));
+    LabelMani->setVisible(deal != t_.hands.deals.end());
+    adjustSize();
     show();
     raise();
 }

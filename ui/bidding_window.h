@@ -57,6 +57,7 @@ class TLicitaXboard : public QWidget {
     QLineEdit* EditRis;
     QLineEdit* EditAttacco;
     QLabel* LabelNessun;
+    QLabel* LabelMani;
     QTableView* StringGrid1;
 };
 

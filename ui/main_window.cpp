@@ -14,8 +14,10 @@
 #include <QTimer>
 #include <atomic>
 
+#include "analysis/dds_solver.h"
 #include "core/commands/entry_commands.h"
 #include "core/commands/folder_lock.h"
+#include "core/commands/hands_commands.h"
 #include "core/commands/result_commands.h"
 #include "core/commands/setup_commands.h"
 #include "core/commands/tournament_commands.h"
@@ -47,6 +49,16 @@ struct TTavolario::RunningSearch {
         std::atomic<bool> cancel{false};
     } watch;
     HowellOutcome outcome;
+    QThread* thread = nullptr;
+    QTimer progressTimer;
+};
+
+// The double dummy analysis of the imported deals, on a worker thread.
+struct TTavolario::RunningAnalysis {
+    RunningSearch::Watch watch;
+    std::vector<Deal> deals;
+    std::optional<std::vector<DoubleDummy>> solved;
+    analysis::DdsSolver solver;
     QThread* thread = nullptr;
     QTimer progressTimer;
 };
@@ -112,6 +124,7 @@ TTavolario::TTavolario(Tournament& t, MessageBoxes& ui, WindowDialogs& dialogs, 
 }
 
 TTavolario::~TTavolario() {
+    if (analysis_ != nullptr) analysis_->thread->wait();
     if (search_ == nullptr) return;
     search_->watch.cancel = true;
     search_->thread->wait();
@@ -206,6 +219,7 @@ void TTavolario::createMenus() {
         {"&File", "Salva Cartellini", "SalvaiCartellini1", &TTavolario::SalvaiCartellini1Click},
         {"&File", "Stampa Cartellini", "StampaCartellini1", &TTavolario::StampaCartellini1Click},
         {"&File", "Salva Centri Tavolo", "SalvaCentroTavoli1", &TTavolario::SalvaCentroTavoli1Click},
+        {"&File", "Importa Smazzate (PBN)", "ImportaSmazzate1", &TTavolario::ImportaSmazzate1Click},
         {"&File", "Exit", "Exit1", &TTavolario::Exit1Click},
         {"&Risultati", "Classifica per MP", "Mostra1", &TTavolario::Mostra1Click},
         {"&Risultati", "Mostra Dettagli", "MostraDettagli1", &TTavolario::MostraDettagli1Click},
@@ -358,6 +372,7 @@ void TTavolario::closeEvent(QCloseEvent* event) {
         return;
     }
     QMainWindow::closeEvent(event);
+    if (analysis_ != nullptr) analysis_->thread->wait();
     if (search_ != nullptr) {
         search_->watch.cancel = true;
         search_->thread->wait();
@@ -497,6 +512,48 @@ void TTavolario::GeneraTorneo1Click() {
     running->thread->start();
 }
 
+void TTavolario::ImportaSmazzate1Click() {
+    if (search_ != nullptr || analysis_ != nullptr) return;
+    openHands(t_, ui_);
+    if (!importHands(t_, dialogs_.chooseFileToOpen(), ui_)) return;
+    const std::vector<Deal> deals = dealsToAnalyse(t_);
+    if (deals.empty()) {
+        statusBar()->showMessage(QString("%1 smazzate, già analizzate").arg(t_.hands.deals.size()));
+        return;
+    }
+    if (!analysis::DdsSolver::available()) {
+        statusBar()->showMessage(QString("%1 smazzate importate, senza analisi").arg(t_.hands.deals.size()));
+        return;
+    }
+    // The analysis runs on a worker thread; the bar follows it.
+    analysis_ = std::make_unique<RunningAnalysis>();
+    RunningAnalysis* running = analysis_.get();
+    running->deals = deals;
+    running->thread = QThread::create(
+        [running] { running->solved = running->solver.solve(running->deals, running->watch); });
+    connect(running->thread, &QThread::finished, this, &TTavolario::analysisEnded);
+    connect(&running->progressTimer, &QTimer::timeout, this,
+            [this, running] { ProgressBar1->setValue(running->watch.position); });
+    setBusy(true);
+    ButInterrompi->setVisible(false);
+    running->progressTimer.start(50);
+    running->thread->start();
+}
+
+void TTavolario::analysisEnded() {
+    const std::unique_ptr<RunningAnalysis> ended = std::move(analysis_);
+    ended->progressTimer.stop();
+    ended->thread->wait();
+    delete ended->thread;
+    setBusy(false);
+    if (!ended->solved) {
+        ui_.message("Analisi a carte viste non eseguita", "ERRORE");
+        return;
+    }
+    if (keepAnalysis(t_, ended->deals, *ended->solved, ui_))
+        statusBar()->showMessage(QString("Analizzate %1 smazzate").arg(ended->deals.size()));
+}
+
 void TTavolario::searchEnded() {
     const std::unique_ptr<RunningSearch> ended = std::move(search_);
     ended->progressTimer.stop();
@@ -514,7 +571,7 @@ void TTavolario::searchEnded() {
 }
 
 void TTavolario::waitForSearch() {
-    while (search_ != nullptr)
+    while (search_ != nullptr || analysis_ != nullptr)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
 }
 

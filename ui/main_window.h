@@ -67,7 +67,7 @@ class TTavolario : public QMainWindow {
     // After a save of the grid: "Classifica per MP" again when the ranking is shown.
     void rankAgainIfShown();
     // Returns true while a "Howell std" search runs on its worker thread.
-    bool searching() const { return search_ != nullptr; }
+    bool searching() const { return search_ != nullptr || analysis_ != nullptr; }
     // Waits, letting the window's events through, until the running search
     // has ended and its movement is in place (for the tests and the screenshots).
     void waitForSearch();
@@ -101,6 +101,7 @@ class TTavolario : public QMainWindow {
     void Proiezione1Click();
     void PaginaAggiornata1Click();
     void ImpostaProiezione1Click();
+    void ImportaSmazzate1Click();
     // The folder followed while the status or the projector is open.
     LiveWatch& liveWatch() { return *watch_; }
 
@@ -126,6 +127,8 @@ class TTavolario : public QMainWindow {
     // The end of the search on the worker thread: the movement, the
     // question, the files, and the windows back.
     void searchEnded();
+    // The end of the analysis of the imported deals: kept in the folder.
+    void analysisEnded();
     // Closes the windows that show or hold the evening of the folder being
     // left, each asking about what was typed there while the folder is still
     // its own; false when one stays open (its save was refused).
@@ -137,6 +140,8 @@ class TTavolario : public QMainWindow {
     OtherWindows windows_;
     struct RunningSearch;
     std::unique_ptr<RunningSearch> search_;
+    struct RunningAnalysis;
+    std::unique_ptr<RunningAnalysis> analysis_;
     std::map<QString, QAction*> items_;
     std::unique_ptr<LiveWatch> watch_;
     bool showing_ = false;

@@ -26,7 +26,7 @@ std::string QtWindowDialogs::chooseFile(const SaveRequest& request) {
 
 std::string QtWindowDialogs::chooseFileToOpen() {
     QFileDialog dialog(parent_, "Apri", QString::fromStdString(initialFolder_),
-                       "Testo (*.txt);;Tutti i files (*)");
+                       "Testo (*.txt);;Smazzate (*.pbn);;Tutti i files (*)");
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";

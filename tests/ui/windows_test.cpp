@@ -19,6 +19,7 @@
 #include <functional>
 #include <thread>
 
+#include "analysis/dds_solver.h"
 #include "core/commands/setup_commands.h"
 #include "sim/table_terminals.h"
 #include "test_support.h"
@@ -662,6 +663,30 @@ TEST_F(Windows, TheStatusFollowsTheTablesAsTheirResultsArrive) {
     run("StatoSerata1");
     EXPECT_TRUE(main.liveWatch().running());
     status.close();
+}
+
+TEST_F(Windows, ImportedHandsAreAnalysedOffTheWindowThreadAndShownBesideTheAuction) {
+    ScratchFolder folder, machine;
+    testing::copyFixture("mitchell-per-table", folder);
+    setTournamentFolder(*t, folder.path().string());
+    setFileMode(*t, true);
+    main.FormCreate();
+    testing::spit(machine.path() / "serata.pbn",
+                  "[Board \"1\"]\r\n[Deal \"N:Q9842.T.JT32.KT9 3.965.AK9654.543 AJ65.AQJ74..AJ62 "
+                  "KT7.K832.Q87.Q87\"]\r\n");
+    dialogs.openFile = (machine.path() / "serata.pbn").string();
+    run("ImportaSmazzate1");
+    EXPECT_TRUE(boxes.messages.empty());
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "Smazzate.pbn"));
+    if (analysis::DdsSolver::available()) {
+        EXPECT_EQ(main.statusBar()->currentMessage(), "Analizzate 1 smazzate");
+        EXPECT_TRUE(std::filesystem::exists(folder.path() / "Smazzate-analisi.pbn"));
+    }
+    run("MostraLicite1");
+    auto* hands = windows.bidding.findChild<QLabel*>("LabelMani");
+    ASSERT_NE(hands, nullptr);
+    EXPECT_TRUE(hands->isVisible());
+    EXPECT_TRUE(hands->text().contains("Q9842")) << hands->text().toStdString();
 }
 
 }  // namespace
