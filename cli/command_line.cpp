@@ -163,6 +163,10 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
     pdfRanking->add_flag("--per-table", pdfRank.perTable, "Read OUT_T files (default: OUT_ files per pair)");
     pdfRanking->add_flag("--no-neuberg", pdfRank.noNeuberg, "Matchpoints without the Neuberg adjustment");
     pdfRanking->add_option("--output", pdfOutput, "PDF file to write")->required();
+    CLI::App* pdfHands =
+        pdfCommand->add_subcommand("hands", "The hand records (\"Stampa Smazzate\"): six boards to a page.");
+    folderOption(pdfHands->add_option("--folder", pdfRank.folder, "Tournament folder (holds Smazzate.pbn)"));
+    pdfHands->add_option("--output", pdfOutput, "PDF file to write")->required();
     GenerateOptions pdfGenerate;
     CLI::App* pdfScorecards = pdfCommand->add_subcommand(
         "scorecards", "Generate and save the IN files, then the printed scorecards (\"Stampa Cartellini\").");
@@ -220,6 +224,7 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
     if (*demoCommand) return runDemo(program, demoFolder);
     if (*pdfRanking) return runPdf(program, PrintedReport::Ranking, pdfRank, pdfGenerate, pdfOutput);
     if (*pdfScorecards) return runPdf(program, PrintedReport::Scorecards, pdfRank, pdfGenerate, pdfOutput);
+    if (*pdfHands) return runPdf(program, PrintedReport::Hands, pdfRank, pdfGenerate, pdfOutput);
     return 2;
 }
 

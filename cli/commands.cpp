@@ -405,6 +405,10 @@ int runPdf(Program& p, PrintedReport report, const RankOptions& rankOptions,
     if (report == PrintedReport::Ranking) {
         setUpRanking(p, rankOptions);
         printed = rankByMatchpoints(t, p.ui) && printResults(t, p.ui, printer);
+    } else if (report == PrintedReport::Hands) {
+        useFolder(p, rankOptions.folder);
+        setFileMode(t, rankOptions.perTable);
+        printed = openHands(t, p.ui) && printHands(t, p.ui, printer);
     } else {
         printed = generateAndSave(t, generateOptions, p.ui) && printScorecards(t, p.ui, printer);
     }

@@ -109,7 +109,7 @@ enum class MovementReport { Scorecards, CentreCards };
 int runMovementReport(Program& p, const GenerateOptions& options, MovementReport report,
                       const std::string& output);
 
-enum class PrintedReport { Ranking, Scorecards };
+enum class PrintedReport { Ranking, Scorecards, Hands };
 
 // Draws a printed report into a PDF file at output: the ranking after
 // "Classifica per MP" (rankOptions), or the scorecards after generating as

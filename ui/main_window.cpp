@@ -220,6 +220,7 @@ void TTavolario::createMenus() {
         {"&File", "Stampa Cartellini", "StampaCartellini1", &TTavolario::StampaCartellini1Click},
         {"&File", "Salva Centri Tavolo", "SalvaCentroTavoli1", &TTavolario::SalvaCentroTavoli1Click},
         {"&File", "Importa Smazzate (PBN)", "ImportaSmazzate1", &TTavolario::ImportaSmazzate1Click},
+        {"&File", "Stampa Smazzate", "StampaSmazzate1", &TTavolario::StampaSmazzate1Click},
         {"&File", "Exit", "Exit1", &TTavolario::Exit1Click},
         {"&Risultati", "Classifica per MP", "Mostra1", &TTavolario::Mostra1Click},
         {"&Risultati", "Mostra Dettagli", "MostraDettagli1", &TTavolario::MostraDettagli1Click},
@@ -538,6 +539,11 @@ void TTavolario::ImportaSmazzate1Click() {
     ButInterrompi->setVisible(false);
     running->progressTimer.start(50);
     running->thread->start();
+}
+
+void TTavolario::StampaSmazzate1Click() {
+    if (t_.hands.deals.empty()) openHands(t_, ui_);
+    printHands(t_, ui_, dialogs_);
 }
 
 void TTavolario::analysisEnded() {

@@ -102,6 +102,7 @@ class TTavolario : public QMainWindow {
     void PaginaAggiornata1Click();
     void ImpostaProiezione1Click();
     void ImportaSmazzate1Click();
+    void StampaSmazzate1Click();
     // The folder followed while the status or the projector is open.
     LiveWatch& liveWatch() { return *watch_; }
 

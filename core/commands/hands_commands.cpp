@@ -8,6 +8,8 @@
 #include "core/files/file_source.h"
 #include "core/files/pbn_file.h"
 #include "core/files/safe_file.h"
+#include "core/reports/hand_reports.h"
+#include "core/reports/ranking_reports.h"
 
 namespace tavolario {
 
@@ -104,6 +106,18 @@ bool analyseHands(Tournament& t, DoubleDummySolver& solver, SearchWatch& watch, 
         }
         return keepAnalysis(t, deals, *solved, ui);
     });
+}
+
+bool printHands(const Tournament& t, Dialogs& ui, PrintDialog& printer) {
+    if (t.hands.deals.empty()) {
+        ui.message("Nessuna smazzata: importare prima il file PBN", "ATTENZIONE");
+        return false;
+    }
+    int copies = 1;
+    PageCanvas* canvas = printer.choosePrinter(copies, t.setup.tournamentFolder + "Smazzate.pdf");
+    if (canvas == nullptr) return false;
+    printReport(*canvas, copies, [&](PageCanvas& page) { drawHands(t.hands, page); });
+    return true;
 }
 
 std::vector<std::string> handLines(const Tournament& t) {

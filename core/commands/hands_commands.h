@@ -10,6 +10,7 @@
 #include "core/records/tournament.h"
 #include "core/state/dialogs.h"
 #include "core/state/double_dummy.h"
+#include "core/state/page_canvas.h"
 
 namespace tavolario {
 
@@ -37,6 +38,10 @@ bool keepAnalysis(Tournament& t, const std::vector<Deal>& deals, const std::vect
 // Reads the folder's hands (after the IN files) and analyses what is not
 // cached, in one go: the command line's "hands".
 bool analyseHands(Tournament& t, DoubleDummySolver& solver, SearchWatch& watch, Dialogs& ui);
+
+// "Stampa Smazzate": the hand records on the printer the dialog chooses,
+// six boards to a page; false when the folder has no deals.
+bool printHands(const Tournament& t, Dialogs& ui, PrintDialog& printer);
 
 // For every board with a deal, one line per declarer "1,N,9,10,4,7,6"
 // (tricks at NT, S, H, D, C) and the par line "1,par,4S,NS,420" (score from

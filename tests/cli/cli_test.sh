@@ -227,6 +227,9 @@ dealt="$scratch/dealt"
   [ "$(grep -c "^[0-9]*,par," "$scratch/out")" = 8 ] && grep -q "^1,par," "$scratch/out" ||
   { echo "FAIL hands"; cat "$scratch/out" "$scratch/err"; failures=$((failures + 1)); }
 "$cli" verify --results --folder "$dealt" >/dev/null 2>&1 || { echo "FAIL hands: played scores"; failures=$((failures + 1)); }
+"$cli" pdf hands --folder "$dealt" --output "$scratch/hands.pdf" >/dev/null 2>&1 &&
+  [ "$(pdfinfo "$scratch/hands.pdf" 2>/dev/null | grep -c "^Pages: *2$")" = 1 ] ||
+  { echo "FAIL hands: printed"; failures=$((failures + 1)); }
 cp "$dealt/Smazzate.pbn" "$scratch/before.pbn"
 sed '0,/\[Deal "N:\(.\)/s//[Deal "N:\1\1/' "$dealt/Smazzate.pbn" >"$scratch/twice.pbn"
 "$cli" hands --folder "$dealt" --pbn "$scratch/twice.pbn" >/dev/null 2>"$scratch/err"

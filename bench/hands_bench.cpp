@@ -1,0 +1,86 @@
+// The hands of an evening of 36 boards: their double dummy analysis and par
+// on every core (the goal: under 10 s on two cores), and the cached
+// analysis read back (under 50 ms).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "analysis/dds_solver.h"
+#include "core/files/pbn_file.h"
+
+namespace {
+
+using namespace tavolario;
+
+constexpr int kBoards = 36;
+
+// Deals a board's 52 cards at random, the same for a board on every run.
+Deal randomDeal(int board) {
+    std::mt19937 random(static_cast<unsigned>(board) * 7919u);
+    std::vector<int> cards(52);
+    for (int k = 0; k < 52; ++k)
+        cards[static_cast<size_t>(k)] = k;
+    std::shuffle(cards.begin(), cards.end(), random);
+    Deal deal;
+    deal.board = board;
+    static const std::string ranks = "AKQJT98765432";
+    for (int seat = 0; seat < kSeats; ++seat) {
+        std::vector<int> held(cards.begin() + seat * 13, cards.begin() + seat * 13 + 13);
+        std::sort(held.begin(), held.end());
+        for (const int card : held)
+            deal.hands[static_cast<size_t>(seat)][static_cast<size_t>(card / 13)] +=
+                ranks[static_cast<size_t>(card % 13)];
+    }
+    deal.dealer = dealerText(board);
+    deal.vulnerable = vulnerabilityText(board);
+    return deal;
+}
+
+std::vector<Deal> evening() {
+    std::vector<Deal> deals;
+    for (int board = 1; board <= kBoards; ++board)
+        deals.push_back(randomDeal(board));
+    return deals;
+}
+
+struct Quiet : SearchWatch {
+    void progress(int) override {}
+    bool cancelRequested() override { return false; }
+};
+
+void AnalyseThirtySixBoards(benchmark::State& state) {
+    if (!analysis::DdsSolver::available()) {
+        state.SkipWithError("built without the double dummy library");
+        return;
+    }
+    const std::vector<Deal> deals = evening();
+    analysis::DdsSolver solver;
+    Quiet quiet;
+    for (auto _ : state) {
+        auto solved = solver.solve(deals, quiet);
+        benchmark::DoNotOptimize(solved);
+    }
+}
+BENCHMARK(AnalyseThirtySixBoards)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void ReadCachedAnalysis(benchmark::State& state) {
+    std::map<int, Deal> deals;
+    std::map<int, DoubleDummy> analysis;
+    for (const Deal& deal : evening()) {
+        deals[deal.board] = deal;
+        DoubleDummy dd;
+        dd.par = {"4S", "NS", 420};
+        analysis[deal.board] = dd;
+    }
+    const std::string cached = pbnText(deals, &analysis);
+    for (auto _ : state) {
+        const PbnReading reading = readPbn(cached, kAnalysisFile, 0);
+        auto read = readAnalysis(cached, reading.deals);
+        benchmark::DoNotOptimize(read);
+    }
+}
+BENCHMARK(ReadCachedAnalysis)->Unit(benchmark::kMillisecond);
+
+}  // namespace
