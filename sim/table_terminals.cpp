@@ -5,6 +5,7 @@
 #include "sim/table_terminals.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <vector>
 
@@ -50,8 +51,27 @@ struct BoardLayout {
     int strain = 4;
     int tricks = 9;  // tricks the declaring side can take
     int passOutPercent = 3;
-    int declarerSeat = -1;  // from the hands: the seat that takes the most tricks; -1 either
+    int declarerSeat = -1;                  // from the hands: the seat that takes the most tricks; -1 either
+    std::array<std::string, kSeats> leads;  // from the hands: each seat's opening lead; empty: any card
 };
+
+// Each seat's opening lead: the fourth best of its longest suit (the top
+// card of a suit of fewer than four), as the files write a card.
+std::array<std::string, kSeats> leadsOf(const Deal& deal) {
+    std::array<std::string, kSeats> leads;
+    const std::array<std::string, 4>& symbols = suitSymbols();  // clubs .. spades
+    for (int seat = 0; seat < kSeats; ++seat) {
+        int longest = 0;
+        for (int suit = 1; suit < kSuits; ++suit) {
+            if (deal.hands[seat][suit].size() > deal.hands[seat][longest].size()) longest = suit;
+        }
+        const std::string& ranks = deal.hands[seat][longest];
+        if (ranks.empty()) continue;
+        const char card = ranks.size() >= 4 ? ranks[3] : ranks[0];
+        leads[seat] = std::string(1, card) + symbols[static_cast<size_t>(3 - longest)];
+    }
+    return leads;
+}
 
 // Deals the 52 cards of a board at random, the same for a seed and board.
 Deal dealOf(uint32_t seed, int board) {
@@ -185,8 +205,10 @@ void play(BoardResult& r, int table, const BoardLayout& layout, uint32_t seed) {
         layout.declarerSeat >= 0 ? layout.declarerSeat : (layout.nsDeclare ? 0 : 1) + 2 * random.below(2);
     const bool vulnerable = (layout.nsDeclare ? r.nsVulnerable : r.ewVulnerable) == "true";
     const int declarerScore = duplicateScore(contract, vulnerable, result);
-    const std::string lead =
-        std::string(1, "AKQJT98765432"[random.below(13)]) + suitSymbols()[random.below(4)];
+    const std::string& fromHand = layout.leads[static_cast<size_t>((declarerSeat + 1) % kSeats)];
+    const std::string lead = !fromHand.empty() ? fromHand
+                                               : std::string(1, "AKQJT98765432"[random.below(13)]) +
+                                                     suitSymbols()[random.below(4)];
     const std::vector<int> calls = auctionFor(contract, seatOf(r.dealer), declarerSeat, random);
     r.contract = contractText(contract);
     r.result = static_cast<int16_t>(result);
@@ -247,6 +269,7 @@ bool playTournament(const PlayOptions& options, Dialogs& ui, const Dealing* deal
                 const auto dealt = hands.analysis.find(r.board);
                 layouts[r.board] = dealt != hands.analysis.end() ? layoutOfHands(dealt->second)
                                                                  : layoutOf(options.seed, r.board);
+                if (dealt != hands.analysis.end()) layouts[r.board].leads = leadsOf(hands.deals[r.board]);
             }
             play(r, table, layouts[r.board], options.seed);
         }
