@@ -245,18 +245,12 @@ void printStatus(const EveningStatus& status) {
     std::cout << statusLine(status) << "\n";
 }
 
-std::string withoutSpaces(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // The provisional top of the ranking, for a line of the watch.
 std::string rankingTop(const Tournament& t, size_t pairs) {
     std::string top;
     for (size_t row = 1; row < t.rankingRows.size() && row <= pairs; ++row) {
         const RankingRow& r = t.rankingRows[row];
-        top += " - " + std::to_string(row) + ". " + withoutSpaces(toDisplayText(r[2])) + " " +
-               withoutSpaces(r[4]) + "%";
+        top += " - " + std::to_string(row) + ". " + trimmed(toDisplayText(r[2])) + " " + trimmed(r[4]) + "%";
     }
     return top;
 }

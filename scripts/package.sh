@@ -4,19 +4,7 @@
 # both programs run from the package's files unpacked in a throwaway root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-packages=(dpkg-dev lintian desktop-file-utils)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  as_root=()
-  [ "$(id -u)" -ne 0 ] && as_root=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${as_root[@]}" apt-get update -qq
-  "${as_root[@]}" apt-get install -y -qq "${missing[@]}"
-fi
+scripts/install-deps.sh dpkg-dev lintian desktop-file-utils
 build=build-package
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DTAVOLARIO_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target tavolario tavolario-cli packaging_pages

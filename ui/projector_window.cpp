@@ -7,19 +7,11 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "core/state/display_text.h"
 #include "ui/shown_text.h"
 #include "ui/window_keys.h"
 
 namespace tavolario::ui {
-namespace {
-
-std::string withoutSpaces(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
-
 TProiezione::TProiezione(const Tournament& t, QWidget* parent) : QWidget(parent, Qt::Window), t_(t) {
     setWindowTitle("Proiezione");
     setObjectName("Proiezione");
@@ -102,8 +94,8 @@ void TProiezione::showPage() {
     for (size_t row = first; row < rows_.size() && row < first + static_cast<size_t>(perPage);
          ++row, ++gridRow) {
         const RankingRow& r = rows_[row];
-        const std::string cells[4] = {withoutSpaces(r[0]) + ".", withoutSpaces(r[1]), withoutSpaces(r[2]),
-                                      withoutSpaces(r[4]) + " %"};
+        const std::string cells[4] = {trimmed(r[0]) + ".", trimmed(r[1]), trimmed(r[2]),
+                                      trimmed(r[4]) + " %"};
         for (int column = 0; column < 4; ++column) {
             auto* label = new QLabel(this);
             label->setFont(rowFont);

@@ -43,12 +43,6 @@ std::string html(const std::string& bytes) {
     return escapeHtml(toDisplayText(bytes));
 }
 
-std::string trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // The suit symbols from spades down, as bytes.
 const char* const kSuitSymbols[kSuits] = {"\xE2\x99\xA0", "\xE2\x99\xA5", "\xE2\x99\xA6", "\xE2\x99\xA3"};
 

@@ -73,6 +73,12 @@ std::string toDisplayText(const std::string& bytes) {
     return out;
 }
 
+std::string trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 std::string characterField(const std::string& text, size_t width) {
     const bool utf8 = isValidUtf8(text);
     size_t characters = 0, end = 0;

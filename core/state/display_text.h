@@ -24,6 +24,9 @@ std::string fitToWidth(const std::string& text, size_t width);
 // after it stay in line; any other text counts bytes, one per character.
 std::string characterField(const std::string& text, size_t width);
 
+// Returns text without the spaces that pad it on either side.
+std::string trimmed(const std::string& text);
+
 // Returns how many characters the UTF-8 text shows.
 size_t displayWidth(const std::string& text);
 
