@@ -652,6 +652,8 @@ void TTavolario::liveUpdated(const LiveUpdate& update) {
         windows_.projector->showRanking(update.status);
     if (windows_.ranking != nullptr && windows_.ranking->isVisible())
         windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading);
+    // The grid, untouched (a typed grid holds the reading back), lists the new results.
+    if (windows_.gridEntry != nullptr) windows_.gridEntry->followStore();
     const bool written = writeLivePage(t_);
     QString line = QString("Aggiornato alle %1").arg(QTime::currentTime().toString("HH:mm:ss"));
     if (!t_.live.pagePath.empty())
