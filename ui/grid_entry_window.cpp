@@ -82,7 +82,8 @@ QVariant GridEntryModel::data(const QModelIndex& index, int role) const {
 }
 
 bool GridEntryModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) || index.row() >= rowCount()) return false;
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) || index.row() >= rowCount())
+        return false;
     const size_t row = static_cast<size_t>(index.row()) + 1;
     const GridColumn column = static_cast<GridColumn>(index.column());
     const std::string typed = typedText(value.toString());
