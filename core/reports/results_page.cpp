@@ -237,7 +237,8 @@ class Page {
         out_ +=
             "<div class=\"scorri\"><table class=\"serata\">\n<tr><th>Turno</th><th>Board</th><th>Linea</th>"
             "<th class=\"nome\">Avversari</th><th>Contratto</th><th>Dich.</th><th>Attacco</th><th>Punti</th>"
-            "<th>MP</th><th>%</th><th></th></tr>\n";
+            "<th>MP</th><th>%</th>" +
+            std::string(t_.hands.analysis.empty() ? "" : "<th>Sul par</th>") + "<th></th></tr>\n";
         std::vector<Result> own;
         for (const Result& r : results_) {
             if (r.record->nsPair == pair || r.record->ewPair == pair) own.push_back(r);
@@ -250,15 +251,15 @@ class Page {
             if (inPlay_.count(r.record->board)) {
                 out_ += "<tr><td>" + text(r.round) + "</td><td>" + text(r.record->board) + "</td><td>" +
                         (ns ? "NS" : "EO") + "</td><td class=\"nome\">" + pairLink(opponent) + " " +
-                        html(nameOf(opponent)) +
-                        "</td><td class=\"parola\" colspan=\"7\">Board ancora in gioco</td></tr>\n";
+                        html(nameOf(opponent)) + "</td><td class=\"parola\" colspan=\"" +
+                        (t_.hands.analysis.empty() ? "7" : "8") + "\">Board ancora in gioco</td></tr>\n";
                 continue;
             }
             out_ += "<tr><td>" + text(r.round) + "</td><td>" + boardLink(r.record->board) + "</td><td>" +
                     (ns ? "NS" : "EO") + "</td><td class=\"nome\">" + pairLink(opponent) + " " +
                     html(nameOf(opponent)) + "</td>" + contractCell(*r.record) + "<td>" +
-                    scoreOf(*r.record, ns) + "</td>" + marks(r.record->board, pair) + auctionLink(*r.record) +
-                    "</tr>\n";
+                    scoreOf(*r.record, ns) + "</td>" + marks(r.record->board, pair) +
+                    pairAgainstPar(*r.record, ns) + auctionLink(*r.record) + "</tr>\n";
         }
         out_ += "</table></div>\n";
     }
@@ -332,14 +333,29 @@ class Page {
                (par.nsScore > 0 ? "+" : "") + text(par.nsScore) + " NS";
     }
 
-    // The difference of a played result's North-South score from the par.
-    std::string againstPar(const BoardResult& r) const {
+    // The difference of a played result's score from the par, seen from one
+    // line: North-South's score less the par's, or its opposite for
+    // East-West.
+    std::string parDifference(const BoardResult& r, bool ns) const {
         const auto analysed = t_.hands.analysis.find(r.board);
-        if (analysed == t_.hands.analysis.end()) return "";
         const ScoreCode code = scoreCodeOf(r.contract, r.score);
-        if (code == ScoreCode::NotPlayed || code == ScoreCode::Assigned) return "<td>&mdash;</td>";
-        const int difference = r.score - analysed->second.par.nsScore;
+        if (analysed == t_.hands.analysis.end() || code == ScoreCode::NotPlayed ||
+            code == ScoreCode::Assigned) {
+            return "<td>&mdash;</td>";
+        }
+        const int difference = (r.score - analysed->second.par.nsScore) * (ns ? 1 : -1);
         return "<td>" + std::string(difference > 0 ? "+" : "") + text(difference) + "</td>";
+    }
+
+    // The traveller's column, there only for an analysed board.
+    std::string againstPar(const BoardResult& r) const {
+        return t_.hands.analysis.count(r.board) ? parDifference(r, true) : "";
+    }
+
+    // The pair's own column, there whenever any board of the evening is
+    // analysed.
+    std::string pairAgainstPar(const BoardResult& r, bool ns) const {
+        return t_.hands.analysis.empty() ? "" : parDifference(r, ns);
     }
 
     void travellers(int board) {

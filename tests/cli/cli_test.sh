@@ -230,6 +230,16 @@ dealt="$scratch/dealt"
 "$cli" pdf hands --folder "$dealt" --output "$scratch/hands.pdf" >/dev/null 2>&1 &&
   [ "$(pdfinfo "$scratch/hands.pdf" 2>/dev/null | grep -c "^Pages: *2$")" = 1 ] ||
   { echo "FAIL hands: printed"; failures=$((failures + 1)); }
+# The page shows each board's four hands, its double dummy table and par, and
+# every result against the par, on the traveller and in each pair's evening.
+"$cli" html --folder "$dealt" --output "$dealt/Risultati.html" >/dev/null 2>&1
+dom="$(chromium --headless --no-sandbox --disable-gpu --dump-dom "file://$dealt/Risultati.html" 2>/dev/null)"
+[ "$(grep -o 'class="mani"' <<<"$dom" | wc -l)" = 8 ] && [ "$(grep -o 'class="mano"' <<<"$dom" | wc -l)" = 32 ] &&
+  [ "$(grep -o 'class="cartevist"' <<<"$dom" | wc -l)" = 8 ] && [ "$(grep -o '>Par: ' <<<"$dom" | wc -l)" = 8 ] &&
+  [ "$(grep -o '<span class="rosso">♥</span>' <<<"$dom" | wc -l)" -ge 32 ] &&
+  [ "$(grep -o '<th>NS sul par</th>' <<<"$dom" | wc -l)" = 8 ] &&
+  [ "$(grep -o '<th>Sul par</th>' <<<"$dom" | wc -l)" = 8 ] ||
+  { echo "FAIL hands: the page"; failures=$((failures + 1)); }
 cp "$dealt/Smazzate.pbn" "$scratch/before.pbn"
 sed '0,/\[Deal "N:\(.\)/s//[Deal "N:\1\1/' "$dealt/Smazzate.pbn" >"$scratch/twice.pbn"
 "$cli" hands --folder "$dealt" --pbn "$scratch/twice.pbn" >/dev/null 2>"$scratch/err"
