@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Renders every window of the program on a demo evening, without a display,
-# into docs/screenshots, with the printed ranking and scorecards and the
-# results page (at a desktop and a phone width) as pictures.
+# into docs/screenshots, with the printed ranking, scorecards and hand records
+# and the results page (at a desktop and a phone width, and one board's
+# section) as pictures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -35,10 +36,21 @@ QT_QPA_PLATFORM=offscreen ./build/tavolario --screenshots "$out" "$evening" "$in
   --folder "$evening" --output "$evening/Cartellini.pdf" 2>/dev/null
 pdftoppm -r 50 -png -f 1 -l 1 -singlefile "$evening/Classifica.pdf" "$out/printed-ranking"
 pdftoppm -r 70 -png -f 1 -l 1 -singlefile "$evening/Cartellini.pdf" "$out/printed-scorecards"
+./build/tavolario-cli pdf hands --folder "$evening" --output "$evening/Smazzate.pdf" 2>/dev/null
+pdftoppm -r 60 -png -f 1 -l 1 -singlefile "$evening/Smazzate.pdf" "$out/printed-hands"
 ./build/tavolario-cli html --folder "$evening" --output "$evening/Risultati.html" 2>/dev/null
 for view in "desktop 1200,1500" "phone 390,1500"; do
   set -- $view
   chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --window-size="$2" \
     --screenshot="$out/results-page-$1.png" "file://$evening/Risultati.html" >/dev/null 2>&1
 done
+# The first board's section of the page alone, under the page's own style.
+page="$evening/Risultati.html"
+{
+  sed -n '1,/<body>/p' "$page"
+  sed -n '/<h3 id="board-1">/,/<h3 id="board-2">/p' "$page" | sed '$d'
+  echo '</body></html>'
+} >"$evening/Board1.html"
+chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --window-size=1100,1000 \
+  --screenshot="$out/results-page-board.png" "file://$evening/Board1.html" >/dev/null 2>&1
 ls "$out"

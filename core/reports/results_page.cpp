@@ -8,10 +8,12 @@
 #include <set>
 
 #include "core/files/calls.h"
+#include "core/files/pbn_file.h"
 #include "core/movement/movement_check.h"
 #include "core/records/pair_numbers.h"
 #include "core/records/score_codes.h"
 #include "core/reports/formatting.h"
+#include "core/reports/hand_reports.h"
 #include "core/scoring/evening_status.h"
 #include "core/scoring/rankings.h"
 #include "core/state/conversion.h"
@@ -44,7 +46,6 @@ std::string html(const std::string& bytes) {
 }
 
 // The suit symbols from spades down, as bytes.
-const char* const kSuitSymbols[kSuits] = {"\xE2\x99\xA0", "\xE2\x99\xA5", "\xE2\x99\xA6", "\xE2\x99\xA3"};
 
 // Shows the red suits in red, the symbols as they are.
 std::string withSuits(const std::string& escaped) {
@@ -269,33 +270,21 @@ class Page {
     void handsOf(int board) {
         const auto deal = t_.hands.deals.find(board);
         if (deal == t_.hands.deals.end()) return;
-        static const char* const kSeatNames[kSeats] = {"Nord", "Est", "Sud", "Ovest"};
         auto hand = [&](int seat) {
-            int points = 0;
             std::string cells;
             for (int suit = 0; suit < kSuits; ++suit) {
-                const std::string& ranks = deal->second.hands[seat][suit];
-                std::string shown;
-                for (const char c : ranks) {
-                    points += c == 'A' ? 4 : c == 'K' ? 3 : c == 'Q' ? 2 : c == 'J' ? 1 : 0;
-                    shown += c == 'T' ? std::string("10") : std::string(1, c);
-                }
+                const std::string shown = shownRanks(deal->second.hands[seat][suit]);
                 cells += "<span class=\"seme\">" + withSuits(kSuitSymbols[suit]) + "</span>" +
                          (shown.empty() ? "&mdash;" : escapeHtml(shown)) + "<br>";
             }
-            return "<td class=\"mano\"><b>" + std::string(kSeatNames[seat]) + " (" + text(points) + ")</b>" +
-                   cells + "</td>";
+            return "<td class=\"mano\"><b>" + std::string(kSeatNames[seat]) + " (" +
+                   text(highCardPoints(deal->second.hands[seat])) + ")</b>" + cells + "</td>";
         };
-        const BoardResult* any = nullptr;
-        for (const Result& r : results_) {
-            if (r.record->board == board) any = r.record;
-        }
-        std::string centre = "Board " + text(board);
-        if (any != nullptr) {
-            centre += "<br>Mazziere " + escapeHtml(std::string(1, any->dealer == '\0' ? '?' : any->dealer)) +
-                      "<br>" + (any->nsVulnerable == "true" ? "NS in zona" : "NS in prima") + "<br>" +
-                      (any->ewVulnerable == "true" ? "EO in zona" : "EO in prima");
-        }
+        // The board number gives the dealer and the vulnerability, as on paper.
+        const size_t dealer = std::string("NESW").find(dealerText(board));
+        const std::string centre = "Board " + text(board) + "<br>Mazziere " +
+                                   (dealer < kSeats ? kSeatNames[dealer] : "?") + "<br>" +
+                                   vulnerabilityWords(board);
         out_ += "<table class=\"mani\"><tr><td></td>" + hand(0) + "<td></td></tr><tr>" + hand(3) +
                 "<td class=\"centro\">" + centre + "</td>" + hand(1) + "</tr><tr><td></td>" + hand(2) +
                 "<td></td></tr></table>\n";
@@ -312,25 +301,7 @@ class Page {
                 out_ += "<td>" + text(dd.tricks[seat][strain]) + "</td>";
             out_ += "</tr>\n";
         }
-        out_ += "</table>\n<p class=\"info\">Par: " + parText(dd.par) + "</p>\n";
-    }
-
-    // "4♠ NS, +420 NS", "6SA EO, -990 NS", "tutti passano".
-    static std::string parText(const Par& par) {
-        if (par.contract.empty()) return "tutti passano";
-        std::string contract = par.contract;
-        const size_t nt = contract.find("NT");
-        if (nt != std::string::npos) {
-            contract.replace(nt, 2, "SA");
-        } else if (contract.size() >= 2) {
-            const size_t suit = std::string("SHDC").find(contract[1]);
-            if (suit != std::string::npos)
-                contract = contract.substr(0, 1) + kSuitSymbols[suit] + contract.substr(2);
-        }
-        std::string side = par.side;
-        std::replace(side.begin(), side.end(), 'W', 'O');
-        return withSuits(escapeHtml(contract)) + " " + escapeHtml(side) + ", " +
-               (par.nsScore > 0 ? "+" : "") + text(par.nsScore) + " NS";
+        out_ += "</table>\n<p class=\"info\">Par: " + withSuits(escapeHtml(parText(dd.par))) + "</p>\n";
     }
 
     // The difference of a played result's score from the par, seen from one

@@ -1,9 +1,12 @@
 // The text reports byte for byte, and the printed layouts as canvas calls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/commands/result_commands.h"
 #include "core/commands/tournament_commands.h"
 #include "core/movement/generation.h"
+#include "core/reports/hand_reports.h"
 #include "core/reports/movement_reports.h"
 #include "core/reports/ranking_reports.h"
 #include "core/scoring/rankings.h"
@@ -348,6 +351,63 @@ TEST(DrawScorecards, TwoCardsAGroupAndGroupsMoveToANewPage) {
             EXPECT_EQ(texts[i].y, 50);
         }
     }
+}
+
+TEST(HandRecords, ParAndVulnerabilityInWords) {
+    const std::pair<Par, std::string> pars[] = {
+        {{"4SX", "NS", -100}, "4\xE2\x99\xA0X NS, -100 NS"},
+        {{"3NT", "EW", -600}, "3SA EO, -600 NS"},
+        {{"6H", "NS", 980}, "6\xE2\x99\xA5 NS, +980 NS"},
+        {{}, "tutti passano"},
+    };
+    for (const auto& [par, shown] : pars)
+        EXPECT_EQ(parText(par), shown);
+    const std::string words[] = {"nessuno in zona", "NS in zona", "EO in zona", "tutti in zona",
+                                 "NS in zona"};
+    for (int board = 1; board <= 5; ++board)
+        EXPECT_EQ(vulnerabilityWords(board), words[board - 1]) << board;
+}
+
+TEST(DrawHands, SixBoardsAPageWithTheirTricksInColumns) {
+    HandRecords hands;
+    for (int board = 1; board <= 7; ++board) {
+        Deal deal;
+        deal.board = board;
+        deal.hands = {{{"AKQJ", "AKQ", "AKQ", "AKQ"},
+                       {"T98", "JT98", "JT9", "JT9"},
+                       {"765", "765", "8765", "876"},
+                       {"432", "432", "432", "5432"}}};
+        hands.deals[board] = deal;
+    }
+    DoubleDummy dd;
+    dd.tricks[0] = {13, 13, 13, 10, 13};
+    dd.par = {"7NT", "NS", 1520};
+    hands.analysis[2] = dd;
+    RecordingCanvas canvas;
+    drawHands(hands, canvas);
+    std::vector<RecordingCanvas::Text> titles, tricks;
+    for (const auto& shown : canvas.texts) {
+        if (shown.text.rfind("Board ", 0) == 0) titles.push_back(shown);
+        if (shown.text == "Par: 7SA NS, +1520 NS") tricks.push_back(shown);
+    }
+    ASSERT_EQ(titles.size(), 7u);
+    EXPECT_EQ(titles[1].text, "Board 2   Mazziere Est, NS in zona");
+    EXPECT_EQ(titles[5].page, 0);
+    EXPECT_EQ(titles[6].page, 1);
+    EXPECT_EQ(titles[6].y, titles[0].y);  // the seventh starts the next page where the first did
+    EXPECT_EQ(tricks.size(), 1u);         // only the analysed board has a par
+    EXPECT_EQ(std::count_if(canvas.texts.begin(), canvas.texts.end(),
+                            [](const auto& shown) { return shown.text == "Ovest (0)"; }),
+              7);
+    // North's row: 13 and 10 centred under the same column as the heading above them.
+    auto middle = [](const RecordingCanvas::Text& shown) {
+        return shown.x + static_cast<int>(shown.text.size()) * shown.fontHeight * 3 / 10;
+    };
+    const auto at = [&](const std::string& text, int page) {
+        return *std::find_if(canvas.texts.begin(), canvas.texts.end(),
+                             [&](const auto& shown) { return shown.text == text && shown.page == page; });
+    };
+    EXPECT_EQ(middle(at("10", 0)), middle(at("\xE2\x99\xA6", 0)));
 }
 
 }  // namespace
