@@ -80,6 +80,14 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
                             "Deal random hands with this seed (Smazzate.pbn) and play what they allow");
     playCommand->add_flag("--per-table", play.perTable, "Write OUT_T files (default: OUT_ files per pair)");
     playCommand->add_flag("--names", play.names, "Also write a Coppie.txt of sample names");
+    playCommand
+        ->add_option("--rounds", play.rounds, "Play only the first K rounds (an evening still in play)")
+        ->check(CLI::PositiveNumber);
+    playCommand
+        ->add_option("--pace", play.pace,
+                     "Seconds a round takes: each table writes its results one round at a time, "
+                     "some tables a little quicker, some slower")
+        ->check(CLI::PositiveNumber);
 
     RankOptions rank;
     CLI::App* rankCommand = app.add_subcommand(
@@ -175,11 +183,16 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
         pdfScorecards->add_option("--folder", pdfGenerate.folder, "Tournament folder (holds Coppie.txt)"));
     pdfScorecards->add_option("--output", pdfOutput, "PDF file to write")->required();
 
-    std::optional<std::string> demoFolder;
+    DemoOptions demo;
     CLI::App* demoCommand = app.add_subcommand(
         "demo",
         "A whole evening on the start-up defaults: generate, save, play, name, rank, save the reports.");
-    demoCommand->add_option("--folder", demoFolder, "Tournament folder (default: a new one under Tornei)");
+    demoCommand->add_option("--folder", demo.folder, "Tournament folder (default: a new one under Tornei)");
+    demoCommand->add_flag("--live", demo.live,
+                          "Play the evening over time, the tables a round at a time, with where play stands "
+                          "and the provisional ranking on the terminal after each change");
+    demoCommand->add_option("--pace", demo.pace, "With --live: seconds a round takes (default 6)")
+        ->check(CLI::PositiveNumber);
 
     CLI::App* sessionCommand = nullptr;
     if (!inSession) {
@@ -221,7 +234,7 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
     if (*centreCardsCommand) {
         return runMovementReport(program, reportGenerate, MovementReport::CentreCards, output);
     }
-    if (*demoCommand) return runDemo(program, demoFolder);
+    if (*demoCommand) return runDemo(program, demo);
     if (*pdfRanking) return runPdf(program, PrintedReport::Ranking, pdfRank, pdfGenerate, pdfOutput);
     if (*pdfScorecards) return runPdf(program, PrintedReport::Scorecards, pdfRank, pdfGenerate, pdfOutput);
     if (*pdfHands) return runPdf(program, PrintedReport::Hands, pdfRank, pdfGenerate, pdfOutput);

@@ -5,14 +5,19 @@
 #if TAVOLARIO_PRINTING
 #include <QGuiApplication>
 #endif
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iomanip>
 #include <iostream>
 #include <memory>
 #include <thread>
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 #include "analysis/dds_solver.h"
 #include "console_dialogs.h"
@@ -180,7 +185,16 @@ int runPlay(Program& p, const PlayOptions& options) {
     // The simulator stands in for the terminals' software, which knows
     // nothing of the program's lock.
     useFolder(p, options.folder);
-    sim::PlayOptions play{p.t->setup.tournamentFolder, options.seed, options.perTable, options.names};
+    sim::PlayOptions play;
+    play.folder = p.t->setup.tournamentFolder;
+    play.seed = options.seed;
+    play.perTable = options.perTable;
+    play.names = options.names;
+    play.rounds = options.rounds;
+    play.pace = options.pace;
+    play.sent = [](int table, int round) {
+        std::cout << localTimeText("%H:%M:%S") << " tavolo " << table << ": turno " << round << std::endl;
+    };
     analysis::DdsSolver solver;
     const sim::Dealing dealing{options.deal.value_or(1), solver};
     return sim::playTournament(play, p.ui, options.deal ? &dealing : nullptr) ? 0 : 1;
@@ -309,43 +323,65 @@ int runStatus(Program& p, const StatusOptions& options) {
     return update.status.complete() ? 0 : 3;
 }
 
-int runWatch(Program& p, const StatusOptions& options, const std::optional<std::string>& html) {
-    useFolder(p, options.folder);
-    setFileMode(*p.t, options.perTable);
+namespace {
+
+// Follows the folder until every result is in (0), Ctrl-C (130) or stop()
+// (1): looks at it four times a second and reads it once its files have
+// been still for a second since they last changed, or at the latest four
+// seconds after the first change not yet read while they keep changing.
+// Each reading that changed the evening is shown.
+int followEvening(
+    Program& p, const std::optional<std::string>& html, const std::function<void(const LiveUpdate&)>& show,
+    const std::function<bool()>& stop = [] { return false; }) {
+    using Clock = std::chrono::steady_clock;
     if (html) p.t->live.pagePath = *html;
     interrupted = 0;
     std::signal(SIGINT, [](int) { interrupted = 1; });
-    // Looks at the folder four times a second; reads it once its files have
-    // been still for a second since they last changed.
     std::string seen = folderSignature(*p.t), read;
-    auto stillSince = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    auto stillSince = Clock::now() - std::chrono::seconds(1);
+    std::optional<Clock::time_point> unreadSince = Clock::now();
     std::string lastPending;
     while (!interrupted) {
         const std::string now = folderSignature(*p.t);
         if (now != seen) {
             seen = now;
-            stillSince = std::chrono::steady_clock::now();
+            stillSince = Clock::now();
+            if (!unreadSince) unreadSince = stillSince;
         }
-        if (seen != read && std::chrono::steady_clock::now() - stillSince >= std::chrono::seconds(1)) {
+        const bool still = Clock::now() - stillSince >= std::chrono::seconds(1);
+        const bool overdue = unreadSince && Clock::now() - *unreadSince >= std::chrono::seconds(4);
+        if (seen != read && (still || overdue)) {
+            unreadSince.reset();
             const LiveUpdate update = refreshLive(*p.t);
             if (update.read) read = seen;
             if (update.changed || (update.read && read == seen && p.t->rankingRows.empty())) {
                 if (html && !writeLivePage(*p.t))
                     std::cerr << "ATTENZIONE: pagina non scritta: " << *html << "\n";
-                std::cout << localTimeText("%H:%M:%S") << " " << statusLine(update.status)
-                          << rankingTop(*p.t, 3) << std::endl;
+                show(update);
             }
             if (!update.pending.empty() && update.pending != lastPending)
                 std::cerr << "In attesa: " << update.pending << std::endl;
             lastPending = update.pending;
-            if (update.read && update.status.complete()) {
-                std::cout << "Serata completa." << std::endl;
-                return 0;
-            }
+            if (update.read && update.status.complete()) return 0;
         }
+        if (stop()) return 1;
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
     }
     return 130;
+}
+
+}  // namespace
+
+int runWatch(Program& p, const StatusOptions& options, const std::optional<std::string>& html) {
+    useFolder(p, options.folder);
+    setFileMode(*p.t, options.perTable);
+    const int followed = followEvening(p, html, [&p](const LiveUpdate& update) {
+        // No ranking before the first result: every pair would stand level.
+        std::cout << localTimeText("%H:%M:%S") << " " << statusLine(update.status)
+                  << (update.status.results > 0 ? rankingTop(*p.t, 3) : "") << std::endl;
+    });
+    if (followed == 0) std::cout << "Serata completa." << std::endl;
+    return followed;
 }
 
 namespace {
@@ -415,11 +451,34 @@ int runPdf(Program&, PrintedReport, const RankOptions&, const GenerateOptions&, 
 }
 #endif
 
-int runDemo(Program& p, const std::optional<std::string>& folder) {
+namespace {
+
+// Where play stands and the provisional top of the ranking, on a cleared
+// terminal when the output is one.
+void showLive(const Tournament& t, const LiveUpdate& update) {
+#ifndef _WIN32
+    if (isatty(STDOUT_FILENO)) std::cout << "\x1b[H\x1b[2J";
+#endif
+    std::cout << localTimeText("%H:%M:%S") << "  " << t.setup.tournamentFolder << "\n\n";
+    printStatus(update.status);
+    if (update.status.results > 0) {
+        std::cout << "\n" << t.rankingHeading << "\n";
+        for (size_t row = 1; row < t.rankingRows.size() && row <= 10; ++row) {
+            const RankingRow& r = t.rankingRows[row];
+            std::cout << std::setw(3) << row << ". " << std::setw(6) << trimmed(r[4]) << "%  "
+                      << trimmed(toDisplayText(r[2])) << "\n";
+        }
+    }
+    std::cout << std::endl;
+}
+
+}  // namespace
+
+int runDemo(Program& p, const DemoOptions& options) {
     Tournament& t = *p.t;
     const FolderHold hold(t);
     p.ui.answer(true);
-    useCreatedFolder(t, folder ? *folder : freshDemoFolder(t));
+    useCreatedFolder(t, options.folder ? *options.folder : freshDemoFolder(t));
     const std::string dir = t.setup.tournamentFolder;
     // The start-up defaults: the kind the program starts with, its proposed tables, boards and rounds.
     const MovementRules& rules = rulesOf(kStartKind);
@@ -430,10 +489,32 @@ int runDemo(Program& p, const std::optional<std::string>& folder) {
     defaults.rounds = std::to_string(rules.rounds(rules.tables.proposed).proposed);
     if (!generateAndSave(t, defaults, p.ui)) return 1;
     // The demo evening has hand records, when the analysis is there to play them.
-    sim::PlayOptions play{dir, 1, t.setup.perTable, true};
+    sim::PlayOptions play;
+    play.folder = dir;
+    play.perTable = t.setup.perTable;
+    play.names = true;
     analysis::DdsSolver solver;
     const sim::Dealing dealing{1, solver};
-    if (!sim::playTournament(play, p.ui, analysis::DdsSolver::available() ? &dealing : nullptr)) return 1;
+    const sim::Dealing* dealt = analysis::DdsSolver::available() ? &dealing : nullptr;
+    if (!options.live) {
+        if (!sim::playTournament(play, p.ui, dealt)) return 1;
+    } else {
+        // The tables play on their own thread, as the terminals would in the
+        // room, while this one follows the folder as the windows do.
+        play.pace = options.pace;
+        std::atomic<bool> tablesFailed{false}, stopTables{false};
+        play.stopped = [&stopTables] { return stopTables.load(); };
+        std::thread tables([&] {
+            ConsoleDialogs tablesUi;
+            if (!sim::playTournament(play, tablesUi, dealt)) tablesFailed = true;
+        });
+        const int followed = followEvening(
+            p, std::nullopt, [&t](const LiveUpdate& update) { showLive(t, update); },
+            [&] { return tablesFailed.load(); });
+        stopTables = true;
+        tables.join();
+        if (followed != 0) return followed;
+    }
     if (!rankByMatchpoints(t, p.ui)) return 1;
     // Every report is attempted, so that one that cannot be written does not
     // hide the others; the evening counts as done only when all were written.

@@ -56,6 +56,8 @@ struct PlayOptions {
     bool perTable = false;
     bool names = false;
     std::optional<uint32_t> deal;  // deal hands with this seed
+    int rounds = 0;                // only the first rounds; 0: every round
+    double pace = 0;               // seconds a round takes; 0: every result at once
 };
 
 // Plays every board of the folder's IN files, writing the OUT files.
@@ -117,7 +119,16 @@ enum class PrintedReport { Ranking, Scorecards, Hands };
 int runPdf(Program& p, PrintedReport report, const RankOptions& rankOptions,
            const GenerateOptions& generateOptions, const std::string& output);
 
-// A whole club evening on the start-up defaults, in folder or a fresh one.
-int runDemo(Program& p, const std::optional<std::string>& folder);
+struct DemoOptions {
+    std::optional<std::string> folder;
+    bool live = false;  // played over time, followed on the terminal
+    double pace = 6;    // seconds a round takes when live
+};
+
+// A whole evening on the start-up defaults in a new folder (or the one
+// given): generate, save, play (live: a round at a time, where play stands
+// and the provisional ranking shown after each change), name, rank, save
+// the reports, print the ranking.
+int runDemo(Program& p, const DemoOptions& options);
 
 }  // namespace tavolario::cli

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <map>
+#include <thread>
 #include <vector>
 
 #include "core/files/calls.h"
@@ -19,6 +21,7 @@
 #include "core/records/board_result.h"
 #include "core/records/score_codes.h"
 #include "core/scoring/duplicate_score.h"
+#include "core/scoring/evening_status.h"
 #include "core/state/conversion.h"
 
 namespace tavolario::sim {
@@ -218,6 +221,62 @@ void play(BoardResult& r, int table, const BoardLayout& layout, uint32_t seed) {
     r.bidding = auctionText(calls, random);
 }
 
+// The results as they stand when each table has ended the rounds given
+// (rounds[table] of them): the later lines are still to be played.
+LoadedResults playedUpTo(const LoadedResults& played, const LoadedResults& movement,
+                         const std::vector<int>& rounds) {
+    LoadedResults shown = played;
+    for (int table = 0; table < loadedTables(shown); ++table) {
+        for (int line = 0; line < loadedLines(shown); ++line) {
+            if (roundOfLine(shown, line) >= rounds[static_cast<size_t>(table)])
+                shown.boardResults[table][line] = movement.boardResults[table][line];
+        }
+    }
+    return shown;
+}
+
+// Sends the results round by round: each table plays at its own speed,
+// between 75% and 125% of the pace, each round a little longer or shorter
+// than the last, so that the tables drift apart as the evening goes on.
+bool playAtPace(const PlayOptions& options, const LoadedResults& played, const LoadedResults& movement,
+                int rounds, Dialogs& ui) {
+    const int tables = loadedTables(played);
+    struct Sent {
+        double at;
+        int table, round;
+    };
+    std::vector<Sent> events;
+    auto share = [](Random& random) { return random.below(1001) / 1000.0; };
+    for (int table = 0; table < tables; ++table) {
+        Random random(seedFor(options.seed, 0, 0x5EED + table));
+        const double speed = 0.75 + 0.5 * share(random);
+        double at = 0;
+        for (int round = 1; round <= rounds; ++round) {
+            at += options.pace * speed * (0.9 + 0.2 * share(random));
+            events.push_back({at, table, round});
+        }
+    }
+    std::stable_sort(events.begin(), events.end(), [](const Sent& a, const Sent& b) { return a.at < b.at; });
+    std::vector<int> ended(static_cast<size_t>(tables), 0);
+    if (!writeOutFiles(playedUpTo(played, movement, ended), options.folder, options.perTable, ui))
+        return false;
+    const auto start = std::chrono::steady_clock::now();
+    for (const Sent& event : events) {
+        const auto due = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                     std::chrono::duration<double>(event.at));
+        while (std::chrono::steady_clock::now() < due) {
+            if (options.stopped && options.stopped()) return true;
+            std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
+                due - std::chrono::steady_clock::now(), std::chrono::milliseconds(100)));
+        }
+        ended[static_cast<size_t>(event.table)] = event.round;
+        if (!writeOutFiles(playedUpTo(played, movement, ended), options.folder, options.perTable, ui))
+            return false;
+        if (options.sent) options.sent(event.table + 1, event.round);
+    }
+    return true;
+}
+
 }  // namespace
 
 bool playTournament(const PlayOptions& options, Dialogs& ui, const Dealing* dealing) {
@@ -260,6 +319,7 @@ bool playTournament(const PlayOptions& options, Dialogs& ui, const Dealing* deal
             return false;
         }
     }
+    const LoadedResults movement = *played;
     std::map<int, BoardLayout> layouts;
     for (int table = 0; table < loadedTables(*played); ++table) {
         for (int line = 0; line < loadedLines(*played); ++line) {
@@ -274,9 +334,14 @@ bool playTournament(const PlayOptions& options, Dialogs& ui, const Dealing* deal
             play(r, table, layouts[r.board], options.seed);
         }
     }
-    if (!writeOutFiles(*played, options.folder, options.perTable, ui)) return false;
-    if (options.names) return writeSampleNames(options.folder, played->size.pairs, ui);
-    return true;
+    // The names first, so that a program following the evening shows them
+    // from the first result on.
+    if (options.names && !writeSampleNames(options.folder, played->size.pairs, ui)) return false;
+    const int allRounds = roundOfLine(*played, std::max(loadedLines(*played) - 1, 0)) + 1;
+    const int rounds = options.rounds > 0 ? std::min(options.rounds, allRounds) : allRounds;
+    if (options.pace > 0) return playAtPace(options, *played, movement, rounds, ui);
+    const std::vector<int> ended(static_cast<size_t>(loadedTables(*played)), rounds);
+    return writeOutFiles(playedUpTo(*played, movement, ended), options.folder, options.perTable, ui);
 }
 
 bool writeSampleNames(const std::string& folder, int pairs, Dialogs& ui) {

@@ -1,5 +1,6 @@
 // A change notice or a different look at the folder restarts the wait; the
-// reading comes once nothing has moved for the whole wait.
+// reading comes once nothing has moved for the whole wait, or once the
+// files have kept changing for a few waits.
 #include "ui/live_watch.h"
 
 #include <QString>
@@ -39,7 +40,13 @@ void LiveWatch::stop() {
 }
 
 void LiveWatch::changed() {
-    if (running_) still_.start();  // restarted by every notice: read once still
+    if (running_) waitForStill();
+}
+
+void LiveWatch::waitForStill() {
+    constexpr int kLongestWaits = 4;
+    if (!unread_.isValid()) unread_.start();
+    if (!still_.isActive() || unread_.elapsed() < kLongestWaits * still_.interval()) still_.start();
 }
 
 void LiveWatch::look() {
@@ -50,13 +57,14 @@ void LiveWatch::look() {
     const std::string now = folderSignature(t_);
     if (now != seen_) {
         seen_ = now;
-        still_.start();
+        waitForStill();
     } else if (now != read_ && !still_.isActive()) {
         readNow();  // what a reading left pending is tried again
     }
 }
 
 LiveUpdate LiveWatch::readNow() {
+    unread_.invalidate();
     const LiveUpdate update = refreshLive(t_);
     if (update.read) read_ = folderSignature(t_);
     emit updated(update);

@@ -1,10 +1,12 @@
 // Following the tournament folder while the evening is played: the file
 // system's notices, with a look every few seconds as well (a shared network
 // folder may send none), and a reading once the files have been still for
-// about a second. Each reading goes through the core, which keeps the last
+// about a second (or at the latest a few seconds after the first change
+// while the files keep changing). Each reading goes through the core, which keeps the last
 // good one when a file is caught half-written.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QTimer>
@@ -38,6 +40,10 @@ class LiveWatch : public QObject {
   private:
     void changed();
     void look();
+    // Waits for the files to be still again, but never longer than a few
+    // waits since the first change not yet read, so that tables sending
+    // results close together do not hold every view back.
+    void waitForStill();
 
     Tournament& t_;
     QFileSystemWatcher watcher_;
@@ -45,6 +51,7 @@ class LiveWatch : public QObject {
     QTimer poll_;
     std::string seen_;
     std::string read_;
+    QElapsedTimer unread_;  // since the first change not yet read
     bool running_ = false;
     std::function<bool()> wanted_;
 };

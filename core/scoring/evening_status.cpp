@@ -15,12 +15,24 @@ bool hasResult(const BoardResult& r) {
     return r.board != 0 && scoreCodeOf(r.contract, r.score) != ScoreCode::NotPlayed;
 }
 
+namespace {
+
+int roundsOf(const LoadedResults& loaded) {
+    const int lines = loadedLines(loaded);
+    return std::clamp(loaded.size.rounds, lines > 0 ? 1 : 0, std::max(lines, 1));
+}
+
+}  // namespace
+
+int roundOfLine(const LoadedResults& loaded, int line) {
+    return std::max(std::min(line / std::max(loaded.size.boardsPerRound, 1), roundsOf(loaded) - 1), 0);
+}
+
 EveningStatus eveningStatus(const LoadedResults& loaded) {
     EveningStatus status;
     status.tables = loadedTables(loaded);
     const int lines = loadedLines(loaded);
-    const int perRound = std::max(loaded.size.boardsPerRound, 1);
-    status.rounds = std::clamp(loaded.size.rounds, lines > 0 ? 1 : 0, std::max(lines, 1));
+    status.rounds = roundsOf(loaded);
     if (status.rounds == 0) return status;
     status.cells.assign(static_cast<size_t>(status.tables),
                         std::vector<StatusCell>(static_cast<size_t>(status.rounds)));
@@ -28,7 +40,7 @@ EveningStatus eveningStatus(const LoadedResults& loaded) {
         for (int line = 0; line < lines; ++line) {
             const BoardResult& r = loaded.boardResults[table][line];
             if (r.board == 0) continue;
-            StatusCell& cell = status.cells[table][std::min(line / perRound, status.rounds - 1)];
+            StatusCell& cell = status.cells[table][roundOfLine(loaded, line)];
             ++cell.due;
             ++status.expected;
             if (hasResult(r)) {

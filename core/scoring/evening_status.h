@@ -14,6 +14,11 @@ namespace tavolario {
 // passed out or assigned (a record without one is still to come).
 bool hasResult(const BoardResult& r);
 
+// The round (from 0) a table's result line belongs to: the lines are in
+// round order, boards-per-round of them a round, and the lines past the
+// last regular round (the added round) count in the last one.
+int roundOfLine(const LoadedResults& loaded, int line);
+
 // The status of the results read.
 EveningStatus eveningStatus(const LoadedResults& loaded);
 

@@ -217,6 +217,24 @@ timeout 20 "$cli" watch --folder "$live" --per-table --html "$scratch/live.html"
   { echo "FAIL watch"; cat "$scratch/out"; failures=$((failures + 1)); }
 "$cli" status --folder "$live" --per-table >/dev/null 2>&1 || { echo "FAIL status complete"; failures=$((failures + 1)); }
 
+# The simulated tables stop after two rounds, or play over time while the
+# evening is followed; the live demo ends on the final ranking.
+"$cli" play --folder "$live" --per-table --seed 2 --rounds 2 >/dev/null 2>&1
+"$cli" status --folder "$live" --per-table >"$scratch/out" 2>&1
+[ $? -eq 3 ] && grep -q "^Risultati: 16 di 24 - turno 3$" "$scratch/out" ||
+  { echo "FAIL play --rounds"; cat "$scratch/out"; failures=$((failures + 1)); }
+"$cli" play --folder "$live" --per-table --seed 2 --pace 0.3 >"$scratch/paced" 2>&1 &
+timeout 60 "$cli" watch --folder "$live" --per-table >"$scratch/out" 2>&1
+watched=$?
+wait
+[ $watched -eq 0 ] && [ "$(grep -c "tavolo [1-4]: turno [1-3]$" "$scratch/paced")" = 12 ] &&
+  cmp -s "$live/OUT_T3.txt" "$scratch/OUT_T3.full" && grep -q "^Serata completa.$" "$scratch/out" ||
+  { echo "FAIL play --pace"; cat "$scratch/paced" "$scratch/out"; failures=$((failures + 1)); }
+timeout 120 "$cli" demo --live --pace 0.3 --folder "$scratch/demo-live" >"$scratch/out" 2>&1
+[ $? -eq 0 ] && grep -q "^Risultati: 90 di 90 - turno 9$" "$scratch/out" && grep -q "^Classifica Finale$" "$scratch/out" &&
+  [ -s "$scratch/demo-live/Classifica.txt" ] ||
+  { echo "FAIL demo --live"; tail -n 30 "$scratch/out"; failures=$((failures + 1)); }
+
 # Hands: dealt by the simulated tables, analysed once, printed; a file with
 # a card twice is refused and changes nothing.
 dealt="$scratch/dealt"

@@ -129,6 +129,51 @@ TEST_F(LiveEvening, TheProvisionalRankingIsTheFinalOneOnceEveryResultIsIn) {
     EXPECT_EQ(t->rankingHeading, "Classifica provvisoria — turno 2, 8 di 24 risultati");
 }
 
+TEST_F(LiveEvening, TheSimulatedTablesSendTheirResultsRoundByRound) {
+    // The first two rounds only: an evening stopped halfway.
+    sim::PlayOptions options{folder.text(), 5, true, false};
+    options.rounds = 2;
+    ASSERT_TRUE(sim::playTournament(options, ui));
+    LiveUpdate update = refreshLive(*t);
+    ASSERT_TRUE(update.read);
+    EXPECT_EQ(update.status.results, 16);
+    for (int table = 0; table < 4; ++table) {
+        EXPECT_EQ(update.status.cells[table][1].state, RoundState::Complete) << table;
+        EXPECT_EQ(update.status.cells[table][2].state, RoundState::NotDue) << table;
+    }
+
+    // At a pace: an empty set first, then each table's rounds in order, every
+    // one read as it is sent, and at the end the evening played at once.
+    options.rounds = 0;
+    options.pace = 0.002;
+    std::map<int, int> ended;
+    int sent = 0;
+    options.sent = [&](int table, int round) {
+        EXPECT_EQ(round, ended[table] + 1) << table;
+        ended[table] = round;
+        ++sent;
+        const LiveUpdate now = refreshLive(*t);
+        EXPECT_TRUE(now.read) << now.pending;
+        EXPECT_EQ(now.status.results, 2 * sent);
+    };
+    ASSERT_TRUE(sim::playTournament(options, ui));
+    EXPECT_EQ(sent, 12);
+    for (int table = 1; table <= 4; ++table)
+        EXPECT_EQ(slurp(file(table)), played[table]) << table;
+
+    // Stopped, the tables leave the rounds sent so far.
+    sent = 0;
+    ended.clear();
+    options.sent = [&](int, int) { ++sent; };
+    options.stopped = [&] { return sent == 5; };
+    options.pace = 0.02;
+    ASSERT_TRUE(sim::playTournament(options, ui));
+    EXPECT_EQ(sent, 5);
+    update = refreshLive(*t);
+    EXPECT_EQ(update.status.results, 10);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(LiveEvening, AFileCaughtHalfWrittenKeepsTheLastGoodReading) {
     keepResults(1, 2);
     ASSERT_TRUE(refreshLive(*t).read);
