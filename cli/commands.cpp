@@ -246,14 +246,17 @@ std::string statusLine(const EveningStatus& status) {
 }
 
 void printStatus(const EveningStatus& status) {
+    const bool times = !status.lastSent.empty();
     std::cout << "Tavolo";
     for (int round = 1; round <= status.rounds; ++round)
         std::cout << std::setw(6) << ("T" + std::to_string(round));
-    std::cout << "\n";
+    std::cout << (times ? "  Ultimo\n" : "\n");
     for (int table = 0; table < status.tables; ++table) {
         std::cout << std::setw(6) << table + 1;
         for (const StatusCell& cell : status.cells[table])
             std::cout << std::setw(6) << cellText(cell);
+        if (times && !status.lastSent[static_cast<size_t>(table)].empty())
+            std::cout << std::setw(8) << status.lastSent[static_cast<size_t>(table)];
         std::cout << "\n";
     }
     std::cout << statusLine(status) << "\n";

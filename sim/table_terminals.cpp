@@ -264,8 +264,9 @@ bool playAtPace(const PlayOptions& options, const LoadedResults& played, const L
     for (const Sent& event : events) {
         const auto due = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                      std::chrono::duration<double>(event.at));
-        while (std::chrono::steady_clock::now() < due) {
+        while (true) {
             if (options.stopped && options.stopped()) return true;
+            if (std::chrono::steady_clock::now() >= due) break;
             std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
                 due - std::chrono::steady_clock::now(), std::chrono::milliseconds(100)));
         }

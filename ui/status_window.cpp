@@ -63,10 +63,12 @@ TStatoSerata::TStatoSerata(QWidget* parent) : QWidget(parent, Qt::Window) {
 void TStatoSerata::showStatus(const EveningStatus& status, const std::string& pending) {
     StringGrid1->clear();
     StringGrid1->setRowCount(status.tables);
-    StringGrid1->setColumnCount(status.rounds);
+    const bool times = !status.lastSent.empty();
+    StringGrid1->setColumnCount(status.rounds + (times ? 1 : 0));
     QStringList rounds, tables;
     for (int round = 1; round <= status.rounds; ++round)
         rounds << QString("Turno %1").arg(round);
+    if (times) rounds << "Ultimo risultato";
     for (int table = 1; table <= status.tables; ++table)
         tables << QString("Tavolo %1").arg(table);
     StringGrid1->setHorizontalHeaderLabels(rounds);
@@ -82,12 +84,17 @@ void TStatoSerata::showStatus(const EveningStatus& status, const std::string& pe
                 item->setToolTip("Nessun risultato, ma il tavolo ha giocato dopo");
             StringGrid1->setItem(table, round, item);
         }
+        if (times) {
+            auto* item = new QTableWidgetItem(shownText(status.lastSent[static_cast<size_t>(table)]));
+            item->setTextAlignment(Qt::AlignCenter);
+            StringGrid1->setItem(table, status.rounds, item);
+        }
     }
     StringGrid1->resizeColumnsToContents();
     // As large as the grid, within the screen; beyond, it scrolls.
     int width = StringGrid1->verticalHeader()->sizeHint().width() + 2 * StringGrid1->frameWidth() + 40;
-    for (int round = 0; round < status.rounds; ++round)
-        width += StringGrid1->columnWidth(round);
+    for (int column = 0; column < StringGrid1->columnCount(); ++column)
+        width += StringGrid1->columnWidth(column);
     const int height = StringGrid1->horizontalHeader()->sizeHint().height() + status.tables * 26 + 150;
     QSize size(std::max(width, 420), std::max(height, 260));
     if (const QScreen* screen = this->screen()) size = size.boundedTo(screen->availableSize());

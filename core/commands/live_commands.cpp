@@ -3,6 +3,7 @@
 // the next look, and the last good reading stays in place meanwhile.
 #include "core/commands/live_commands.h"
 
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
@@ -57,7 +58,25 @@ bool rankProvisionally(Tournament& t, Dialogs& ui) {
 }
 
 EveningStatus statusOf(const Tournament& t) {
-    return eveningStatus(t.results);
+    EveningStatus status = eveningStatus(t.results);
+    // The OUT files carry no clock: a table's own file changes when the
+    // table sends, so its time is the table's last result.
+    if (!t.setup.perTable || !t.outFilesRead) return status;
+    status.lastSent.assign(static_cast<size_t>(status.tables), std::string());
+    for (int table = 0; table < status.tables; ++table) {
+        bool sent = false;
+        for (const StatusCell& cell : status.cells[static_cast<size_t>(table)])
+            sent = sent || cell.done > 0;
+        if (!sent) continue;
+        std::error_code error;
+        const auto written = std::filesystem::last_write_time(
+            systemPath(t.setup.tournamentFolder + "OUT_T" + std::to_string(table + 1) + ".txt"), error);
+        if (error) continue;
+        const auto at = std::chrono::file_clock::to_sys(written);
+        status.lastSent[static_cast<size_t>(table)] =
+            localTimeText("%H:%M", std::chrono::system_clock::to_time_t(at));
+    }
+    return status;
 }
 
 std::string countsText(const EveningStatus& status) {

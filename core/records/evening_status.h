@@ -3,6 +3,7 @@
 // which round most tables are playing and which tables are behind.
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace tavolario {
@@ -28,6 +29,9 @@ struct EveningStatus {
     int expected = 0;                            // results the movement plays
     int currentRound = 0;                        // from 1: the round most tables are on; 0 before any result
     std::vector<int> lateTables;                 // from 1: the tables still on an earlier round
+    // [table]: when its results last came ("21:43"), known when each table
+    // has its own OUT file; empty before its first result or when unknown.
+    std::vector<std::string> lastSent;
     bool complete() const { return results == expected; }  // vacuously, with no movement read
     bool started() const { return results > 0; }
 };

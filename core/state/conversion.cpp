@@ -70,7 +70,10 @@ int32_t wrap32(int64_t n) {
 }
 
 std::string localTimeText(const char* format) {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    return localTimeText(format, std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
+}
+
+std::string localTimeText(const char* format, std::time_t now) {
     std::tm local{};
 #if defined(_WIN32)
     localtime_s(&local, &now);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <stdexcept>
 #include <string>
 
@@ -41,7 +42,9 @@ int32_t wrap32(int64_t n);
 // shown as "'x' is not a valid integer value.".
 std::string errorBoxText(const std::string& message);
 
-// Returns the local date and time now, written in a strftime format.
+// Returns the local date and time now (or at a given time), written in a
+// strftime format.
 std::string localTimeText(const char* format);
+std::string localTimeText(const char* format, std::time_t at);
 
 }  // namespace tavolario

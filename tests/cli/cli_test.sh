@@ -201,7 +201,7 @@ live="$scratch/live"
 cp "$live/OUT_T3.txt" "$scratch/OUT_T3.full"
 head -n 4 "$scratch/OUT_T3.full" >"$live/OUT_T3.txt"
 "$cli" status --folder "$live" --per-table >"$scratch/out" 2>"$scratch/err"
-[ $? -eq 3 ] && grep -q "^     3   2/2   1/2     .$" "$scratch/out" &&
+[ $? -eq 3 ] && grep -q "^     3   2/2   1/2     .   [0-2][0-9]:[0-5][0-9]$" "$scratch/out" &&
   grep -q "^Risultati: 21 di 24 - turno 3 - indietro: 3$" "$scratch/out" ||
   { echo "FAIL status in play"; cat "$scratch/out"; failures=$((failures + 1)); }
 "$cli" rank --provisional --folder "$live" --per-table >"$scratch/out" 2>&1

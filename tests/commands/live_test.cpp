@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 
 #include "core/commands/entry_commands.h"
 #include "core/commands/result_commands.h"
@@ -77,6 +78,10 @@ TEST_F(LiveEvening, WherePlayStandsAtEveryTable) {
     EXPECT_EQ(s.currentRound, 3);  // tables 1 and 3 are on round 3
     EXPECT_EQ(s.lateTables, (std::vector<int>{2, 4}));
     EXPECT_FALSE(s.complete());
+    // Each table's own file tells when it last sent; table 4 has sent nothing.
+    ASSERT_EQ(s.lastSent.size(), 4u);
+    EXPECT_TRUE(std::regex_match(s.lastSent[0], std::regex("[0-2][0-9]:[0-5][0-9]"))) << s.lastSent[0];
+    EXPECT_EQ(s.lastSent[3], "");
 
     // A table whose first round has no result while its second has: red.
     std::string fourth = played[4];
