@@ -20,6 +20,7 @@ class TStatoSerata : public QWidget {
     void showStatus(const EveningStatus& status, const std::string& pending);
     QTableWidget* grid() const { return StringGrid1; }
     QString countsText() const { return LabelConteggi->text(); }
+    QString pendingText() const { return LabelAttesa->text(); }
 
   private:
     QTableWidget* StringGrid1;

@@ -665,6 +665,42 @@ TEST_F(Windows, TheStatusFollowsTheTablesAsTheirResultsArrive) {
     status.close();
 }
 
+TEST_F(Windows, TheStatusSeesEveryRoundAndWaitsOutAHalfWrittenFile) {
+    ScratchFolder folder;
+    testing::setUp(*t, "Mitchell", "4", "2");
+    setTournamentFolder(*t, folder.path().string());
+    setFileMode(*t, true);
+    main.FormCreate();
+    boxes.answer = true;
+    run("GeneraTorneo1");
+    run("ScriviIN1");
+    ASSERT_TRUE(status.isVisible());
+    main.liveWatch().setTimes(50, 100);
+    boxes.messages.clear();
+    testing::RecordingDialogs quiet(true);
+    sim::PlayOptions tables{folder.text(), 5, true, false};
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        tables.rounds = round;
+        ASSERT_TRUE(sim::playTournament(tables, quiet));
+        const QString counts = QString("Risultati: %1 di 24").arg(8 * round);
+        ASSERT_TRUE(waitFor([&] { return status.countsText().startsWith(counts); }))
+            << status.countsText().toStdString();
+        if (round == 2) {
+            // Table 1 caught writing its next line: the last good reading
+            // stays, the window says what it waits for, and no box opens.
+            const std::string before = testing::slurp(folder.path() / "OUT_T1.txt");
+            testing::spit(folder.path() / "OUT_T1.txt", before + "1,5,1,");
+            ASSERT_TRUE(waitFor([&] { return !status.pendingText().isEmpty(); }));
+            EXPECT_TRUE(status.countsText().startsWith(counts));
+        }
+    }
+    EXPECT_TRUE(status.countsText().contains("serata completa"));
+    EXPECT_TRUE(status.pendingText().isEmpty());
+    EXPECT_TRUE(boxes.messages.empty());
+    status.close();
+}
+
 TEST_F(Windows, ImportedHandsAreAnalysedOffTheWindowThreadAndShownBesideTheAuction) {
     ScratchFolder folder, machine;
     testing::copyFixture("mitchell-per-table", folder);
