@@ -60,5 +60,10 @@ tr -d '\r' <"$scratch/rank.out" | cmp -s - "$scratch/rank-linux.out" ||
   { echo "FAIL windows: rank printed differently"; failures=$((failures + 1)); }
 (cd "$scratch/Niccolò" && wine "$cli" pdf ranking --folder "Martedì–Łódź" --output x.pdf >/dev/null 2>&1) &&
   { echo "FAIL windows: pdf without printing"; failures=$((failures + 1)); }
+# A live evening: the tables play on a thread of their own while the
+# folder is followed, until the final ranking.
+(cd "$scratch/Niccolò" && wine "$cli" demo --live --pace 0.2 --folder "Dal vivo" >"$scratch/live.out" 2>&1) &&
+  tr -d '\r' <"$scratch/live.out" | grep -q "^Classifica Finale$" ||
+  { echo "FAIL windows: demo --live"; tail -n 20 "$scratch/live.out"; failures=$((failures + 1)); }
 [ "$failures" -eq 0 ] && echo "all Windows checks passed"
 exit "$failures"

@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <map>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -222,17 +223,18 @@ void play(BoardResult& r, int table, const BoardLayout& layout, uint32_t seed) {
 }
 
 // The results as they stand when each table has ended the rounds given
-// (rounds[table] of them): the later lines are still to be played.
-LoadedResults playedUpTo(const LoadedResults& played, const LoadedResults& movement,
-                         const std::vector<int>& rounds) {
-    LoadedResults shown = played;
+// (rounds[table] of them): the later lines are still to be played. The
+// stores are large, so the caller's one is filled (on the heap, since a
+// Windows thread's stack holds only a few of them).
+void playedUpTo(const LoadedResults& played, const LoadedResults& movement, const std::vector<int>& rounds,
+                LoadedResults& shown) {
+    shown = played;
     for (int table = 0; table < loadedTables(shown); ++table) {
         for (int line = 0; line < loadedLines(shown); ++line) {
             if (roundOfLine(shown, line) >= rounds[static_cast<size_t>(table)])
                 shown.boardResults[table][line] = movement.boardResults[table][line];
         }
     }
-    return shown;
 }
 
 // Sends the results round by round: each table plays at its own speed,
@@ -258,8 +260,9 @@ bool playAtPace(const PlayOptions& options, const LoadedResults& played, const L
     }
     std::stable_sort(events.begin(), events.end(), [](const Sent& a, const Sent& b) { return a.at < b.at; });
     std::vector<int> ended(static_cast<size_t>(tables), 0);
-    if (!writeOutFiles(playedUpTo(played, movement, ended), options.folder, options.perTable, ui))
-        return false;
+    const auto shown = std::make_unique<LoadedResults>();
+    playedUpTo(played, movement, ended, *shown);
+    if (!writeOutFiles(*shown, options.folder, options.perTable, ui)) return false;
     const auto start = std::chrono::steady_clock::now();
     for (const Sent& event : events) {
         const auto due = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -271,8 +274,8 @@ bool playAtPace(const PlayOptions& options, const LoadedResults& played, const L
                 due - std::chrono::steady_clock::now(), std::chrono::milliseconds(100)));
         }
         ended[static_cast<size_t>(event.table)] = event.round;
-        if (!writeOutFiles(playedUpTo(played, movement, ended), options.folder, options.perTable, ui))
-            return false;
+        playedUpTo(played, movement, ended, *shown);
+        if (!writeOutFiles(*shown, options.folder, options.perTable, ui)) return false;
         if (options.sent) options.sent(event.table + 1, event.round);
     }
     return true;
@@ -320,7 +323,7 @@ bool playTournament(const PlayOptions& options, Dialogs& ui, const Dealing* deal
             return false;
         }
     }
-    const LoadedResults movement = *played;
+    const auto movement = std::make_unique<const LoadedResults>(*played);
     std::map<int, BoardLayout> layouts;
     for (int table = 0; table < loadedTables(*played); ++table) {
         for (int line = 0; line < loadedLines(*played); ++line) {
@@ -340,9 +343,11 @@ bool playTournament(const PlayOptions& options, Dialogs& ui, const Dealing* deal
     if (options.names && !writeSampleNames(options.folder, played->size.pairs, ui)) return false;
     const int allRounds = roundOfLine(*played, std::max(loadedLines(*played) - 1, 0)) + 1;
     const int rounds = options.rounds > 0 ? std::min(options.rounds, allRounds) : allRounds;
-    if (options.pace > 0) return playAtPace(options, *played, movement, rounds, ui);
+    if (options.pace > 0) return playAtPace(options, *played, *movement, rounds, ui);
     const std::vector<int> ended(static_cast<size_t>(loadedTables(*played)), rounds);
-    return writeOutFiles(playedUpTo(*played, movement, ended), options.folder, options.perTable, ui);
+    const auto shown = std::make_unique<LoadedResults>();
+    playedUpTo(*played, *movement, ended, *shown);
+    return writeOutFiles(*shown, options.folder, options.perTable, ui);
 }
 
 bool writeSampleNames(const std::string& folder, int pairs, Dialogs& ui) {
