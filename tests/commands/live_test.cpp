@@ -221,5 +221,72 @@ TEST_F(LiveEvening, ThePageOfAnEveningInPlayShowsNothingOfTheBoardsStillInPlay) 
     EXPECT_NE(whole.find("class=\"licita\""), std::string::npos);
 }
 
+// Several movements cut after every round: where play stands and the
+// provisional ranking at each, and after the last round the ranking is
+// "Classifica per MP" exactly.
+TEST(LiveRounds, TheProvisionalRankingAfterEveryRoundEndsOnTheFinalOne) {
+    struct Evening {
+        const char* kind;
+        const char* tables;
+        const char* boardsPerRound;
+        const char* rounds;
+        bool perTable;
+    };
+    const Evening evenings[] = {{"Howell std", "5", "2", "9", false},
+                                {"Mitchell", "6", "3", "", true},
+                                {"Mitchell", "7", "2", "", false},
+                                {"Howell 234", "3", "4", "", true}};
+    for (const Evening& e : evenings) {
+        SCOPED_TRACE(std::string(e.kind) + " " + e.tables);
+        ScratchFolder folder;
+        auto t = freshTournament();
+        RecordingDialogs ui(true);
+        testing::setUp(*t, e.kind, e.tables, e.boardsPerRound, e.rounds);
+        setTournamentFolder(*t, folder.text());
+        setFileMode(*t, e.perTable);
+        ASSERT_EQ(generateTournament(*t, ui), GenerationOutcome::Saved);
+        sim::PlayOptions tables{folder.text(), 3, e.perTable, true};
+        ASSERT_TRUE(sim::playTournament(tables, ui));
+        ASSERT_TRUE(rankByMatchpoints(*t, ui));
+        const std::vector<RankingRow> final = t->rankingRows;
+        const int rounds = statusOf(*t).rounds;
+        ASSERT_GT(rounds, 1);
+        for (int round = 1; round <= rounds; ++round) {
+            SCOPED_TRACE("after round " + std::to_string(round));
+            tables.rounds = round;
+            ASSERT_TRUE(sim::playTournament(tables, ui));
+            ASSERT_TRUE(rankProvisionally(*t, ui));
+            const EveningStatus status = statusOf(*t);
+            EXPECT_TRUE(status.lateTables.empty());
+            int done = 0;
+            for (int table = 0; table < status.tables; ++table) {
+                for (int r = 0; r < rounds; ++r) {
+                    const StatusCell& cell = status.cells[table][r];
+                    done += cell.done;
+                    if (cell.due > 0) {
+                        EXPECT_EQ(cell.state, r < round ? RoundState::Complete : RoundState::NotDue)
+                            << "table " << table + 1 << ", round " << r + 1;
+                    }
+                }
+            }
+            EXPECT_EQ(done, status.results);
+            if (round < rounds) {
+                EXPECT_EQ(t->rankingHeading, "Classifica provvisoria \xE2\x80\x94 turno " +
+                                                 std::to_string(round + 1) + ", " +
+                                                 std::to_string(status.results) + " di " +
+                                                 std::to_string(status.expected) + " risultati");
+                for (size_t row = 1; row < t->rankingRows.size(); ++row) {
+                    const double percent = std::stod(t->rankingRows[row][4]);
+                    EXPECT_TRUE(percent >= 0 && percent <= 100) << t->rankingRows[row][4];
+                }
+            } else {
+                EXPECT_TRUE(status.complete());
+                EXPECT_EQ(t->rankingHeading, "Classifica Finale");
+                EXPECT_EQ(t->rankingRows, final);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tavolario
