@@ -10,6 +10,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTranslator>
 #include <clocale>
@@ -43,6 +44,25 @@ class TavolarioApplication : public QApplication {
     }
 };
 
+// The projector's options, kept from one evening to the next in the
+// user's settings (the page's file belongs to one evening, and is not).
+void loadProjectorOptions(tavolario::LiveOptions& live) {
+    const QSettings settings;
+    live.rowsPerPage = settings.value("proiezione/righe", live.rowsPerPage).toInt();
+    live.secondsPerPage = settings.value("proiezione/secondi", live.secondsPerPage).toInt();
+    live.screen = settings.value("proiezione/schermo", live.screen).toInt();
+    live.clubName =
+        settings.value("proiezione/circolo", QString::fromStdString(live.clubName)).toString().toStdString();
+}
+
+void saveProjectorOptions(const tavolario::LiveOptions& live) {
+    QSettings settings;
+    settings.setValue("proiezione/righe", live.rowsPerPage);
+    settings.setValue("proiezione/secondi", live.secondsPerPage);
+    settings.setValue("proiezione/schermo", live.screen);
+    settings.setValue("proiezione/circolo", QString::fromStdString(live.clubName));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,6 +83,7 @@ int main(int argc, char** argv) {
         return tavolario::ui::saveScreenshots(argv[2], argc >= 4 ? argv[3] : nullptr,
                                               argc == 5 ? argv[4] : nullptr);
 
+    QApplication::setOrganizationName(tavolario::kApplicationTitle);
     auto t = std::make_unique<tavolario::Tournament>();
     tavolario::startProgram(
         *t, QDir::currentPath().toStdString(),
@@ -70,6 +91,7 @@ int main(int argc, char** argv) {
     // The windows keep their tournament folder while it is theirs; a folder
     // given on the command line (a desktop file, a file manager) is the first.
     t->claim.keep = true;
+    loadProjectorOptions(t->live);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() == 2 && !arguments[1].startsWith("-"))
         tavolario::setTournamentFolder(*t, QDir(arguments[1]).absolutePath().toStdString());
@@ -79,6 +101,7 @@ int main(int argc, char** argv) {
     dialogs.setParent(&windows.main);
     windows.main.show();
     const int status = QApplication::exec();
+    saveProjectorOptions(t->live);
     tavolario::releaseFolder(*t);
     return status;
 }
