@@ -25,29 +25,47 @@ class SilentDialogs : public tavolario::Dialogs {
     void progress(int) override {}
 };
 
-void ResultSequenceLargestEvening(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("tavolario-bench-" + std::to_string(std::random_device()()));
-    std::filesystem::create_directories(folder);
+// The largest evening, played at the tables, in a folder of its own that
+// goes with it.
+class LargestEvening {
+  public:
+    LargestEvening()
+        : folder_(std::filesystem::temp_directory_path() /
+                  ("tavolario-bench-" + std::to_string(std::random_device()()))) {
+        std::filesystem::create_directories(folder_);
+        tavolario::startProgram(*t, ".");
+        tavolario::setTournamentFolder(*t, folder_.string());
+        tavolario::setFileMode(*t, true);
+        tavolario::setMovementKind(*t, "Mitchell", ui);
+        tavolario::setTables(*t, "24", ui);
+        tavolario::setBoardsPerRound(*t, "2", ui);
+        ready_ = tavolario::generateTournament(*t, ui) == tavolario::GenerationOutcome::Saved &&
+                 tavolario::sim::playTournament({t->setup.tournamentFolder, 1, true, true}, ui);
+    }
+    ~LargestEvening() { std::filesystem::remove_all(folder_); }
+    bool ready() const { return ready_; }
+    const std::filesystem::path& folder() const { return folder_; }
+
     SilentDialogs ui;
-    auto t = std::make_unique<tavolario::Tournament>();
-    tavolario::startProgram(*t, ".");
-    tavolario::setTournamentFolder(*t, folder.string());
-    tavolario::setFileMode(*t, true);
-    tavolario::setMovementKind(*t, "Mitchell", ui);
-    tavolario::setTables(*t, "24", ui);
-    tavolario::setBoardsPerRound(*t, "2", ui);
-    if (tavolario::generateTournament(*t, ui) != tavolario::GenerationOutcome::Saved ||
-        !tavolario::sim::playTournament({t->setup.tournamentFolder, 1, true, true}, ui)) {
+    std::unique_ptr<tavolario::Tournament> t = std::make_unique<tavolario::Tournament>();
+
+  private:
+    std::filesystem::path folder_;
+    bool ready_ = false;
+};
+
+void ResultSequenceLargestEvening(benchmark::State& state) {
+    LargestEvening evening;
+    if (!evening.ready()) {
         state.SkipWithError("the evening could not be prepared");
         return;
     }
-    const std::string results = (folder / "Classifica.txt").string();
+    const std::string results = (evening.folder() / "Classifica.txt").string();
     for (auto _ : state) {
-        const bool done = tavolario::rankByMatchpoints(*t, ui) && tavolario::saveResults(*t, results, ui);
+        const bool done = tavolario::rankByMatchpoints(*evening.t, evening.ui) &&
+                          tavolario::saveResults(*evening.t, results, evening.ui);
         benchmark::DoNotOptimize(done);
     }
-    std::filesystem::remove_all(folder);
 }
 
 std::string slurp(const std::filesystem::path& file) {
@@ -63,23 +81,12 @@ void spit(const std::filesystem::path& file, const std::string& bytes) {
 // as the live views read it: every file, the status, the provisional
 // scores and the ranking. The file's writing is the table's, not timed.
 void LiveReadingAfterOneTable(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("tavolario-bench-" + std::to_string(std::random_device()()));
-    std::filesystem::create_directories(folder);
-    SilentDialogs ui;
-    auto t = std::make_unique<tavolario::Tournament>();
-    tavolario::startProgram(*t, ".");
-    tavolario::setTournamentFolder(*t, folder.string());
-    tavolario::setFileMode(*t, true);
-    tavolario::setMovementKind(*t, "Mitchell", ui);
-    tavolario::setTables(*t, "24", ui);
-    tavolario::setBoardsPerRound(*t, "2", ui);
-    if (tavolario::generateTournament(*t, ui) != tavolario::GenerationOutcome::Saved ||
-        !tavolario::sim::playTournament({t->setup.tournamentFolder, 1, true, true}, ui)) {
+    LargestEvening evening;
+    if (!evening.ready()) {
         state.SkipWithError("the evening could not be prepared");
         return;
     }
-    const auto table = folder / "OUT_T7.txt";
+    const auto table = evening.folder() / "OUT_T7.txt";
     const std::string full = slurp(table);
     const std::string shorter = full.substr(0, full.rfind("\r\n", full.size() - 3) + 2);
     bool last = true;
@@ -88,13 +95,11 @@ void LiveReadingAfterOneTable(benchmark::State& state) {
         last = !last;
         spit(table, last ? full : shorter);
         state.ResumeTiming();
-        const tavolario::LiveUpdate update = tavolario::refreshLive(*t);
-        if (!update.changed) {
+        if (!tavolario::refreshLive(*evening.t).changed) {
             state.SkipWithError("the change was not read");
             break;
         }
     }
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -77,6 +77,18 @@ class Windows : public ::testing::Test {
         main.menuItem(item)->trigger();
         main.waitForSearch();
     }
+    // A 4-table Mitchell of 2 boards a round, files per table, its IN files
+    // saved in folder: the status opens, following the folder quickly.
+    void saveLiveEvening(const ScratchFolder& folder) {
+        testing::setUp(*t, "Mitchell", "4", "2");
+        setTournamentFolder(*t, folder.path().string());
+        setFileMode(*t, true);
+        main.FormCreate();
+        boxes.answer = true;
+        run("GeneraTorneo1");
+        run("ScriviIN1");
+        main.liveWatch().setTimes(50, 100);
+    }
     std::unique_ptr<Tournament> t = testing::freshTournament();
     RecordedBoxes boxes;
     AnsweredDialogs dialogs;
@@ -608,18 +620,11 @@ TEST_F(Windows, ANumberErrorIsShownWithTheProgramTitleAndTheProgramGoesOn) {
 
 TEST_F(Windows, TheStatusFollowsTheTablesAsTheirResultsArrive) {
     ScratchFolder folder;
-    testing::setUp(*t, "Mitchell", "4", "2");
-    setTournamentFolder(*t, folder.path().string());
-    setFileMode(*t, true);
-    main.FormCreate();
-    boxes.answer = true;
-    run("GeneraTorneo1");
     // Saving the IN files opens where play stands: nothing played yet.
-    run("ScriviIN1");
+    saveLiveEvening(folder);
     ASSERT_TRUE(status.isVisible());
     EXPECT_EQ(status.countsText(), "Risultati: 0 di 24");
     EXPECT_TRUE(main.liveWatch().running());
-    main.liveWatch().setTimes(50, 100);
     boxes.messages.clear();  // "I Files del Torneo sono stati salvati"
 
     // The tables play: the status follows without a command.
@@ -667,15 +672,8 @@ TEST_F(Windows, TheStatusFollowsTheTablesAsTheirResultsArrive) {
 
 TEST_F(Windows, TheStatusSeesEveryRoundAndWaitsOutAHalfWrittenFile) {
     ScratchFolder folder;
-    testing::setUp(*t, "Mitchell", "4", "2");
-    setTournamentFolder(*t, folder.path().string());
-    setFileMode(*t, true);
-    main.FormCreate();
-    boxes.answer = true;
-    run("GeneraTorneo1");
-    run("ScriviIN1");
+    saveLiveEvening(folder);
     ASSERT_TRUE(status.isVisible());
-    main.liveWatch().setTimes(50, 100);
     boxes.messages.clear();
     testing::RecordingDialogs quiet(true);
     sim::PlayOptions tables{folder.text(), 5, true, false};
