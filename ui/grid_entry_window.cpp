@@ -118,13 +118,7 @@ TImmissione::TImmissione(Tournament& t, Dialogs& ui, std::function<void()> after
     StringGrid1->setObjectName("StringGrid1");
     StringGrid1->setModel(&model_);
     StringGrid1->horizontalHeader()->setHighlightSections(false);
-    const Rgb heading = colours::kGridHeading;
-    StringGrid1->horizontalHeader()->setStyleSheet(
-        QString("QHeaderView::section { background-color: rgb(%1, %2, %3); font-weight: bold; "
-                "border: 1px solid #a0a060; padding: 2px; }")
-            .arg(heading.red)
-            .arg(heading.green)
-            .arg(heading.blue));
+    StringGrid1->horizontalHeader()->setStyleSheet(headerStyle(colours::kGridHeading, "#a0a060"));
     StringGrid1->verticalHeader()->hide();
     StringGrid1->verticalHeader()->setDefaultSectionSize(24);
     StringGrid1->setEditTriggers(QAbstractItemView::AllEditTriggers);

@@ -68,13 +68,7 @@ TRisultati::TRisultati(QWidget* parent) : QWidget(parent, Qt::Window) {
     StringGrid1 = new QTableView(this);
     StringGrid1->setObjectName("StringGrid1");
     StringGrid1->setModel(&model_);
-    const Rgb heading = colours::kRankingFixed;
-    StringGrid1->horizontalHeader()->setStyleSheet(
-        QString("QHeaderView::section { background-color: rgb(%1, %2, %3); font-weight: bold; "
-                "border: 1px solid #b05800; padding: 2px; }")
-            .arg(heading.red)
-            .arg(heading.green)
-            .arg(heading.blue));
+    StringGrid1->horizontalHeader()->setStyleSheet(headerStyle(colours::kRankingFixed, "#b05800"));
     StringGrid1->horizontalHeader()->setFixedHeight(kRowHeight);
     StringGrid1->horizontalHeader()->setHighlightSections(false);
     StringGrid1->verticalHeader()->hide();

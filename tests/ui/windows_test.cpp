@@ -77,6 +77,14 @@ class Windows : public ::testing::Test {
         main.menuItem(item)->trigger();
         main.waitForSearch();
     }
+    // The played 4-table Mitchell of the fixtures, files per table, as the
+    // tournament folder of the windows.
+    void openPlayedEvening(const ScratchFolder& folder) {
+        testing::copyFixture("mitchell-per-table", folder);
+        setTournamentFolder(*t, folder.path().string());
+        setFileMode(*t, true);
+        main.FormCreate();
+    }
     // A 4-table Mitchell of 2 boards a round, files per table, its IN files
     // saved in folder: the status opens, following the folder quickly.
     void saveLiveEvening(const ScratchFolder& folder) {
@@ -171,10 +179,7 @@ TEST_F(Windows, AFolderClickSetsTheTournamentFolderWithOneSeparator) {
 
 TEST_F(Windows, EverySaveProposesItsOwnFileInTheTournamentFolderAndSaysWhereItWent) {
     ScratchFolder folder;
-    testing::copyFixture("mitchell-per-table", folder);
-    setTournamentFolder(*t, folder.path().string());
-    setFileMode(*t, true);
-    main.FormCreate();
+    openPlayedEvening(folder);
     run("Mostra1");
     dialogs.file = folder.text() + "Classifica.txt";
     run("SalvaRisultati1");
@@ -267,10 +272,7 @@ TEST_F(Windows, InterrompiStopsALongSearchAndTheWindowComesBack) {
 
 TEST_F(Windows, TheRankingsFillTheRankingWindow) {
     ScratchFolder folder;
-    testing::copyFixture("mitchell-per-table", folder);
-    setTournamentFolder(*t, folder.path().string());
-    setFileMode(*t, true);
-    main.FormCreate();
+    openPlayedEvening(folder);
     run("Mostra1");
     EXPECT_TRUE(ranking.isVisible());
     const RankingModel& model = ranking.model();
@@ -308,10 +310,7 @@ TEST_F(Windows, ThePairNamesAreTypedSavedAndLoaded) {
 
 TEST_F(Windows, TheGridStoresTypedPointsAndPointsAtARefusedRow) {
     ScratchFolder folder;
-    testing::copyFixture("mitchell-per-table", folder);
-    setTournamentFolder(*t, folder.path().string());
-    setFileMode(*t, true);
-    main.FormCreate();
+    openPlayedEvening(folder);
     run("Mostra1");  // the ranking is shown, so a save makes it again
     run("Immissionemanuale1");
     ASSERT_TRUE(gridEntry.isVisible());
@@ -348,10 +347,7 @@ TEST_F(Windows, TheGridStoresTypedPointsAndPointsAtARefusedRow) {
 
 TEST_F(Windows, AnotherFolderInTheFieldClosesTheEveningAndTheGridOpensOnlyOnItsOwnRows) {
     ScratchFolder folder, empty;
-    testing::copyFixture("mitchell-per-table", folder);
-    setTournamentFolder(*t, folder.path().string());
-    setFileMode(*t, true);
-    main.FormCreate();
+    openPlayedEvening(folder);
     run("Mostra1");
     run("Immissionemanuale1");
     ASSERT_TRUE(gridEntry.isVisible() && ranking.isVisible());
@@ -374,10 +370,7 @@ TEST_F(Windows, AnotherFolderInTheFieldClosesTheEveningAndTheGridOpensOnlyOnItsO
 
 TEST_F(Windows, TheGridKeepsWhatIsStillInItsEditorAndStaysOpenWhenItsSaveIsRefused) {
     ScratchFolder folder;
-    testing::copyFixture("mitchell-per-table", folder);
-    setTournamentFolder(*t, folder.path().string());
-    setFileMode(*t, true);
-    main.FormCreate();
+    openPlayedEvening(folder);
     run("Immissionemanuale1");
     ASSERT_TRUE(gridEntry.isVisible());
     // A value typed in a cell whose editor is still open, then the window closed.
@@ -413,10 +406,7 @@ TEST_F(Windows, TheGridKeepsWhatIsStillInItsEditorAndStaysOpenWhenItsSaveIsRefus
 
 TEST_F(Windows, EveryWindowHoldingTypingAsksBeforeItGoesAndExitAsksForAllOfThem) {
     ScratchFolder folder;
-    testing::copyFixture("mitchell-per-table", folder);
-    setTournamentFolder(*t, folder.path().string());
-    setFileMode(*t, true);
-    main.FormCreate();
+    openPlayedEvening(folder);
     // The card: points typed, then Esc.
     run("SchedaImmissione1");
     ASSERT_TRUE(cardEntry.isVisible());
@@ -446,10 +436,7 @@ TEST_F(Windows, EveryWindowHoldingTypingAsksBeforeItGoesAndExitAsksForAllOfThem)
 
 TEST_F(Windows, TheCardsWalkTheResultsAndStoreThePoints) {
     ScratchFolder folder;
-    testing::copyFixture("mitchell-per-table", folder);
-    setTournamentFolder(*t, folder.path().string());
-    setFileMode(*t, true);
-    main.FormCreate();
+    openPlayedEvening(folder);
     run("Mostra1");  // the cards walk the tournament of the last reading
     // In "Coppie" mode the folder has no OUT files of that mode: no card.
     setFileMode(*t, false);
@@ -497,10 +484,7 @@ TEST_F(Windows, TheCardsWalkTheResultsAndStoreThePoints) {
 class RankedEvening : public Windows {
   protected:
     void SetUp() override {
-        testing::copyFixture("mitchell-per-table", folder);
-        setTournamentFolder(*t, folder.path().string());
-        setFileMode(*t, true);
-        main.FormCreate();
+        openPlayedEvening(folder);
         run("Mostra1");
     }
     ScratchFolder folder;
@@ -701,10 +685,7 @@ TEST_F(Windows, TheStatusSeesEveryRoundAndWaitsOutAHalfWrittenFile) {
 
 TEST_F(Windows, ImportedHandsAreAnalysedOffTheWindowThreadAndShownBesideTheAuction) {
     ScratchFolder folder, machine;
-    testing::copyFixture("mitchell-per-table", folder);
-    setTournamentFolder(*t, folder.path().string());
-    setFileMode(*t, true);
-    main.FormCreate();
+    openPlayedEvening(folder);
     testing::spit(machine.path() / "serata.pbn",
                   "[Board \"1\"]\r\n[Deal \"N:Q9842.T.JT32.KT9 3.965.AK9654.543 AJ65.AQJ74..AJ62 "
                   "KT7.K832.Q87.Q87\"]\r\n");
