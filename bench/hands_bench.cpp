@@ -45,11 +45,6 @@ std::vector<Deal> evening() {
     return deals;
 }
 
-struct Quiet : SearchWatch {
-    void progress(int) override {}
-    bool cancelRequested() override { return false; }
-};
-
 void AnalyseThirtySixBoards(benchmark::State& state) {
     if (!analysis::DdsSolver::available()) {
         state.SkipWithError("built without the double dummy library");
@@ -57,7 +52,7 @@ void AnalyseThirtySixBoards(benchmark::State& state) {
     }
     const std::vector<Deal> deals = evening();
     analysis::DdsSolver solver;
-    Quiet quiet;
+    QuietWatch quiet;
     for (auto _ : state) {
         auto solved = solver.solve(deals, quiet);
         benchmark::DoNotOptimize(solved);

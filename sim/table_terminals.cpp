@@ -306,10 +306,7 @@ bool playTournament(const PlayOptions& options, Dialogs& ui, const Dealing* deal
             deal.vulnerable = vulnerabilityText(board);
             deals.push_back(deal);
         }
-        struct Quiet : SearchWatch {
-            void progress(int) override {}
-            bool cancelRequested() override { return false; }
-        } quiet;
+        QuietWatch quiet;
         const std::optional<std::vector<DoubleDummy>> solved = dealing->solver.solve(deals, quiet);
         if (!solved) {
             ui.message("Analisi a carte viste non eseguita", "ERRORE");

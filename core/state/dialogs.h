@@ -29,6 +29,12 @@ class SearchWatch {
     virtual bool cancelRequested() = 0;
 };
 
+// A search that nobody watches and nobody stops.
+struct QuietWatch : SearchWatch {
+    void progress(int) override {}
+    bool cancelRequested() override { return false; }
+};
+
 // What a save dialog proposes: the folder it opens in (the tournament
 // folder), the command's own file name and its type of file.
 struct SaveRequest {

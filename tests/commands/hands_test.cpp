@@ -42,11 +42,6 @@ struct CountingSolver : DoubleDummySolver {
     std::string dealers;
 };
 
-struct Quiet : SearchWatch {
-    void progress(int) override {}
-    bool cancelRequested() override { return false; }
-};
-
 const std::string kBoard1 = "N:Q9842.T.JT32.KT9 3.965.AK9654.543 AJ65.AQJ74..AJ62 KT7.K832.Q87.Q87";
 const std::string kBoard2 = "E:AKQJ.AKQ.AKQ.AKQ T987.JT9.JT9.JT9 6543.876.876.876 2.5432.5432.5432";
 
@@ -66,7 +61,7 @@ class Hands : public ::testing::Test {
     std::unique_ptr<Tournament> t = freshTournament();
     RecordingDialogs ui;
     CountingSolver solver;
-    Quiet quiet;
+    QuietWatch quiet;
 };
 
 TEST_F(Hands, ImportedDealsAreAnalysedOnceAndPrinted) {

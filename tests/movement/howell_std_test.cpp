@@ -27,12 +27,6 @@ std::unique_ptr<Tournament> howell(const std::string& tables, const std::string&
     return t;
 }
 
-// A search that nobody watches.
-struct QuietWatch : SearchWatch {
-    void progress(int) override {}
-    bool cancelRequested() override { return false; }
-};
-
 struct Seat {
     int board, ns, ew;
 };
