@@ -106,12 +106,12 @@ std::string charField(char c) {
 void printResults(const Tournament& t) {
     for (int table = 0; table < loadedTables(t); ++table) {
         for (int line = 0; line < loadedLines(t); ++line) {
-            const BoardResult& r = t.results.boardResults[table][line];
+            const BoardResult& r = t.evening->results.boardResults[table][line];
             if (r.board == 0) continue;
             std::cout << table + 1 << "," << line + 1 << "," << r.board << "," << r.nsPair << "," << r.ewPair
                       << "," << charField(r.dealer) << "," << r.contract << "," << r.result << ","
                       << charField(r.declarer) << "," << r.lead << "," << r.score << " ";
-            const Auction& auction = t.results.auctions.at(r.nsPair, r.board);
+            const Auction& auction = t.evening->results.auctions.at(r.nsPair, r.board);
             for (size_t p = 0; p < auction.calls.size(); ++p)
                 std::cout << (p ? " " : "") << auction.calls[p];
             std::cout << "\n";

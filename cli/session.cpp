@@ -27,8 +27,8 @@ int usage(const std::string& text) {
 
 // Prints the card the card entry shows: board, pairs and points.
 void printCard(const Tournament& t) {
-    std::cout << "scheda," << t.card.board << "," << t.card.nsPair << "," << t.card.ewPair << ","
-              << t.card.points << "\n";
+    std::cout << "scheda," << t.edit.card.board << "," << t.edit.card.nsPair << "," << t.edit.card.ewPair << ","
+              << t.edit.card.points << "\n";
 }
 
 int gridSet(Program& p, const std::vector<std::string>& args) {
@@ -54,7 +54,7 @@ int gridSave(Program& p) {
 
 int cardNext(Program& p, const std::vector<std::string>& args) {
     if (args.size() > 1) return usage("card-next [POINTS]");
-    if (args.size() == 1) p.t->card.points = args[0];
+    if (args.size() == 1) p.t->edit.card.points = args[0];
     p.ui.answer(true);
     const bool saved = saveCardEntry(*p.t, p.ui);
     p.ui.answer(false);
@@ -88,7 +88,7 @@ std::optional<int> runStep(Program& p, const std::vector<std::string>& words) {
     if (step == "names-set") return namesSet(p, args);
     if (step == "names-load") {
         if (args.size() > 1) return usage("names-load [FILE]");
-        if (p.t->pairEditorRows.size() < 2) openPairNames(*p.t);
+        if (p.t->edit.pairEditorRows.size() < 2) openPairNames(*p.t);
         const std::string file = bare ? p.t->setup.tournamentFolder + "Coppie.txt" : args[0];
         return loadPairNames(*p.t, file, p.ui) ? 0 : 1;
     }

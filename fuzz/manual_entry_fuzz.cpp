@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::SilentDialogs ui;
     setTournamentFolder(t, e.folder);
     setFileMode(t, e.perTable);
-    if (!openManualEntry(t, ui) || t.gridRows.size() < 2) std::abort();
+    if (!openManualEntry(t, ui) || t.edit.gridRows.size() < 2) std::abort();
     // Each typed cell: a byte for the row and the column (points, contract,
     // tricks, declarer or lead), then the text up to byte 0x01, typed as the
     // grid types it.
@@ -54,21 +54,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const std::string& part : parts) {
         if (part.empty()) continue;
         const auto choice = static_cast<unsigned char>(part[0]);
-        const size_t row = 1 + (choice >> 3) % (t.gridRows.size() - 1);
+        const size_t row = 1 + (choice >> 3) % (t.edit.gridRows.size() - 1);
         const auto column =
             static_cast<GridColumn>(kGridNsPoints + (choice & 7) % (kGridColumns - kGridNsPoints));
         if (!typeGridCell(t, row, column, part.substr(1, 12))) __builtin_trap();
     }
-    const LoadedResults before = t.results;
+    const LoadedResults before = t.evening->results;
     const GridSaveResult saved = saveGridEntry(t, ui);
     if (!saved.stored || !saved.written) {
-        if (!sameOutcomes(t.results, before)) __builtin_trap();
+        if (!sameOutcomes(t.evening->results, before)) __builtin_trap();
         return 0;
     }
     startProgram(back, "/");
     setTournamentFolder(back, e.folder);
     setFileMode(back, e.perTable);
-    if (!openManualEntry(back, ui) || !back.outFilesRead) __builtin_trap();
-    if (!sameOutcomes(t.results, back.results)) __builtin_trap();
+    if (!openManualEntry(back, ui) || !back.evening->outRead) __builtin_trap();
+    if (!sameOutcomes(t.evening->results, back.evening->results)) __builtin_trap();
     return 0;
 }

@@ -17,7 +17,7 @@ using namespace tavolario;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     static Tournament t;
-    t.results = LoadedResults{};
+    t.evening = noEvening();
     t.setup.perTable = (data[0] & 1) != 0;
     t.setup.neuberg = (data[0] & 2) != 0;
     std::vector<std::string> names;
@@ -34,10 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!movement) return 0;
         std::optional<LoadedResults> results = readOutFiles(*movement, t.setup.perTable, files, ui);
         if (!results) return 0;
-        t.results = std::move(*results);
-        t.pairNames = readPairNames(files, t.results.size.pairs, ui).value_or(PairNames{});
-        computeMatchpoints(t);
-        computeVoti(t);
+        auto evening = std::make_shared<Evening>();
+        evening->results = std::move(*results);
+        evening->names = readPairNames(files, evening->results.size.pairs, ui).value_or(PairNames{});
+        t.evening = evening;
+        computeMatchpoints(t.scores, t.evening->results, t.setup.neuberg);
+        computeVoti(t.scores, t.evening->results);
         rankingRows(rankedPairs(t, false), false);
         rankingRows(rankedPairs(t, true), true);
         resultsFileText(rankedPairs(t, false));

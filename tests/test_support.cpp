@@ -9,6 +9,12 @@
 
 namespace tavolario::testing {
 
+Evening& editEvening(Tournament& t) {
+    auto next = std::make_shared<Evening>(*t.evening);
+    t.evening = next;
+    return *next;
+}
+
 std::unique_ptr<Tournament> freshTournament() {
     auto t = std::make_unique<Tournament>();
     startUp(*t, "/gare");

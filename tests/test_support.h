@@ -35,10 +35,15 @@ class RecordingDialogs : public Dialogs {
         questions.push_back({text, caption});
         return answer;
     }
+    SaveChoice askToSave(const std::string& text, const std::string& caption) override {
+        questions.push_back({text, caption});
+        return saveChoice;
+    }
     void progress(int position) override { lastProgress = position; }
     bool cancelRequested() override { return cancel; }
 
     bool answer;
+    SaveChoice saveChoice = SaveChoice::Cancel;  // the answer about typing not saved
     bool cancel = false;
     int lastProgress = -1;
     std::vector<Message> messages;
@@ -47,6 +52,10 @@ class RecordingDialogs : public Dialogs {
 
 // A tournament state as start-up leaves it, with the program folder "/gare".
 std::unique_ptr<Tournament> freshTournament();
+
+// The evening of t made a new value that the test may change before it
+// reads it: a fixture built by hand.
+Evening& editEvening(Tournament& t);
 
 // A new empty folder under the system's temporary folder, removed at the end.
 class ScratchFolder {

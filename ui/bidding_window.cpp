@@ -221,9 +221,9 @@ void TLicitaXboard::showBoardResult() {
     EditAttacco->setText(shownText(view.lead));
     LabelNessun->setVisible(!view.hasResult);
     model_.setView(view);
-    const auto deal = t_.hands.deals.find(t_.bidding.board);
-    LabelMani->setText(deal == t_.hands.deals.end() ? QString() : handsText(deal->second));
-    LabelMani->setVisible(deal != t_.hands.deals.end());
+    const auto deal = t_.evening->hands.deals.find(t_.bidding.board);
+    LabelMani->setText(deal == t_.evening->hands.deals.end() ? QString() : handsText(deal->second));
+    LabelMani->setVisible(deal != t_.evening->hands.deals.end());
     adjustSize();
     show();
     raise();

@@ -102,7 +102,7 @@ TFormScheda::TFormScheda(Tournament& t, Dialogs& ui, std::function<void()> after
 }
 
 void TFormScheda::showCard() {
-    const CardFields& card = t_.card;
+    const CardFields& card = t_.edit.card;
     EditBoard->setText(shownText(card.board));
     EditNS->setText(shownText(card.nsPair));
     EditEW->setText(shownText(card.ewPair));
@@ -119,10 +119,10 @@ void TFormScheda::showCard() {
 }
 
 void TFormScheda::takeFields() {
-    t_.card.board = typedText(EditBoard->text());
-    t_.card.nsPair = typedText(EditNS->text());
-    t_.card.points = typedText(EditPunti->text());
-    t_.card.allPass = CheckPass->isChecked();
+    t_.edit.card.board = typedText(EditBoard->text());
+    t_.edit.card.nsPair = typedText(EditNS->text());
+    t_.edit.card.points = typedText(EditPunti->text());
+    t_.edit.card.allPass = CheckPass->isChecked();
 }
 
 bool TFormScheda::ButInizioClick() {
@@ -148,7 +148,7 @@ bool TFormScheda::ButVaiClick() {
 }
 
 bool TFormScheda::typed() const {
-    const CardFields& card = t_.card;
+    const CardFields& card = t_.edit.card;
     return typedText(EditBoard->text()) != card.board || typedText(EditNS->text()) != card.nsPair ||
            typedText(EditPunti->text()) != card.points || CheckPass->isChecked() != card.allPass;
 }

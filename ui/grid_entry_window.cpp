@@ -32,7 +32,7 @@ void GridEntryModel::refresh() {
 
 int GridEntryModel::rowCount(const QModelIndex& parent) const {
     // The listing's heading row is the header, which stays while the rows scroll.
-    return parent.isValid() || t_.gridRows.empty() ? 0 : static_cast<int>(t_.gridRows.size()) - 1;
+    return parent.isValid() || t_.edit.gridRows.empty() ? 0 : static_cast<int>(t_.edit.gridRows.size()) - 1;
 }
 
 int GridEntryModel::columnCount(const QModelIndex& parent) const {
@@ -40,9 +40,9 @@ int GridEntryModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant GridEntryModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= kGridColumns || t_.gridRows.empty())
+    if (orientation != Qt::Horizontal || section < 0 || section >= kGridColumns || t_.edit.gridRows.empty())
         return {};
-    if (role == Qt::DisplayRole) return shownText(t_.gridRows[0][static_cast<size_t>(section)]);
+    if (role == Qt::DisplayRole) return shownText(t_.edit.gridRows[0][static_cast<size_t>(section)]);
     if (role == Qt::BackgroundRole) return shownColour(colours::kGridHeading);
     return {};
 }
@@ -53,7 +53,7 @@ QVariant GridEntryModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
-            return shownText(t_.gridRows[row][static_cast<size_t>(index.column())]);
+            return shownText(t_.edit.gridRows[row][static_cast<size_t>(index.column())]);
         case Qt::BackgroundRole:
             switch (index.column()) {
                 case kGridNs:
@@ -87,7 +87,7 @@ bool GridEntryModel::setData(const QModelIndex& index, const QVariant& value, in
     const size_t row = static_cast<size_t>(index.row()) + 1;
     const GridColumn column = static_cast<GridColumn>(index.column());
     const std::string typed = typedText(value.toString());
-    if (t_.gridRows[row][column] == typed) return false;
+    if (t_.edit.gridRows[row][column] == typed) return false;
     if (!typeGridCell(t_, row, column, typed)) return false;
     changed_ = true;
     // The row follows what was typed: the points from the contract, or the

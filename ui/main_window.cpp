@@ -519,11 +519,11 @@ void TTavolario::ImportaSmazzate1Click() {
     if (!importHands(t_, dialogs_.chooseFileToOpen(), ui_)) return;
     const std::vector<Deal> deals = dealsToAnalyse(t_);
     if (deals.empty()) {
-        statusBar()->showMessage(QString("%1 smazzate, già analizzate").arg(t_.hands.deals.size()));
+        statusBar()->showMessage(QString("%1 smazzate, già analizzate").arg(t_.evening->hands.deals.size()));
         return;
     }
     if (!analysis::DdsSolver::available()) {
-        statusBar()->showMessage(QString("%1 smazzate importate, senza analisi").arg(t_.hands.deals.size()));
+        statusBar()->showMessage(QString("%1 smazzate importate, senza analisi").arg(t_.evening->hands.deals.size()));
         return;
     }
     // The analysis runs on a worker thread; the bar follows it.
@@ -542,7 +542,7 @@ void TTavolario::ImportaSmazzate1Click() {
 }
 
 void TTavolario::StampaSmazzate1Click() {
-    if (t_.hands.deals.empty()) openHands(t_, ui_);
+    if (t_.evening->hands.deals.empty()) openHands(t_, ui_);
     printHands(t_, ui_, dialogs_);
 }
 
@@ -619,7 +619,7 @@ void TTavolario::PaginaAggiornata1Click() {
         if (!t_.live.pagePath.empty()) {
             statusBar()->showMessage(QString("La pagina sarà scritta a ogni aggiornamento in %1")
                                          .arg(QString::fromStdString(t_.live.pagePath)));
-            if (t_.outFilesRead) writeLivePage(t_);
+            if (t_.evening->outRead) writeLivePage(t_);
         }
     } else {
         t_.live.pagePath.clear();

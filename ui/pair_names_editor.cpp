@@ -21,7 +21,7 @@ void PairNamesModel::refresh() {
 }
 
 int PairNamesModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(t_.pairEditorRows.size());
+    return parent.isValid() ? 0 : static_cast<int>(t_.edit.pairEditorRows.size());
 }
 
 int PairNamesModel::columnCount(const QModelIndex& parent) const {
@@ -31,7 +31,7 @@ int PairNamesModel::columnCount(const QModelIndex& parent) const {
 QVariant PairNamesModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return shownText(t_.pairEditorRows[index.row()][index.column()]);
+        return shownText(t_.edit.pairEditorRows[index.row()][index.column()]);
     if (role == Qt::BackgroundRole && (index.row() == 0 || index.column() == 0))
         return shownColour(colours::kEditorFixed);
     return {};
@@ -39,7 +39,7 @@ QVariant PairNamesModel::data(const QModelIndex& index, int role) const {
 
 bool PairNamesModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
-    t_.pairEditorRows[index.row()][1] = typedText(value.toString());
+    t_.edit.pairEditorRows[index.row()][1] = typedText(value.toString());
     emit dataChanged(index, index);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "core/commands/evening.h"
 #include "core/commands/folder_lock.h"
 #include "core/commands/manual_entry.h"
+#include "core/files/file_source.h"
 #include "core/files/pair_names.h"
 #include "core/state/system_path.h"
 
@@ -15,8 +16,8 @@ GridSaveResult saveGridEntry(Tournament& t, Dialogs& ui) {
 }
 
 bool typeGridEntry(Tournament& t, int table, int board, GridColumn column, const std::string& value) {
-    for (size_t row = 1; row < t.gridRows.size(); ++row) {
-        const GridRow& cells = t.gridRows[row];
+    for (size_t row = 1; row < t.edit.gridRows.size(); ++row) {
+        const GridRow& cells = t.edit.gridRows[row];
         if (cellNumber(cells[kGridBoard]) != board || cellNumber(cells[kGridTable]) != table) continue;
         return typeGridCell(t, row, column, value);
     }
@@ -24,10 +25,10 @@ bool typeGridEntry(Tournament& t, int table, int board, GridColumn column, const
 }
 
 bool typePairName(Tournament& t, int pair, const std::string& name) {
-    if (t.pairEditorRows.size() < 2) showPairNumbers(t);
-    for (size_t row = 1; row < t.pairEditorRows.size(); ++row) {
-        if (cellNumber(t.pairEditorRows[row][0]) != pair) continue;
-        t.pairEditorRows[row][1] = name;
+    if (t.edit.pairEditorRows.size() < 2) openPairNames(t);
+    for (size_t row = 1; row < t.edit.pairEditorRows.size(); ++row) {
+        if (cellNumber(t.edit.pairEditorRows[row][0]) != pair) continue;
+        t.edit.pairEditorRows[row][1] = name;
         return true;
     }
     return false;
@@ -52,7 +53,9 @@ bool jumpToCard(Tournament& t, const std::string& board, const std::string& tabl
 }
 
 void openPairNames(Tournament& t) {
-    showPairNumbers(t);
+    const bool saved = t.edit.pairEditorRows == t.edit.pairEditorSaved;
+    t.edit.pairEditorRows = pairNumberRows(t);
+    if (saved) t.edit.pairEditorSaved = t.edit.pairEditorRows;
 }
 
 bool savePairNames(Tournament& t, const std::string& path, Dialogs& ui) {
@@ -62,12 +65,21 @@ bool savePairNames(Tournament& t, const std::string& path, Dialogs& ui) {
     const bool folderNames = samePath(path, t.setup.tournamentFolder + "Coppie.txt");
     if (folderNames && (!mayWriteFolder(t, ui) || !unchangedSinceRead(t, {"Coppie.txt"}, ui))) return false;
     if (!savePairEditor(t, path, ui)) return false;
-    if (folderNames) stampWritten(t, {"Coppie.txt"});
+    t.edit.pairEditorSaved = t.edit.pairEditorRows;
+    if (folderNames) {
+        t.evening = changedEvening(t, [&](Evening& e) {
+            e.stamps["Coppie.txt"] = stampOfFile(t.setup.tournamentFolder + "Coppie.txt");
+        });
+    }
     return true;
 }
 
 bool loadPairNames(Tournament& t, const std::string& path, Dialogs& ui) {
-    return loadPairEditor(t, path, ui);
+    std::optional<std::vector<PairEditorRow>> rows = loadPairEditor(t, path, ui);
+    if (!rows) return false;
+    t.edit.pairEditorRows = std::move(*rows);
+    t.edit.pairEditorSaved = t.edit.pairEditorRows;
+    return true;
 }
 
 bool savePairNames(Tournament& t, Dialogs& ui, SaveFileDialog& dialog) {
@@ -75,7 +87,7 @@ bool savePairNames(Tournament& t, Dialogs& ui, SaveFileDialog& dialog) {
 }
 
 bool loadPairNames(Tournament& t, Dialogs& ui, OpenFileDialog& dialog) {
-    return loadPairEditor(t, dialog.chooseFileToOpen(), ui);
+    return loadPairNames(t, dialog.chooseFileToOpen(), ui);
 }
 
 }  // namespace tavolario

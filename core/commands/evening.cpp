@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <iterator>
 
+#include "core/commands/entry_commands.h"
+#include "core/commands/manual_entry.h"
 #include "core/files/file_source.h"
 #include "core/files/in_files.h"
 #include "core/files/out_files.h"
@@ -12,59 +14,20 @@
 #include "core/reports/result_listing.h"
 #include "core/scoring/duplicate_score.h"
 #include "core/state/conversion.h"
-#include "core/state/setup_rules.h"
 #include "core/state/system_path.h"
 
 namespace tavolario {
-namespace {
 
-// Shows the loaded tournament in the setup fields, as if the director had
-// chosen its tables and boards per round.
-void showLoadedTournament(Tournament& t) {
-    const ResultSize& size = t.results.size;
-    t.setup.movementKind = movementKindText(t.results.kind);
-    t.setup.tables = text(size.tables);
-    ComboTavChange(t);
-    t.setup.boardsPerRound = text(size.boardsPerRound);
-    ComboBxTChange(t);
-    writeRoundsField(t, text(size.boardsPerRound > 0 ? size.boardsPerTable / size.boardsPerRound : 0));
-    t.setup.handsPlayed = text(size.boardsPerTable);
-    t.setup.boardsUsed = text(size.boards);
-}
-
-void mergeStamps(FileStamps& into, const FileStamps& from) {
-    for (const auto& [name, stamp] : from)
-        into[name] = stamp;
-}
-
-}  // namespace
-
-void forgetEvening(Tournament& t) {
-    t.results = {};
-    t.outFilesRead = false;
-    t.pairNames = {};
-    t.hands = {};
-    t.readStamps.clear();
-    t.scores = {};
-    t.rankingRows.clear();
-    t.rankingHeading.clear();
-    t.gridRows.clear();
-    t.gridRowsListed.clear();
-    t.card = {};
-    t.CardCursor = {};
-    t.bidding = {};
-}
-
-std::optional<EveningRead> readInStep(FileSource& files, Dialogs& ui) {
+std::optional<Evening> readInStep(FileSource& files, Dialogs& ui) {
     std::optional<LoadedResults> movement = readInFiles(files, ui);
     if (!movement) return std::nullopt;
-    EveningRead evening;
+    Evening evening;
     evening.results = std::move(*movement);
     evening.inRead = true;
     return evening;
 }
 
-bool readOutStep(EveningRead& evening, FileSource& files, bool perTable, Dialogs& ui) {
+bool readOutStep(Evening& evening, FileSource& files, bool perTable, Dialogs& ui) {
     std::optional<LoadedResults> read = readOutFiles(evening.results, perTable, files, ui);
     if (!read) return false;
     evening.results = std::move(*read);
@@ -81,7 +44,7 @@ void warnOfScoreMismatches(const LoadedResults& results, Dialogs& ui) {
     std::string text = "Punteggi diversi dal contratto (" + std::to_string(found.size()) + "): ";
     for (size_t k = 0; k < found.size(); ++k)
         text += (k ? "; " : "") + mismatchText(found[k]);
-    ui.message(text, "ATTENZIONE");
+    ui.problem(ProblemKind::Mismatch, text, "ATTENZIONE");
 }
 
 namespace {
@@ -94,7 +57,7 @@ std::optional<std::string> bytesOf(FileSource& files, const std::string& name) {
 
 }  // namespace
 
-void readHandsStep(EveningRead& evening, FileSource& files, Dialogs& ui) {
+void readHandsStep(Evening& evening, FileSource& files, Dialogs& ui) {
     const std::optional<std::string> deals = bytesOf(files, kDealsFile);
     if (!deals) return;  // boards without a deal are shown without hands
     PbnReading reading = readPbn(*deals, kDealsFile, loadedBoards(evening.results));
@@ -107,36 +70,117 @@ void readHandsStep(EveningRead& evening, FileSource& files, Dialogs& ui) {
         evening.hands.analysis = readAnalysis(*analysis, evening.hands.deals);
 }
 
-void readNamesStep(EveningRead& evening, FileSource& files, Dialogs& ui) {
+void readNamesStep(Evening& evening, FileSource& files, Dialogs& ui) {
     if (std::optional<PairNames> names = readPairNames(files, evening.results.size.pairs, ui))
         evening.names = std::move(*names);
     readHandsStep(evening, files, ui);
 }
 
-void putEveningInPlace(Tournament& t, EveningRead evening) {
-    const FileStamps stamps = evening.inRead ? FileStamps{} : t.readStamps;
-    forgetEvening(t);
-    t.results = std::move(evening.results);
-    t.outFilesRead = evening.outRead;
-    t.pairNames = std::move(evening.names);
-    t.hands = std::move(evening.hands);
-    t.readStamps = stamps;
-    mergeStamps(t.readStamps, evening.stamps);
-    if (evening.inRead) showLoadedTournament(t);
-    if (evening.outRead) {
-        listResultsByBoard(t);
+std::string typingText(const Tournament& t) {
+    const Typing typing = typingOf(t.edit);
+    std::string what;
+    if (typing.gridRows == 1) what = "1 riga della griglia";
+    if (typing.gridRows > 1) what = text(typing.gridRows) + " righe della griglia";
+    if (typing.card) what += std::string(what.empty() ? "" : " e ") + "la scheda";
+    return what;
+}
+
+void discardTyping(Tournament& t) {
+    t.edit.gridRows = t.edit.gridRowsListed;
+    t.edit.card = t.edit.cardShown;
+}
+
+bool settleTyping(Tournament& t, Dialogs& ui) {
+    const std::string what = typingText(t);
+    if (what.empty()) return true;
+    switch (ui.askToSave("Ci sono risultati digitati e non salvati (" + what + "). Salvarli prima di continuare?",
+                         "NOTA")) {
+        case SaveChoice::Save: {
+            const Typing typing = typingOf(t.edit);
+            if (typing.gridRows > 0) {
+                const GridSaveResult saved = saveGridEntry(t, ui);
+                if (!saved.stored || !saved.written) return false;
+            }
+            if (typing.card && !saveCardEntry(t, ui)) return false;
+            return true;
+        }
+        case SaveChoice::Discard:
+            discardTyping(t);
+            return true;
+        case SaveChoice::Cancel:
+            break;
+    }
+    return false;
+}
+
+namespace {
+
+bool sameSizes(const LoadedResults& a, const LoadedResults& b) {
+    return a.kind == b.kind && a.size.tables == b.size.tables && a.size.boardsPerTable == b.size.boardsPerTable &&
+           a.size.boards == b.size.boards && a.size.pairs == b.size.pairs;
+}
+
+}  // namespace
+
+namespace {
+
+// The evening in place, whole, and what the windows show of it.
+void putInPlace(Tournament& t, EveningPtr next, bool listPoints, bool refreshCard = true) {
+    if (!next) next = noEvening();
+    const bool sameMovement = sameSizes(t.evening->results, next->results);
+    t.evening = std::move(next);
+    const Evening& e = *t.evening;
+    t.scores = {};
+    t.rankingRows.clear();
+    t.rankingHeading.clear();
+    t.edit.gridRows = gridListing(e.results, listPoints);
+    t.edit.gridRowsListed = t.edit.gridRows;
+    const CardCursorRecord& c = t.edit.cursor;
+    const bool onRecord = c.table >= 0 && c.table < loadedTables(e.results) && c.line >= 0 &&
+                          c.line < loadedLines(e.results) && e.results.boardResults[c.table][c.line].board != 0;
+    if (!refreshCard) {
+        // The card that was just saved moves on by itself.
+    } else if (sameMovement && onRecord && !t.edit.cardShown.board.empty()) {
+        // The walk stays where it stood, and the card shows the result as it is now.
+        t.edit.card = cardFields(e.results.boardResults[c.table][c.line]);
+        t.edit.cardShown = t.edit.card;
     } else {
-        listBoardsAndPairs(t);
+        t.edit.card = {};
+        t.edit.cardShown = {};
+        t.edit.cursor = {};
+        t.bidding = {};
     }
 }
 
-bool loadInFiles(Tournament& t, Dialogs& ui) {
-    FolderFiles folder(t.setup.tournamentFolder, &ui);
-    std::optional<EveningRead> evening = readInStep(folder, ui);
-    if (!evening) return false;
-    evening->stamps = folder.stamps();
-    putEveningInPlace(t, std::move(*evening));
+}  // namespace
+
+bool replaceEvening(Tournament& t, EveningPtr next) {
+    const Typing typing = typingOf(t.edit);
+    if (typing.gridRows > 0 || typing.card) return false;
+    const bool listPoints = next && next->outRead;
+    putInPlace(t, std::move(next), listPoints);
     return true;
+}
+
+void putSavedEvening(Tournament& t, EveningPtr saved, bool fromCard) {
+    putInPlace(t, std::move(saved), true, !fromCard);
+}
+
+void forgetEvening(Tournament& t) {
+    discardTyping(t);
+    t.edit.cursor = {};
+    t.edit.cardShown = {};
+    replaceEvening(t, noEvening());
+}
+
+bool loadInFiles(Tournament& t, Dialogs& ui) {
+    if (!settleTyping(t, ui)) return false;
+    FolderFiles folder(t.setup.tournamentFolder, &ui);
+    std::optional<Evening> evening = readInStep(folder, ui);
+    if (!evening) return false;
+    evening->folder = t.setup.tournamentFolder;
+    evening->stamps = folder.stamps();
+    return replaceEvening(t, std::make_shared<const Evening>(std::move(*evening)));
 }
 
 namespace {
@@ -146,18 +190,26 @@ namespace {
 class HeldMessages : public Dialogs {
   public:
     void message(const std::string& text, const std::string& caption) override {
-        held_.emplace_back(text, caption);
+        problem(ProblemKind::Other, text, caption);
+    }
+    void problem(ProblemKind kind, const std::string& text, const std::string& caption) override {
+        held_.push_back({kind, text, caption});
     }
     bool ask(const std::string&, const std::string&) override { return false; }
     void progress(int) override {}
+    struct Held {
+        ProblemKind kind;
+        std::string text;
+        std::string caption;
+    };
     void showTo(Dialogs& ui) const {
-        for (const auto& [text, caption] : held_)
-            ui.message(text, caption);
+        for (const Held& h : held_)
+            ui.problem(h.kind, h.text, h.caption);
     }
-    const std::vector<std::pair<std::string, std::string>>& held() const { return held_; }
+    const std::vector<Held>& held() const { return held_; }
 
   private:
-    std::vector<std::pair<std::string, std::string>> held_;
+    std::vector<Held> held_;
 };
 
 // A terminal or another program may replace a set of files while the
@@ -165,64 +217,74 @@ class HeldMessages : public Dialogs {
 // as it was at its end.
 constexpr int kReadingAttempts = 5;
 
+std::vector<std::string> namesOf(const FileStamps& stamps) {
+    std::vector<std::string> names;
+    for (const auto& [name, stamp] : stamps)
+        names.push_back(name);
+    return names;
+}
+
 }  // namespace
 
 FolderLoad loadEvening(Tournament& t, Dialogs& ui, bool withNames) {
+    if (!settleTyping(t, ui)) return {};
     for (int attempt = 1;; ++attempt) {
         HeldMessages held;
         FolderFiles folder(t.setup.tournamentFolder, &held);
-        std::optional<EveningRead> evening = readInStep(folder, held);
+        std::optional<Evening> evening = readInStep(folder, held);
         bool outRead = false;
         if (evening) {
             outRead = readOutStep(*evening, folder, t.setup.perTable, held);
             if (outRead && withNames) readNamesStep(*evening, folder, held);
             evening->stamps = folder.stamps();
+            evening->folder = t.setup.tournamentFolder;
         }
-        std::vector<std::string> names;
-        for (const auto& [name, stamp] : folder.stamps())
-            names.push_back(name);
-        const bool steady = changedSinceRead(t.setup.tournamentFolder, folder.stamps(), names).empty();
-        if (!steady && attempt < kReadingAttempts) continue;
+        const std::string changed =
+            changedSinceRead(t.setup.tournamentFolder, folder.stamps(), namesOf(folder.stamps()));
+        if (!changed.empty()) {
+            if (attempt < kReadingAttempts) continue;
+            // Never half of one set and half of another: the evening in place stays.
+            ui.message("Il file " + changed +
+                           " cambiava durante la lettura: la cartella non è stata letta. Riprovare fra poco.",
+                       "ATTENZIONE");
+            return {};
+        }
         held.showTo(ui);
         if (!evening) return {};
-        putEveningInPlace(t, std::move(*evening));
+        if (!replaceEvening(t, std::make_shared<const Evening>(std::move(*evening)))) return {};
         return {true, outRead};
     }
 }
 
-LiveRead readLive(const Tournament& t) {
+LiveRead readLive(const std::string& tournamentFolder, bool perTable) {
     LiveRead live;
     HeldMessages held;
-    FolderFiles folder(t.setup.tournamentFolder, &held);
-    std::optional<EveningRead> evening = readInStep(folder, held);
+    FolderFiles folder(tournamentFolder, &held);
+    std::optional<Evening> evening = readInStep(folder, held);
     if (evening) {
         // Before the first result no OUT file is there: an evening with none yet.
         bool anyOut = false;
-        for (const std::string& name : outFileNames(evening->results, t.setup.perTable))
-            anyOut = anyOut || std::filesystem::exists(systemPath(t.setup.tournamentFolder + name));
-        const bool outRead = !anyOut || readOutStep(*evening, folder, t.setup.perTable, held);
+        for (const std::string& name : outFileNames(evening->results, perTable))
+            anyOut = anyOut || std::filesystem::exists(systemPath(tournamentFolder + name));
+        const bool outRead = !anyOut || readOutStep(*evening, folder, perTable, held);
         if (outRead) {
             evening->outRead = true;  // the results so far, none before the first
             readNamesStep(*evening, folder, held);
             evening->stamps = folder.stamps();
-            std::vector<std::string> names;
-            for (const auto& [name, stamp] : folder.stamps())
-                names.push_back(name);
+            evening->folder = tournamentFolder;
             // A file replaced while it was read is read again next time.
-            const std::string changed = changedSinceRead(t.setup.tournamentFolder, folder.stamps(), names);
+            const std::string changed = changedSinceRead(tournamentFolder, folder.stamps(), namesOf(folder.stamps()));
             if (changed.empty()) {
-                live.evening = std::move(evening);
+                live.evening = std::make_shared<const Evening>(std::move(*evening));
             } else {
                 live.pending = "Il file " + changed + " cambiava durante la lettura";
             }
         }
     }
     // What kept the reading back, or left a result out of it, for the status line.
-    for (const auto& [text, caption] : held.held()) {
-        if (text.rfind("MANCANO ALCUNI FILES", 0) == 0 || text.rfind("Non trovato il file Coppie", 0) == 0 ||
-            text.rfind("Punteggi diversi", 0) == 0)
-            continue;
-        if (live.pending.empty()) live.pending = text;
+    for (const HeldMessages::Held& h : held.held()) {
+        if (h.kind == ProblemKind::Missing || h.kind == ProblemKind::Mismatch) continue;
+        if (live.pending.empty()) live.pending = h.text;
     }
     if (!live.evening && live.pending.empty()) live.pending = "Files del torneo non letti";
     return live;
@@ -231,18 +293,14 @@ LiveRead readLive(const Tournament& t) {
 namespace {
 
 bool loadOutcomes(Tournament& t, bool perTable, Dialogs& ui) {
+    if (!settleTyping(t, ui)) return false;
     FolderFiles folder(t.setup.tournamentFolder, &ui);
-    EveningRead evening;
-    evening.results = t.results;
-    evening.names = t.pairNames;
+    Evening evening = *t.evening;  // the movement, names and hands read before stay
     const bool read = readOutStep(evening, folder, perTable, ui);
-    evening.stamps = folder.stamps();
-    if (!read) {
-        t.outFilesRead = false;
-        return false;
-    }
-    putEveningInPlace(t, std::move(evening));
-    return true;
+    for (const auto& [name, stamp] : folder.stamps())
+        evening.stamps[name] = stamp;
+    if (!read) return false;  // the evening in place stays, whole
+    return replaceEvening(t, std::make_shared<const Evening>(std::move(evening)));
 }
 
 }  // namespace
@@ -261,27 +319,37 @@ bool loadOutFilesByPair(Tournament& t, Dialogs& ui) {
 
 namespace {
 
-// Reads the names of the first pairs into the evening; none when the file is missing.
-bool loadNames(Tournament& t, int pairs, Dialogs& ui) {
-    FolderFiles folder(t.setup.tournamentFolder, &ui);
+std::optional<PairNames> readNames(const std::string& tournamentFolder, int pairs, FileStamps& stamps,
+                                   Dialogs& ui) {
+    FolderFiles folder(tournamentFolder, &ui);
     std::optional<PairNames> names = readPairNames(folder, pairs, ui);
-    mergeStamps(t.readStamps, folder.stamps());
-    t.pairNames = names ? std::move(*names) : PairNames{};
-    return names.has_value();
+    for (const auto& [name, stamp] : folder.stamps())
+        stamps[name] = stamp;
+    return names;
 }
 
 }  // namespace
 
 bool loadPairNames(Tournament& t, Dialogs& ui) {
-    return loadNames(t, t.results.size.pairs, ui);
+    FileStamps stamps;
+    std::optional<PairNames> names =
+        readNames(t.setup.tournamentFolder, t.evening->results.size.pairs, stamps, ui);
+    Evening next = *t.evening;
+    for (const auto& [name, stamp] : stamps)
+        next.stamps[name] = stamp;
+    next.names = names ? std::move(*names) : PairNames{};
+    // Names change no result: the typing on the grid stays as it is.
+    t.evening = std::make_shared<const Evening>(std::move(next));
+    return names.has_value();
 }
 
-bool loadPairNamesForMovement(Tournament& t, Dialogs& ui) {
-    return loadNames(t, t.movement.size.pairs, ui);
+std::optional<PairNames> readNamesForMovement(const Tournament& t, Dialogs& ui) {
+    FileStamps stamps;
+    return readNames(t.setup.tournamentFolder, t.movement.size.pairs, stamps, ui);
 }
 
 bool unchangedSinceRead(const Tournament& t, const std::vector<std::string>& names, Dialogs& ui) {
-    const std::string changed = changedSinceRead(t.setup.tournamentFolder, t.readStamps, names);
+    const std::string changed = changedSinceRead(t.setup.tournamentFolder, t.evening->stamps, names);
     if (changed.empty()) return true;
     ui.message("Il file " + changed +
                    " è stato cambiato da un altro programma dopo la lettura: nulla è stato salvato. "
@@ -290,9 +358,13 @@ bool unchangedSinceRead(const Tournament& t, const std::vector<std::string>& nam
     return false;
 }
 
-void stampWritten(Tournament& t, const std::vector<std::string>& names) {
-    for (const std::string& name : names)
-        t.readStamps[name] = stampOfFile(t.setup.tournamentFolder + name);
+EveningPtr eveningAfterSave(const Tournament& t, LoadedResults results, const std::vector<std::string>& written) {
+    Evening next = *t.evening;
+    next.results = std::move(results);
+    next.outRead = false;  // saved, not yet ranked again
+    for (const std::string& name : written)
+        next.stamps[name] = stampOfFile(t.setup.tournamentFolder + name);
+    return std::make_shared<const Evening>(std::move(next));
 }
 
 }  // namespace tavolario

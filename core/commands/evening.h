@@ -1,12 +1,14 @@
 // One tournament folder as the program knows it: read into one value (the
-// movement of its IN files, the results of its OUT files, its pair names and
-// the stamps of the files read) and put in place whole by the command that
-// read it, so that nothing of another folder or of an earlier reading
-// survives. Changing the folder forgets the evening read before.
+// movement of its IN files, the results of its OUT files, its pair names,
+// its hands and the stamps of the files read) and put in place whole by the
+// command that read it, so that nothing of another folder or of an earlier
+// reading survives. A reading never undoes typing: the command that would
+// replace the evening under typing asks first, and a script is refused.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/records/tournament.h"
 #include "core/state/dialogs.h"
@@ -15,29 +17,12 @@ namespace tavolario {
 
 class FileSource;
 
-// What reading a folder gave: the results (the IN files' movement, with the
-// outcomes of the OUT files when those were read), the names and the
-// stamps of every file asked for.
-struct EveningRead {
-    LoadedResults results;
-    bool inRead = false;   // the movement comes from this reading's IN files
-    bool outRead = false;  // the OUT files of the file mode were read
-    PairNames names{};
-    HandRecords hands;
-    FileStamps stamps;
-};
-
-// Forgets everything read from a folder: results, names, scores, ranking,
-// grid rows, card, bidding position and the stamps. The pair-names editor
-// keeps what the director typed there: it goes with the folder only.
-void forgetEvening(Tournament& t);
-
 // Reads the IN files of files; nothing (after the message) when they cannot be read.
-std::optional<EveningRead> readInStep(FileSource& files, Dialogs& ui);
+std::optional<Evening> readInStep(FileSource& files, Dialogs& ui);
 
 // Reads the OUT files of the file mode over the movement in evening; false
 // (evening unchanged) when they were not read.
-bool readOutStep(EveningRead& evening, FileSource& files, bool perTable, Dialogs& ui);
+bool readOutStep(Evening& evening, FileSource& files, bool perTable, Dialogs& ui);
 
 // Tells the director, in one warning, of every played result whose written
 // score is not the one its contract gives; the scores are kept as written.
@@ -45,18 +30,43 @@ void warnOfScoreMismatches(const LoadedResults& results, Dialogs& ui);
 
 // Reads the pair names of the evening's pairs (none when the file is
 // missing), then its hands.
-void readNamesStep(EveningRead& evening, FileSource& files, Dialogs& ui);
+void readNamesStep(Evening& evening, FileSource& files, Dialogs& ui);
 
 // Reads "Smazzate.pbn" and the analysis of its deals that
 // "Smazzate-analisi.pbn" holds; no hands when there is no such file, or
 // (after the message) when it does not read.
-void readHandsStep(EveningRead& evening, FileSource& files, Dialogs& ui);
+void readHandsStep(Evening& evening, FileSource& files, Dialogs& ui);
 
-// Puts a reading in place: the results, names and stamps replace the old
-// ones, and everything derived from them (scores, ranking, grid rows, card,
-// bidding position) starts again. When the IN files were read, the setup
-// fields show the loaded tournament.
-void putEveningInPlace(Tournament& t, EveningRead evening);
+// What the edit session holds that a new evening would lose, in words:
+// "3 righe della griglia", "la scheda"; empty when nothing is typed.
+std::string typingText(const Tournament& t);
+
+// Before a command replaces the evening: true when nothing typed would be
+// lost, or once the director has had it saved ("Salva") or dropped ("Non
+// salvare"); false, with the evening and the typing as they were, on
+// "Annulla", when the save failed, or in a script, which cannot be asked
+// (after a message naming what is typed).
+bool settleTyping(Tournament& t, Dialogs& ui);
+
+// Drops what the grid and the card hold typed: they show the evening again.
+void discardTyping(Tournament& t);
+
+// Puts the next evening in place, whole: the scores and the ranking derived
+// from the old one go, the grid lists the new one, and the card walk stays
+// where it stood when the movement is the same. The setup of the main
+// window is not touched. False (nothing changed) while the grid or the card
+// holds typing: settleTyping comes first.
+bool replaceEvening(Tournament& t, EveningPtr next);
+
+// Puts in place the evening a save of the grid or the card has just
+// written: what was typed is in it, and the grid lists it; the card shows
+// the result the walk stands on, unless it was the card that was saved.
+void putSavedEvening(Tournament& t, EveningPtr saved, bool fromCard);
+
+// Forgets everything read from a folder and the typing on it. The
+// pair-names editor keeps what the director typed there: it goes with the
+// folder only.
+void forgetEvening(Tournament& t);
 
 // What loadEvening read.
 struct FolderLoad {
@@ -64,10 +74,12 @@ struct FolderLoad {
     bool outRead = false;
 };
 
-// Reads the IN files, then the OUT files of the file mode and (withNames) the names, and
-// puts the reading in place when the IN files were read (their movement
-// alone, with no results, when the OUT files were not). Shows no message of
-// its own beyond the readers'.
+// Reads the IN files, then the OUT files of the file mode and (withNames)
+// the names and hands, and puts the reading in place when the IN files were
+// read (their movement alone, with no results, when the OUT files were not).
+// A reading counts only when every file read was still as read at its end;
+// a folder that kept changing is read again a few times, then left as it
+// was with a message. Shows no message of its own beyond the readers'.
 FolderLoad loadEvening(Tournament& t, Dialogs& ui, bool withNames = true);
 
 // A reading of the folder while the evening is played: the evening when the
@@ -75,30 +87,44 @@ FolderLoad loadEvening(Tournament& t, Dialogs& ui, bool withNames = true);
 // whole and steady (before any OUT file, an evening without results);
 // otherwise what kept it back ("pending"), for a status line: a file cut
 // short or replaced while it was read is simply read again later. Shows no
-// message.
+// message; safe on any thread.
 struct LiveRead {
-    std::optional<EveningRead> evening;
+    EveningPtr evening;
     std::string pending;
 };
-LiveRead readLive(const Tournament& t);
+LiveRead readLive(const std::string& folder, bool perTable);
 
 // The reading steps of the commands on the tournament folder, each put in
 // place when it succeeded: the IN files; the OUT files of the file mode (or
-// of one mode) over the movement in place; the names.
+// of one mode) over the movement in place, the names and hands kept.
 bool loadInFiles(Tournament& t, Dialogs& ui);
 bool loadOutFiles(Tournament& t, Dialogs& ui);
 bool loadOutFilesByTable(Tournament& t, Dialogs& ui);
 bool loadOutFilesByPair(Tournament& t, Dialogs& ui);
+// The names of the evening's pairs read again into the evening in place.
 bool loadPairNames(Tournament& t, Dialogs& ui);
 
 // Reads "Coppie.txt" for the pairs of the generated movement, as the
-// scorecards do; the names of the evening are replaced by what it gives.
-bool loadPairNamesForMovement(Tournament& t, Dialogs& ui);
+// scorecards do: the names it gives, none when it is missing.
+std::optional<PairNames> readNamesForMovement(const Tournament& t, Dialogs& ui);
 
 // The stamps of the files a save is about to replace: false (after the
-// message naming the file) when another program changed one since it was read.
+// message naming the file) when another program changed one since it was
+// read, or when it could not be read then.
 bool unchangedSinceRead(const Tournament& t, const std::vector<std::string>& names, Dialogs& ui);
-// Takes the new stamps of files the program has just written.
-void stampWritten(Tournament& t, const std::vector<std::string>& names);
+
+// The evening after a save of the program's own: the results given, not yet
+// ranked, with the new stamps of the files written.
+EveningPtr eveningAfterSave(const Tournament& t, LoadedResults results, const std::vector<std::string>& written);
+
+// The evening in place with one change made by change(Evening&): the next
+// value, the one in place untouched. For what changes no result (names,
+// hands, stamps), which the typing on the grid does not depend on.
+template <typename Change>
+EveningPtr changedEvening(const Tournament& t, Change change) {
+    Evening next = *t.evening;
+    change(next);
+    return std::make_shared<const Evening>(std::move(next));
+}
 
 }  // namespace tavolario

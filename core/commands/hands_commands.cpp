@@ -15,13 +15,13 @@ namespace tavolario {
 
 bool openHands(Tournament& t, Dialogs& ui) {
     return guarded(ui, false, [&] {
-        LiveRead live = readLive(t);
+        if (!settleTyping(t, ui)) return false;
+        LiveRead live = readLive(t.setup.tournamentFolder, t.setup.perTable);
         if (!live.evening) {
             ui.message(live.pending, "ERRORE");
             return false;
         }
-        putEveningInPlace(t, std::move(*live.evening));
-        return true;
+        return replaceEvening(t, std::move(live.evening));
     });
 }
 
@@ -63,15 +63,15 @@ bool importHands(Tournament& t, const std::string& path, Dialogs& ui) {
         std::string cached;
         if (readWholeFile(t.setup.tournamentFolder + kAnalysisFile, cached) == FileRead::Read)
             hands.analysis = readAnalysis(cached, hands.deals);
-        t.hands = std::move(hands);
+        t.evening = changedEvening(t, [&](Evening& e) { e.hands = std::move(hands); });
         return true;
     });
 }
 
 std::vector<Deal> dealsToAnalyse(const Tournament& t) {
     std::vector<Deal> deals;
-    for (const auto& [board, deal] : t.hands.deals) {
-        if (t.hands.analysis.count(board)) continue;
+    for (const auto& [board, deal] : t.evening->hands.deals) {
+        if (t.evening->hands.analysis.count(board)) continue;
         Deal asPlayed = deal;
         asPlayed.dealer = dealerText(board);
         asPlayed.vulnerable = vulnerabilityText(board);
@@ -82,10 +82,12 @@ std::vector<Deal> dealsToAnalyse(const Tournament& t) {
 
 bool keepAnalysis(Tournament& t, const std::vector<Deal>& deals, const std::vector<DoubleDummy>& solved,
                   Dialogs& ui) {
-    for (size_t k = 0; k < deals.size() && k < solved.size(); ++k)
-        t.hands.analysis[deals[k].board] = solved[k];
+    t.evening = changedEvening(t, [&](Evening& e) {
+        for (size_t k = 0; k < deals.size() && k < solved.size(); ++k)
+            e.hands.analysis[deals[k].board] = solved[k];
+    });
     if (replaceFileSafely(t.setup.tournamentFolder + kAnalysisFile,
-                          pbnText(t.hands.deals, &t.hands.analysis)))
+                          pbnText(t.evening->hands.deals, &t.evening->hands.analysis)))
         return true;
     ui.message(std::string("Non scritto il file ") + kAnalysisFile, "ATTENZIONE");
     return false;
@@ -93,7 +95,7 @@ bool keepAnalysis(Tournament& t, const std::vector<Deal>& deals, const std::vect
 
 bool analyseHands(Tournament& t, DoubleDummySolver& solver, SearchWatch& watch, Dialogs& ui) {
     return guarded(ui, false, [&] {
-        if (t.hands.deals.empty()) {
+        if (t.evening->hands.deals.empty()) {
             ui.message("Nessuna smazzata: importare prima il file PBN", "ATTENZIONE");
             return false;
         }
@@ -109,22 +111,22 @@ bool analyseHands(Tournament& t, DoubleDummySolver& solver, SearchWatch& watch, 
 }
 
 bool printHands(const Tournament& t, Dialogs& ui, PrintDialog& printer) {
-    if (t.hands.deals.empty()) {
+    if (t.evening->hands.deals.empty()) {
         ui.message("Nessuna smazzata: importare prima il file PBN", "ATTENZIONE");
         return false;
     }
     int copies = 1;
     PageCanvas* canvas = printer.choosePrinter(copies, t.setup.tournamentFolder + "Smazzate.pdf");
     if (canvas == nullptr) return false;
-    printReport(*canvas, copies, [&](PageCanvas& page) { drawHands(t.hands, page); });
+    printReport(*canvas, copies, [&](PageCanvas& page) { drawHands(t.evening->hands, page); });
     return true;
 }
 
 std::vector<std::string> handLines(const Tournament& t) {
     std::vector<std::string> lines;
-    for (const auto& [board, deal] : t.hands.deals) {
-        const auto found = t.hands.analysis.find(board);
-        if (found == t.hands.analysis.end()) continue;
+    for (const auto& [board, deal] : t.evening->hands.deals) {
+        const auto found = t.evening->hands.analysis.find(board);
+        if (found == t.evening->hands.analysis.end()) continue;
         const DoubleDummy& dd = found->second;
         for (int seat = 0; seat < kSeats; ++seat) {
             std::string line = std::to_string(board) + "," + kSeatLetters[seat];

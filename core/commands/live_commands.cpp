@@ -25,10 +25,10 @@ namespace tavolario {
 namespace {
 
 void scoreProvisionally(Tournament& t) {
-    computeProvisionalMatchpoints(t);
-    computeVoti(t);
+    computeProvisionalMatchpoints(t.scores, t.evening->results, t.setup.neuberg);
+    computeVoti(t.scores, t.evening->results);
     t.rankingRows = rankingRows(rankedPairs(t, false), false);
-    t.rankingHeading = rankingTitle(eveningStatus(t.results));
+    t.rankingHeading = rankingTitle(eveningStatus(t.evening->results));
 }
 
 // The folder's name, for the page's heading.
@@ -46,22 +46,23 @@ bool rankProvisionally(Tournament& t, Dialogs& ui) {
     return guarded(ui, false, [&] {
         claimFolder(t, ui);
         warnIfSaveInterrupted(t.setup.tournamentFolder, ui);
-        const LiveRead live = readLive(t);
+        if (!settleTyping(t, ui)) return false;
+        LiveRead live = readLive(t.setup.tournamentFolder, t.setup.perTable);
         if (!live.evening) {
             ui.message(live.pending, "ATTENZIONE");
             return false;
         }
-        putEveningInPlace(t, *live.evening);
+        if (!replaceEvening(t, std::move(live.evening))) return false;
         scoreProvisionally(t);
         return true;
     });
 }
 
 EveningStatus statusOf(const Tournament& t) {
-    EveningStatus status = eveningStatus(t.results);
+    EveningStatus status = eveningStatus(t.evening->results);
     // The OUT files carry no clock: a table's own file changes when the
     // table sends, so its time is the table's last result.
-    if (!t.setup.perTable || !t.outFilesRead) return status;
+    if (!t.setup.perTable || !t.evening->outRead) return status;
     status.lastSent.assign(static_cast<size_t>(status.tables), std::string());
     for (int table = 0; table < status.tables; ++table) {
         bool sent = false;
@@ -85,24 +86,8 @@ std::string countsText(const EveningStatus& status) {
 
 LiveUpdate refreshLive(Tournament& t) {
     LiveUpdate update;
-    if (t.gridRows != t.gridRowsListed) {
-        update.pending = "Immissione in corso: la lettura attende il salvataggio";
-        update.status = statusOf(t);
-        return update;
-    }
     try {
-        LiveRead live = readLive(t);
-        update.pending = live.pending;
-        if (live.evening) {
-            update.read = true;
-            const bool same =
-                t.outFilesRead && live.evening->results == t.results && live.evening->names == t.pairNames;
-            if (!same) {
-                putEveningInPlace(t, std::move(*live.evening));
-                scoreProvisionally(t);
-                update.changed = true;
-            }
-        }
+        return applyLive(t, readLive(t.setup.tournamentFolder, t.setup.perTable));
     } catch (const ConversionError& error) {
         // A number cut in half by a write in progress: read again next time.
         update.pending = error.what();
@@ -111,8 +96,35 @@ LiveUpdate refreshLive(Tournament& t) {
     return update;
 }
 
+LiveUpdate applyLive(Tournament& t, LiveRead live) {
+    LiveUpdate update;
+    update.pending = live.pending;
+    if (live.evening && live.evening->folder == t.setup.tournamentFolder) {
+        update.read = true;
+        const Evening& now = *t.evening;
+        const bool same = now.outRead && live.evening->results == now.results &&
+                          live.evening->names == now.names && live.evening->hands == now.hands;
+        if (!same && !typingText(t).empty()) {
+            // What the director is typing is never read over: the new
+            // results wait for the save, and come with the next look.
+            update.read = false;
+            update.pending = "Nuovi risultati in attesa: saranno letti dopo il salvataggio di " + typingText(t);
+        } else if (!same) {
+            try {
+                replaceEvening(t, std::move(live.evening));
+                scoreProvisionally(t);
+                update.changed = true;
+            } catch (const ConversionError& error) {
+                update.pending = error.what();
+            }
+        }
+    }
+    update.status = statusOf(t);
+    return update;
+}
+
 bool writeLivePage(const Tournament& t) {
-    if (t.live.pagePath.empty() || !t.outFilesRead) return false;
+    if (t.live.pagePath.empty() || !t.evening->outRead) return false;
     const std::string updated = localTimeText("%H:%M");
     return replaceFileSafely(t.live.pagePath,
                              resultsPage(t, folderName(t.setup.tournamentFolder),

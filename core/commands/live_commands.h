@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/commands/evening.h"
 #include "core/records/evening_status.h"
 #include "core/records/tournament.h"
 #include "core/state/dialogs.h"
@@ -37,6 +38,11 @@ struct LiveUpdate {
 // one. Rows typed in the grid and not saved are never replaced: the
 // reading waits.
 LiveUpdate refreshLive(Tournament& t);
+
+// Puts a live reading (made on any thread by readLive) in place, as
+// refreshLive does; a reading of another folder than the current one is
+// dropped.
+LiveUpdate applyLive(Tournament& t, LiveRead live);
 
 // Writes the results page of the evening in place to the page path of the
 // live options, marked with the time of the update while results are

@@ -266,19 +266,14 @@ bool emptyRow(const GridRow& cells) {
 }
 
 void showCard(Tournament& t, const BoardResult& r) {
-    t.card.board = text(r.board);
-    t.card.nsPair = text(r.nsPair);
-    t.card.ewPair = text(r.ewPair);
-    t.card.points = text(r.score);
-    const ScoreCode code = scoreCodeOf(r.contract, r.score);
-    t.card.allPass = code == ScoreCode::PassedOut;
-    t.card.directorFlag = code == ScoreCode::Assigned;
+    t.edit.card = cardFields(r);
+    t.edit.cardShown = t.edit.card;
 }
 
 // Moves the cursor to the next result of its board, then of the next boards;
 // false when the walk has passed the last board.
 bool advanceCard(Tournament& t) {
-    CardCursorRecord& c = t.CardCursor;
+    CardCursorRecord& c = t.edit.cursor;
     const int tables = loadedTables(t), lines = loadedLines(t);
     if (tables == 0 || lines == 0) return false;
     do {
@@ -286,14 +281,26 @@ bool advanceCard(Tournament& t) {
             c.table = 0;
             if (++c.line >= lines) {
                 c.line = 0;
-                if (++c.board > t.results.size.boards) return false;
+                if (++c.board > t.evening->results.size.boards) return false;
             }
         }
-    } while (t.results.boardResults[c.table][c.line].board != c.board);
+    } while (t.evening->results.boardResults[c.table][c.line].board != c.board);
     return true;
 }
 
 }  // namespace
+
+CardFields cardFields(const BoardResult& r) {
+    CardFields card;
+    card.board = text(r.board);
+    card.nsPair = text(r.nsPair);
+    card.ewPair = text(r.ewPair);
+    card.points = text(r.score);
+    const ScoreCode code = scoreCodeOf(r.contract, r.score);
+    card.allPass = code == ScoreCode::PassedOut;
+    card.directorFlag = code == ScoreCode::Assigned;
+    return card;
+}
 
 std::optional<int> cellNumber(const std::string& cell) {
     const size_t first = cell.find_first_not_of(' ');
@@ -313,15 +320,14 @@ bool sameMovement(const GeneratedMovement& m, const LoadedResults& loaded) {
            m.size.boards == loaded.size.boards && m.size.pairs == loaded.size.pairs;
 }
 
-void resultsFromMovement(Tournament& t) {
+void resultsFromMovement(const GeneratedMovement& m, LoadedResults& results) {
     // Only the movement that was read: another one (generated for another
     // evening) would move every result to boards and pairs it never had.
-    if (!sameMovement(t.movement, t.results)) return;
-    const GeneratedMovement& m = t.movement;
+    if (!sameMovement(m, results)) return;
     for (int table = 0; table < movementTables(m); ++table) {
         for (int l = 0; l < slotsPerTable(m); ++l) {
             const MovementEntry& e = m.table[table][l];
-            BoardResult& r = t.results.boardResults[table][l];
+            BoardResult& r = results.boardResults[table][l];
             r.table = static_cast<int16_t>(table + 1);
             r.board = e.board;
             r.nsPair = e.nsPair;
@@ -330,16 +336,16 @@ void resultsFromMovement(Tournament& t) {
     }
 }
 
-GridSaveResult storeGridRows(Tournament& t, Dialogs& ui) {
+GridSaveResult storeGridRows(const Tournament& t, LoadedResults& results, Dialogs& ui) {
     std::vector<RowInput> inputs;
     std::vector<int> differing;  // rows whose typed points are not their contract's
-    for (size_t row = 1; row < t.gridRows.size(); ++row) {
+    for (size_t row = 1; row < t.edit.gridRows.size(); ++row) {
         // A row left as the listing showed it changes nothing: applying it
         // would, for example, take the auction off a passed-out board.
-        if (row < t.gridRowsListed.size() && t.gridRows[row] == t.gridRowsListed[row]) continue;
-        if (emptyRow(t.gridRows[row])) continue;
+        if (row < t.edit.gridRowsListed.size() && t.edit.gridRows[row] == t.edit.gridRowsListed[row]) continue;
+        if (emptyRow(t.edit.gridRows[row])) continue;
         RowInput in;
-        if (!readRow(t.gridRows[row], in)) {
+        if (!readRow(t.edit.gridRows[row], in)) {
             ui.message("Dati non corretti", "ERRORE");
             return {false, static_cast<int>(row)};
         }
@@ -349,16 +355,16 @@ GridSaveResult storeGridRows(Tournament& t, Dialogs& ui) {
     // A score typed against its contract may be the director's ruling, or
     // a slip: each one is confirmed before anything is stored.
     for (const int row : differing) {
-        const GridRow& cells = t.gridRows[static_cast<size_t>(row)];
+        const GridRow& cells = t.edit.gridRows[static_cast<size_t>(row)];
         const std::string question = "Punteggio diverso dal contratto: tavolo " +
                                      text(toInt(cells[kGridTable])) + ", board " +
                                      text(toInt(cells[kGridBoard])) + ". Salvare comunque?";
         if (!ui.ask(question, "ATTENZIONE")) return {false, row};
     }
-    resultsFromMovement(t);
+    resultsFromMovement(t.movement, results);
     for (const RowInput& in : inputs) {
-        for (int l = 0; l < loadedLines(t); ++l) {
-            BoardResult& r = t.results.boardResults[in.table][l];
+        for (int l = 0; l < loadedLines(results); ++l) {
+            BoardResult& r = results.boardResults[in.table][l];
             if (r.board != 0 && r.board == in.board && r.nsPair == in.ns && r.ewPair == in.ew)
                 applyRow(in, r);
         }
@@ -367,9 +373,9 @@ GridSaveResult storeGridRows(Tournament& t, Dialogs& ui) {
 }
 
 bool typeGridCell(Tournament& t, size_t row, GridColumn column, const std::string& value) {
-    if (row == 0 || row >= t.gridRows.size() || column < kGridNsPoints || column >= kGridColumns)
+    if (row == 0 || row >= t.edit.gridRows.size() || column < kGridNsPoints || column >= kGridColumns)
         return false;
-    GridRow& cells = t.gridRows[row];
+    GridRow& cells = t.edit.gridRows[row];
     cells[column] = value;
     auto clearOutcomeCells = [&] {
         for (const GridColumn c : {kGridContract, kGridTricks, kGridDeclarer, kGridLead})
@@ -401,8 +407,8 @@ bool typeGridCell(Tournament& t, size_t row, GridColumn column, const std::strin
 }
 
 bool gridRowScoreDiffers(const Tournament& t, size_t row) {
-    if (row == 0 || row >= t.gridRows.size()) return false;
-    const GridRow& cells = t.gridRows[row];
+    if (row == 0 || row >= t.edit.gridRows.size()) return false;
+    const GridRow& cells = t.edit.gridRows[row];
     std::optional<Outcome> outcome;
     if (!readOutcome(cells, outcome) || !outcome) return false;
     const std::optional<int> expected = nsScoreOf(outcome->contract, outcome->tricks, outcome->declarer,
@@ -422,30 +428,28 @@ bool writableEvening(const Tournament& t, Dialogs& ui) {
     return false;
 }
 
-// Writes the OUT files of the file mode, when the folder is this program's
-// and no other program changed them since they were read.
-bool writeResults(Tournament& t, Dialogs& ui) {
-    const std::vector<std::string> names = outFileNames(t.results, t.setup.perTable);
+// Writes the OUT files of the file mode with the results after, when the
+// folder is this program's and no other program changed them since they
+// were read, with a line in the log for every result changed; the evening
+// saved is then the one in place. False, with the evening as it was, when
+// anything could not be written.
+bool writeResults(Tournament& t, const LoadedResults& after, const std::string& window, Dialogs& ui) {
+    const std::vector<std::string> names = outFileNames(after, t.setup.perTable);
     if (!mayWriteFolder(t, ui) || !unchangedSinceRead(t, names, ui)) return false;
-    const bool written = writeOutFiles(t.results, t.setup.tournamentFolder, t.setup.perTable, ui);
-    if (written) stampWritten(t, names);
-    return written;
+    if (!writeOutFiles(after, t.setup.tournamentFolder, t.setup.perTable, ui)) return false;
+    appendCorrections(t.setup.tournamentFolder, correctionLines(t.evening->results, after, window), ui);
+    putSavedEvening(t, eveningAfterSave(t, after, names), window == "Scheda");
+    return true;
 }
 
 GridSaveResult saveGrid(Tournament& t, Dialogs& ui) {
     GridSaveResult result;
     if (!writableEvening(t, ui)) return result;
-    const LoadedResults before = t.results;
-    result = storeGridRows(t, ui);
+    LoadedResults after = t.evening->results;
+    result = storeGridRows(t, after, ui);
     if (!result.stored) return result;
-    result.written = writeResults(t, ui);
-    if (!result.written) {
-        // What was not saved is not stored either: the rows stay as typed.
-        t.results = before;
-        return result;
-    }
-    t.outFilesRead = false;
-    appendCorrections(t.setup.tournamentFolder, correctionLines(before, t.results, "Immissione"), ui);
+    // What was not saved is not stored either: the rows stay as typed.
+    result.written = writeResults(t, after, "Immissione", ui);
     return result;
 }
 
@@ -471,12 +475,12 @@ bool openCardEntry(Tournament& t, Dialogs& ui) {
     }
     for (int l = 0; l < loadedLines(t); ++l) {
         for (int table = 0; table < loadedTables(t); ++table) {
-            const BoardResult& r = t.results.boardResults[table][l];
+            const BoardResult& r = t.evening->results.boardResults[table][l];
             if (r.board != 1) continue;
             showCard(t, r);
-            t.card.board = "1";
-            t.CardCursor.table = table;
-            t.CardCursor.line = l;
+            t.edit.card.board = "1";
+            t.edit.cursor.table = table;
+            t.edit.cursor.line = l;
             return true;
         }
     }
@@ -485,15 +489,15 @@ bool openCardEntry(Tournament& t, Dialogs& ui) {
 
 CardPlace cardPlace(const Tournament& t) {
     CardPlace place;
-    const CardCursorRecord& c = t.CardCursor;
+    const CardCursorRecord& c = t.edit.cursor;
     const int tables = loadedTables(t), lines = loadedLines(t);
     const bool onRecord = c.table >= 0 && c.table < tables && c.line >= 0 && c.line < lines;
-    const int cursorBoard = onRecord ? t.results.boardResults[c.table][c.line].board : 0;
+    const int cursorBoard = onRecord ? t.evening->results.boardResults[c.table][c.line].board : 0;
     // The walk's order: board, then line, then table.
     for (int board = 1; board <= loadedBoards(t); ++board) {
         for (int line = 0; line < lines; ++line) {
             for (int table = 0; table < tables; ++table) {
-                if (t.results.boardResults[table][line].board != board) continue;
+                if (t.evening->results.boardResults[table][line].board != board) continue;
                 ++place.count;
                 if (board == cursorBoard && line == c.line && table == c.table) place.number = place.count;
             }
@@ -506,10 +510,10 @@ bool showCardAt(Tournament& t, const std::string& boardText, const std::string& 
     const int32_t board = toInt(boardText), table = toInt(tableText);
     for (int line = 0; line < loadedLines(t); ++line) {
         if (table < 1 || table > loadedTables(t) || board < 1) break;
-        const BoardResult& r = t.results.boardResults[table - 1][line];
+        const BoardResult& r = t.evening->results.boardResults[table - 1][line];
         if (r.board != board) continue;
-        t.CardCursor.table = table - 1;
-        t.CardCursor.line = line;
+        t.edit.cursor.table = table - 1;
+        t.edit.cursor.line = line;
         showCard(t, r);
         return true;
     }
@@ -519,14 +523,15 @@ bool showCardAt(Tournament& t, const std::string& boardText, const std::string& 
 
 bool saveCardAndAdvance(Tournament& t, Dialogs& ui) {
     if (!writableEvening(t, ui)) return false;
-    const int32_t board = toInt(t.card.board);
-    const int32_t ns = toInt(t.card.nsPair);
-    t.CardCursor.board = board;
-    t.CardCursor.nsPair = ns;
+    LoadedResults after = t.evening->results;
+    const int32_t board = toInt(t.edit.card.board);
+    const int32_t ns = toInt(t.edit.card.nsPair);
+    t.edit.cursor.board = board;
+    t.edit.cursor.nsPair = ns;
     BoardResult* record = nullptr;
     for (int l = 0; l < loadedLines(t) && record == nullptr; ++l) {
         for (int table = 0; table < loadedTables(t) && record == nullptr; ++table) {
-            BoardResult& r = t.results.boardResults[table][l];
+            BoardResult& r = after.boardResults[table][l];
             if (r.board != 0 && r.board == board && r.nsPair == ns) record = &r;
         }
     }
@@ -534,8 +539,8 @@ bool saveCardAndAdvance(Tournament& t, Dialogs& ui) {
         ui.message("Scheda corrente non trovata", "ERRORE");
         return false;
     }
-    const std::optional<int> adjusted = adjustedScore(t.card.points, false);
-    const int32_t points = adjusted ? *adjusted : toInt(t.card.points);
+    const std::optional<int> adjusted = adjustedScore(t.edit.card.points, false);
+    const int32_t points = adjusted ? *adjusted : toInt(t.edit.card.points);
     // Points above 9999 are the code of an assigned result (10000 + 100 x NS
     // + EW); any other value must be one a contract can score.
     if (!isAssignedScore(points) && !couldBeScored(points)) {
@@ -550,24 +555,17 @@ bool saveCardAndAdvance(Tournament& t, Dialogs& ui) {
                     ". Salvare comunque?",
                 "ATTENZIONE"))
         return false;
-    const LoadedResults before = t.results;
     record->score = static_cast<int16_t>(points);
-    if (t.card.points == "0" && t.card.allPass) {
+    if (t.edit.card.points == "0" && t.edit.card.allPass) {
         record->contract = kPassedOutContract;
-    } else if (points > 9999 || t.card.points == "0") {
+    } else if (points > 9999 || t.edit.card.points == "0") {
         record->contract.clear();
     } else if (record->contract.empty() || record->contract == kPassedOutContract) {
         record->contract = "?";
     }
-    if (!writeResults(t, ui)) {
-        // The card stays on screen, unsaved, and the cursor where it was.
-        t.results = before;
-        return false;
-    }
-    t.outFilesRead = false;
-    appendCorrections(t.setup.tournamentFolder, correctionLines(before, t.results, "Scheda"), ui);
-    listResultsByBoard(t);
-    if (advanceCard(t)) showCard(t, t.results.boardResults[t.CardCursor.table][t.CardCursor.line]);
+    // Unsaved, the card stays on screen and the cursor where it was.
+    if (!writeResults(t, after, "Scheda", ui)) return false;
+    if (advanceCard(t)) showCard(t, t.evening->results.boardResults[t.edit.cursor.table][t.edit.cursor.line]);
     return true;
 }
 

@@ -21,13 +21,17 @@ bool sameMovement(const GeneratedMovement& m, const LoadedResults& loaded);
 
 // Refills table, board and pairs of the loaded records from the generated
 // movement when it is the movement that was read; otherwise no change.
-void resultsFromMovement(Tournament& t);
+void resultsFromMovement(const GeneratedMovement& m, LoadedResults& results);
+
+// The card of a result as the walk shows it.
+CardFields cardFields(const BoardResult& r);
 
 // Checks every grid row that differs from the listing and, when all are
 // sound and each typed score that differs from its contract's is confirmed
-// ("Punteggio diverso dal contratto: …"), stores them into the loaded results, whose sizes they keep. A
-// refused row stores nothing at all; a row left as listed changes nothing.
-GridSaveResult storeGridRows(Tournament& t, Dialogs& ui);
+// ("Punteggio diverso dal contratto: …"), stores them into results (a copy
+// of the evening's), whose sizes they keep. A refused row stores nothing at
+// all; a row left as listed changes nothing.
+GridSaveResult storeGridRows(const Tournament& t, LoadedResults& results, Dialogs& ui);
 
 // Types value into a typed cell of a grid row (the points, contract,
 // tricks, declarer or lead), as the grid and the session do. The row

@@ -20,8 +20,8 @@ namespace tavolario {
 namespace {
 
 void scoreLoadedResults(Tournament& t) {
-    computeMatchpoints(t);
-    computeVoti(t);
+    computeMatchpoints(t.scores, t.evening->results, t.setup.neuberg);
+    computeVoti(t.scores, t.evening->results);
 }
 
 // Reads the IN files, then the OUT files of the file mode and the names,
@@ -38,7 +38,7 @@ FolderLoad readAndScore(Tournament& t, Dialogs& ui) {
 
 bool showRanking(Tournament& t, bool byVoti) {
     t.rankingRows = rankingRows(rankedPairs(t, byVoti), byVoti);
-    t.rankingHeading = rankingTitle(eveningStatus(t.results));
+    t.rankingHeading = rankingTitle(eveningStatus(t.evening->results));
     return true;
 }
 
@@ -83,25 +83,25 @@ bool rankByVoti(Tournament& t, Dialogs& ui) {
 }
 
 bool saveResults(const Tournament& t, const std::string& path, Dialogs& ui) {
-    if (!t.outFilesRead) {
+    if (!t.evening->outRead) {
         ui.message("Prima fare la classifica", "ATTENZIONE");
         return false;
     }
     if (path.empty()) return false;
     if (replaceFileSafely(path,
-                          resultsFileText(rankedPairs(t, false), rankingTitle(eveningStatus(t.results)))))
+                          resultsFileText(rankedPairs(t, false), rankingTitle(eveningStatus(t.evening->results)))))
         return true;
     ui.message("Apertura file", "ERRORE");
     return false;
 }
 
 bool saveResults(const Tournament& t, Dialogs& ui, SaveFileDialog& dialog) {
-    if (!t.outFilesRead) return saveResults(t, "", ui);
+    if (!t.evening->outRead) return saveResults(t, "", ui);
     return saveResults(t, dialog.chooseFile({t.setup.tournamentFolder, "Classifica.txt"}), ui);
 }
 
 bool publishResults(const Tournament& t, const std::string& path, Dialogs& ui) {
-    if (!t.outFilesRead) {
+    if (!t.evening->outRead) {
         ui.message("Prima fare la classifica", "ATTENZIONE");
         return false;
     }
@@ -117,13 +117,13 @@ bool publishResults(const Tournament& t, const std::string& path, Dialogs& ui) {
 }
 
 bool publishResults(const Tournament& t, Dialogs& ui, SaveFileDialog& dialog) {
-    if (!t.outFilesRead) return publishResults(t, "", ui);
+    if (!t.evening->outRead) return publishResults(t, "", ui);
     return publishResults(
         t, dialog.chooseFile({t.setup.tournamentFolder, "Risultati.html", "Pagina web (*.html)"}), ui);
 }
 
 bool printResults(const Tournament& t, Dialogs& ui, PrintDialog& printer) {
-    if (!t.outFilesRead) {
+    if (!t.evening->outRead) {
         ui.message("Prima leggere i files *.OUT", "ATTENZIONE");
         return false;
     }
@@ -131,7 +131,7 @@ bool printResults(const Tournament& t, Dialogs& ui, PrintDialog& printer) {
     PageCanvas* canvas = printer.choosePrinter(copies, t.setup.tournamentFolder + "Classifica.pdf");
     if (canvas == nullptr) return false;
     const std::vector<RankedPair> ranked = rankedPairs(t, false);
-    const std::string title = rankingTitle(eveningStatus(t.results));
+    const std::string title = rankingTitle(eveningStatus(t.evening->results));
     printReport(*canvas, copies, [&](PageCanvas& page) { drawRanking(ranked, page, title); });
     return true;
 }
@@ -141,7 +141,7 @@ bool verifyMovement(Tournament& t, Dialogs& ui, std::vector<std::string>& proble
     return guarded(ui, false, [&] {
         warnIfSaveInterrupted(t.setup.tournamentFolder, ui);
         FolderFiles folder(t.setup.tournamentFolder, &ui);
-        const std::optional<EveningRead> evening = readInStep(folder, ui);
+        const std::optional<Evening> evening = readInStep(folder, ui);
         if (!evening) {
             ui.message("FILES IN del Torneo NON TROVATI", "ERRORE");
             return false;
@@ -154,7 +154,7 @@ bool verifyMovement(Tournament& t, Dialogs& ui, std::vector<std::string>& proble
 bool verifyScores(Tournament& t, Dialogs& ui, std::vector<std::string>& problems) {
     problems.clear();
     if (!readTournamentResults(t, ui)) return false;
-    for (const ScoreMismatch& m : scoreMismatches(t.results))
+    for (const ScoreMismatch& m : scoreMismatches(t.evening->results))
         problems.push_back(mismatchText(m));
     return problems.empty();
 }

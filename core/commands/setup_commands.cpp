@@ -60,7 +60,7 @@ void typeTournamentFolder(Tournament& t, const std::string& folder) {
     // Another folder is another evening: nothing read from the old one may
     // be shown, saved or printed under the new one.
     forgetEvening(t);
-    t.pairEditorRows.clear();
+    t.edit.pairEditorRows.clear();
     releaseFolder(t);
     t.setup.tournamentFolder = folder;
 }

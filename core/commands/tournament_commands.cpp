@@ -131,8 +131,9 @@ std::vector<std::string> tournamentInLines(const Tournament& t) {
 
 bool saveScorecards(Tournament& t, const std::string& path, Dialogs& ui) {
     if (path.empty()) return false;
-    if (!loadPairNamesForMovement(t, ui)) return false;
-    return writeReport(path, scorecardsText(scorecards(t)), ui);
+    const std::optional<PairNames> names = readNamesForMovement(t, ui);
+    if (!names) return false;
+    return writeReport(path, scorecardsText(scorecards(t, *names)), ui);
 }
 
 bool saveScorecards(Tournament& t, Dialogs& ui, SaveFileDialog& dialog) {
@@ -144,11 +145,12 @@ bool printScorecards(Tournament& t, Dialogs& ui, PrintDialog& printer) {
         ui.message("Prima salvare i files *.IN", "ATTENZIONE");
         return false;
     }
-    if (!loadPairNamesForMovement(t, ui)) return false;
+    const std::optional<PairNames> names = readNamesForMovement(t, ui);
+    if (!names) return false;
     int copies = 1;
     PageCanvas* canvas = printer.choosePrinter(copies, t.setup.tournamentFolder + "Cartellini.pdf");
     if (canvas == nullptr) return false;
-    const std::vector<Scorecard> cards = scorecards(t);
+    const std::vector<Scorecard> cards = scorecards(t, *names);
     printReport(*canvas, copies, [&](PageCanvas& page) { drawScorecards(cards, page); });
     return true;
 }

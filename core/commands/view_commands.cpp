@@ -10,7 +10,7 @@
 namespace tavolario {
 
 bool showDetails(const Tournament& t, Dialogs& ui) {
-    if (t.outFilesRead) return true;
+    if (t.evening->outRead) return true;
     ui.message("Prima leggere i files *.OUT", "ATTENZIONE");
     return false;
 }
@@ -37,7 +37,7 @@ bool stepBiddingBoard(Tournament& t, Dialogs& ui, const std::string& boardField,
 }
 
 void stepBiddingResult(Tournament& t, int step) {
-    const int entries = static_cast<int>(boardResultList(t.results, t.bidding.board).size());
+    const int entries = static_cast<int>(boardResultList(t.evening->results, t.bidding.board).size());
     if (entries == 0) return;
     t.bidding.entry = std::clamp(t.bidding.entry + step, 0, entries - 1);
 }

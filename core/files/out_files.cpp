@@ -99,7 +99,7 @@ std::optional<LoadedResults> finishReading(LoadedResults& read, Dialogs& ui, int
         ui.message("NON ESISTONO FILES " + pattern, "ATTENZIONE");
         return std::nullopt;
     }
-    if (found < expected) ui.message("MANCANO ALCUNI FILES " + pattern, "ATTENZIONE");
+    if (found < expected) ui.problem(ProblemKind::Missing, "MANCANO ALCUNI FILES " + pattern, "ATTENZIONE");
     return std::move(read);
 }
 

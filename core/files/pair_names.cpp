@@ -27,7 +27,7 @@ struct EditorPairs {
 
 EditorPairs editorPairs(const Tournament& t) {
     if (t.movement.generated()) return {movementPairs(t.movement), t.movement.kind == MovementKind::Mitchell};
-    return {loadedPairs(t), t.results.kind == MovementKind::Mitchell};
+    return {loadedPairs(t), t.evening->results.kind == MovementKind::Mitchell};
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ std::optional<PairNames> readPairNames(FileSource& files, int pairs, Dialogs& ui
     const std::unique_ptr<std::istream> in = files.open("Coppie.txt");
     if (!in && files.refused("Coppie.txt")) return std::nullopt;
     if (!in) {
-        ui.message("Non trovato il file Coppie.txt", "ERRORE");
+        ui.problem(ProblemKind::Missing, "Non trovato il file Coppie.txt", "ERRORE");
         return std::nullopt;
     }
     PairNames names{};
@@ -51,41 +51,45 @@ std::optional<PairNames> readPairNames(FileSource& files, int pairs, Dialogs& ui
     return names;
 }
 
-void showPairNumbers(Tournament& t) {
+std::vector<PairEditorRow> pairNumberRows(const Tournament& t) {
     const EditorPairs editor = editorPairs(t);
-    t.pairEditorRows.resize(editor.pairs + 1);
-    t.pairEditorRows[0] = {"   #", "      Nomi della coppia"};
+    std::vector<PairEditorRow> rows = t.edit.pairEditorRows;
+    rows.resize(editor.pairs + 1);
+    rows[0] = {"   #", "      Nomi della coppia"};
     for (int row = 1; row <= editor.pairs; ++row)
-        t.pairEditorRows[row][0] = text(pairNumberOfIndex(row - 1, editor.pairs, editor.mitchell));
+        rows[row][0] = text(pairNumberOfIndex(row - 1, editor.pairs, editor.mitchell));
+    return rows;
 }
 
 bool savePairEditor(const Tournament& t, const std::string& path, Dialogs& ui) {
     if (path.empty()) return false;
     std::vector<std::string> lines;
-    for (size_t row = 1; row < t.pairEditorRows.size(); ++row)
-        lines.push_back(" " + t.pairEditorRows[row][1]);
+    for (size_t row = 1; row < t.edit.pairEditorRows.size(); ++row)
+        lines.push_back(" " + t.edit.pairEditorRows[row][1]);
     if (replaceFileSafely(path, joinCrLfLines(lines))) return true;
     ui.message("Apertura file", "ERRORE");
     return false;
 }
 
-bool loadPairEditor(Tournament& t, const std::string& path, Dialogs& ui) {
-    if (path.empty()) return false;
+std::optional<std::vector<PairEditorRow>> loadPairEditor(const Tournament& t, const std::string& path,
+                                                         Dialogs& ui) {
+    if (path.empty()) return std::nullopt;
+    std::vector<PairEditorRow> rows = t.edit.pairEditorRows;
     std::istringstream in;
     if (!openForReading(path, in)) {
         ui.message("Apertura file", "ERRORE");
-        return false;
+        return std::nullopt;
     }
     LineReader reader(in);
-    for (size_t row = 1; row < t.pairEditorRows.size(); ++row) {
+    for (size_t row = 1; row < rows.size(); ++row) {
         std::string name;
         if (!reader.next(name)) name.clear();
         // Saving writes one space before every name; loading takes it off
         // again, so that a name survives any number of saves and loads.
         if (!name.empty() && name.front() == ' ') name.erase(0, 1);
-        t.pairEditorRows[row][1] = name;
+        rows[row][1] = name;
     }
-    return true;
+    return rows;
 }
 
 }  // namespace tavolario

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 #include <string>
 
 #include "core/files/file_source.h"
@@ -16,10 +17,10 @@ namespace tavolario {
 // name. Nothing (after the message) when it is missing.
 std::optional<PairNames> readPairNames(FileSource& files, int pairs, Dialogs& ui);
 
-// "Input Coppie": numbers the editor rows for the pairs of the generated
+// "Input Coppie": the editor rows numbered for the pairs of the generated
 // movement (of the loaded results when none was generated in this run),
-// keeping the names typed or loaded before.
-void showPairNumbers(Tournament& t);
+// with the names typed or loaded before.
+std::vector<PairEditorRow> pairNumberRows(const Tournament& t);
 
 // "Salva" of the editor: writes the names column to path, each name after
 // one space; nothing when the dialog was cancelled (empty path). False when
@@ -28,8 +29,9 @@ bool savePairEditor(const Tournament& t, const std::string& path, Dialogs& ui);
 
 // "Carica" of the editor: loads the names column from path, without the
 // space that saving put before each name; rows after the end of the file are
-// emptied. Nothing when the dialog was cancelled. False when the file could
-// not be read.
-bool loadPairEditor(Tournament& t, const std::string& path, Dialogs& ui);
+// emptied: the rows as they then read. Nothing when the dialog was cancelled
+// or (after the message) the file could not be read.
+std::optional<std::vector<PairEditorRow>> loadPairEditor(const Tournament& t, const std::string& path,
+                                                         Dialogs& ui);
 
 }  // namespace tavolario

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "core/records/board_result.h"
+#include "core/records/edit_session.h"
+#include "core/records/evening.h"
 #include "core/records/hand_records.h"
 #include "core/records/limits.h"
 #include "core/records/movement_table.h"
@@ -37,20 +39,6 @@ struct SetupFields {
     std::string tournamentFolder;
 };
 
-// The names of the pairs by pair index, as "Coppie.txt" gives them.
-using PairNames = std::array<std::string, kMaxPairIndexes>;
-
-// What a file of the tournament folder held when the program read it: its
-// size and a hash of its bytes, or that it was not there. A save compares
-// them with the file as it is before replacing it.
-struct FileStamp {
-    bool present = false;
-    uint64_t size = 0;
-    uint64_t hash = 0;
-    bool operator==(const FileStamp&) const = default;
-};
-using FileStamps = std::map<std::string, FileStamp>;
-
 // The lock this program holds on its tournament folder: the folder and the
 // text it wrote into the lock file. Empty while it holds none.
 struct FolderClaim {
@@ -76,7 +64,6 @@ struct Tournament {
     std::string tournamentsFolder;
     std::string helpFilePath;
     int32_t roundsValue = 9;
-    bool outFilesRead = false;
     bool inFilesSaved = false;
     bool showSummaryTable = false;
     bool extendRounds = false;  // read by the next generation only
@@ -85,20 +72,16 @@ struct Tournament {
     GeneratedMovement movement;
     std::vector<std::vector<std::string>> summaryTable;  // filled when shown after a search
 
-    LoadedResults results;
-    PairNames pairNames{};
-    HandRecords hands;      // the deals of "Smazzate.pbn" and their analysis, when the folder has them
-    FileStamps readStamps;  // the folder's files as the last reading found them
+    // The evening read from the folder, replaced whole by the command that
+    // reads or saves it; never null.
+    EveningPtr evening = noEvening();
+    // Derived from the evening by the scoring commands.
     ScoreTables scores;
 
     std::vector<RankingRow> rankingRows;  // the ranking window, header first
     std::string rankingHeading;           // its title: final, or provisional with the counts
     LiveOptions live;
-    std::vector<GridRow> gridRows;        // row 0 is the header
-    std::vector<GridRow> gridRowsListed;  // the rows as the listing built them
-    CardFields card;
-    CardCursorRecord CardCursor;
-    std::vector<PairEditorRow> pairEditorRows;  // row 0 is the header
+    EditSession edit;         // the typing not yet saved
     BiddingPosition bidding;                    // the result the bidding window shows
     FolderClaim claim;
 };
@@ -118,16 +101,16 @@ inline int loadedPairs(const LoadedResults& r) {
     return std::clamp(r.size.pairs, 0, kMaxPairIndexes);
 }
 inline int loadedTables(const Tournament& t) {
-    return loadedTables(t.results);
+    return loadedTables(t.evening->results);
 }
 inline int loadedLines(const Tournament& t) {
-    return loadedLines(t.results);
+    return loadedLines(t.evening->results);
 }
 inline int loadedBoards(const Tournament& t) {
-    return loadedBoards(t.results);
+    return loadedBoards(t.evening->results);
 }
 inline int loadedPairs(const Tournament& t) {
-    return loadedPairs(t.results);
+    return loadedPairs(t.evening->results);
 }
 
 }  // namespace tavolario

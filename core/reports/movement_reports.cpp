@@ -183,7 +183,7 @@ std::string movementHeading() {
 
 }  // namespace
 
-std::vector<Scorecard> scorecards(const Tournament& t) {
+std::vector<Scorecard> scorecards(const Tournament& t, const PairNames& names) {
     const GeneratedMovement& m = t.movement;
     std::vector<Scorecard> cards;
     const int pairs = movementPairs(m);
@@ -191,7 +191,7 @@ std::vector<Scorecard> scorecards(const Tournament& t) {
         Scorecard card;
         card.pairIndex = k;
         card.pairNumber = pairNumberOfIndex(k, m.size.pairs, m.kind == MovementKind::Mitchell);
-        card.name = t.pairNames[k];
+        card.name = names[k];
         for (int r = 0; r < regularRounds(m); ++r)
             card.rounds.push_back(regularLines(m, card.pairNumber, r));
         card.hasAddedRound = m.addedRound;

@@ -12,7 +12,7 @@
 namespace tavolario {
 
 // Every pair's scorecard, in pair-index order, with the names as loaded.
-std::vector<Scorecard> scorecards(const Tournament& t);
+std::vector<Scorecard> scorecards(const Tournament& t, const PairNames& names);
 
 // The bytes of the scorecards text file, lines ended by CR LF.
 std::string scorecardsText(const std::vector<Scorecard>& cards);

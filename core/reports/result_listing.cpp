@@ -46,17 +46,20 @@ void pointsCells(const BoardResult& r, GridRow& row) {
     }
 }
 
-void buildListing(Tournament& t, bool withPoints) {
-    const int tables = loadedTables(t), lines = loadedLines(t), boards = loadedBoards(t);
-    t.gridRows.assign(static_cast<size_t>(lines) * tables + 1, GridRow{});
-    t.gridRows[0] = gridHeader();
+}  // namespace
+
+std::vector<GridRow> gridListing(const LoadedResults& results, bool withPoints) {
+    const int tables = loadedTables(results), lines = loadedLines(results), boards = loadedBoards(results);
+    if (tables == 0) return {};  // nothing read: no grid
+    std::vector<GridRow> rows(static_cast<size_t>(lines) * tables + 1, GridRow{});
+    rows[0] = gridHeader();
     size_t next = 1;
     for (int board = 1; board <= boards; ++board) {
         for (int line = 0; line < lines; ++line) {
             for (int table = 0; table < tables; ++table) {
-                const BoardResult& r = t.results.boardResults[table][line];
+                const BoardResult& r = results.boardResults[table][line];
                 if (r.board != board) continue;
-                GridRow& row = t.gridRows[next++];
+                GridRow& row = rows[next++];
                 row[0] = "   " + text(r.board);
                 row[1] = "   " + text(table + 1);
                 row[2] = "  " + text(r.nsPair);
@@ -65,10 +68,8 @@ void buildListing(Tournament& t, bool withPoints) {
             }
         }
     }
-    t.gridRowsListed = t.gridRows;
+    return rows;
 }
-
-}  // namespace
 
 GridRow gridHeader() {
     return {"Board",     "Tav",       " N/S", " E/O",  "Punti N/S",
@@ -80,12 +81,5 @@ std::string tricksText(int tricks) {
     return tricks > 0 ? "+" + text(tricks) : text(tricks);
 }
 
-void listResultsByBoard(Tournament& t) {
-    buildListing(t, true);
-}
-
-void listBoardsAndPairs(Tournament& t) {
-    buildListing(t, false);
-}
 
 }  // namespace tavolario

@@ -2,6 +2,9 @@
 // the grid entry shows and saves back.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/records/tournament.h"
 
 namespace tavolario {
@@ -13,11 +16,9 @@ GridRow gridHeader();
 // Tricks over or under as the grid shows them: "=", "+1", "-2".
 std::string tricksText(int tricks);
 
-// Rebuilds the grid rows from the result store, with the points columns.
-void listResultsByBoard(Tournament& t);
-
-// Rebuilds the grid rows from the result store with empty points columns, as
-// right after the IN files were read.
-void listBoardsAndPairs(Tournament& t);
+// The grid rows of the results, header first, listed by board, then line,
+// then table; withPoints false leaves the points columns empty, as right
+// after the IN files were read.
+std::vector<GridRow> gridListing(const LoadedResults& results, bool withPoints);
 
 }  // namespace tavolario

@@ -55,10 +55,10 @@ void fillContracts(const Tournament& t, DetailGrid& grid, int boards, int pairs)
     const auto cell = [&](int b, int p) -> std::string& { return grid.at(b + 1, p + 1).text; };
     for (int table = 0; table < loadedTables(t); ++table) {
         for (int line = 0; line < loadedLines(t); ++line) {
-            const BoardResult& r = t.results.boardResults[table][line];
+            const BoardResult& r = t.evening->results.boardResults[table][line];
             const int b = r.board - 1;
-            const int ns = pairIndexOf(r.nsPair, t.results.size.tables);
-            const int ew = pairIndexOf(r.ewPair, t.results.size.tables);
+            const int ns = pairIndexOf(r.nsPair, t.evening->results.size.tables);
+            const int ew = pairIndexOf(r.ewPair, t.evening->results.size.tables);
             if (b < 0 || b >= boards || ns < 0 || ns >= pairs || ew < 0 || ew >= pairs) continue;
             const std::string text = contractWithResult(r.contract, r.result);
             switch (r.declarer) {
@@ -211,7 +211,7 @@ BiddingView biddingView(const Tournament& t) {
     view.board = std::to_string(board);
     for (int table = 0; table < loadedTables(t); ++table) {
         for (int line = 0; line < loadedLines(t); ++line) {
-            const BoardResult& r = t.results.boardResults[table][line];
+            const BoardResult& r = t.evening->results.boardResults[table][line];
             if (r.board != board) continue;
             view.nsVulnerable = r.nsVulnerable != "false";
             view.ewVulnerable = r.ewVulnerable != "false";
@@ -227,13 +227,13 @@ BiddingView biddingView(const Tournament& t) {
             c.background = kNorthSouth;
     }
 
-    const std::vector<std::pair<int, int>> list = boardResultList(t.results, board);
+    const std::vector<std::pair<int, int>> list = boardResultList(t.evening->results, board);
     view.entries = static_cast<int>(list.size());
     if (list.empty()) return view;
     view.hasResult = true;
     view.entry = std::clamp(t.bidding.entry, 0, view.entries - 1);
     const auto [table, line] = list[static_cast<size_t>(view.entry)];
-    const BoardResult& r = t.results.boardResults[table][line];
+    const BoardResult& r = t.evening->results.boardResults[table][line];
     view.table = std::to_string(table + 1);
     view.hand = std::to_string(line + 1);
     view.nsPair = std::to_string(r.nsPair);
@@ -244,7 +244,7 @@ BiddingView biddingView(const Tournament& t) {
 
     // The calls from North's column; a seat before the dealer shows "--" on
     // a dark cell and no time, a call taken in under a second no time either.
-    const Auction& auction = t.results.auctions.at(r.nsPair, board);
+    const Auction& auction = t.evening->results.auctions.at(r.nsPair, board);
     const size_t calls = std::min<size_t>(auction.calls.size(), kMaxAuctionCalls);
     for (size_t k = 0; k < calls && auction.calls[k] != kCallEnd; ++k) {
         const int code = auction.calls[k];

@@ -81,12 +81,12 @@ struct Result {
 
 // The loaded results, board by board, in the order of the listing.
 std::vector<Result> resultsByBoard(const Tournament& t) {
-    const std::vector<int> rounds = roundsOfLines(t.results);
+    const std::vector<int> rounds = roundsOfLines(t.evening->results);
     std::vector<Result> results;
     for (int board = 1; board <= loadedBoards(t); ++board) {
         for (int line = 0; line < loadedLines(t); ++line) {
             for (int table = 0; table < loadedTables(t); ++table) {
-                const BoardResult& r = t.results.boardResults[table][line];
+                const BoardResult& r = t.evening->results.boardResults[table][line];
                 if (r.board == board) results.push_back({table + 1, line, rounds[line], &r});
             }
         }
@@ -100,7 +100,7 @@ class Page {
         : t_(t),
           corrections_(corrections),
           updated_(updated),
-          status_(eveningStatus(t.results)),
+          status_(eveningStatus(t.evening->results)),
           results_(resultsByBoard(t)) {
         // A board some table has still to play shows none of its results.
         for (const Result& r : results_) {
@@ -130,10 +130,10 @@ class Page {
 
   private:
     int pairNumber(int index) const { return static_cast<int>(t_.scores.standings[index].pairNumber); }
-    int indexOf(int pair) const { return pairIndexOf(pair, t_.results.size.tables); }
+    int indexOf(int pair) const { return pairIndexOf(pair, t_.evening->results.size.tables); }
     std::string nameOf(int pair) const {
         const int index = indexOf(pair);
-        return index >= 0 && index < kMaxPairIndexes ? trimmed(t_.pairNames[index]) : "";
+        return index >= 0 && index < kMaxPairIndexes ? trimmed(t_.evening->names[index]) : "";
     }
     std::string pairLink(int pair) const {
         return "<a href=\"#coppia-" + text(pair) + "\">" + text(pair) + "</a>";
@@ -143,9 +143,9 @@ class Page {
     }
 
     void heading(const std::string& folderName) {
-        const ResultSize& size = t_.results.size;
+        const ResultSize& size = t_.evening->results.size;
         out_ += "<h1>" + html(folderName) + "</h1>\n<p class=\"info\">" +
-                escapeHtml(movementKindText(t_.results.kind)) + " &middot; " + text(size.tables) +
+                escapeHtml(movementKindText(t_.evening->results.kind)) + " &middot; " + text(size.tables) +
                 " tavoli &middot; " + text(size.boards) + " boards &middot; " + text(size.rounds) +
                 " turni &middot; " +
                 (t_.setup.neuberg ? "punti match con Neuberg" : "punti match senza Neuberg") + "</p>\n";
@@ -234,12 +234,12 @@ class Page {
     void pairEvening(int index) {
         const int pair = pairNumber(index);
         out_ += "<h3 id=\"coppia-" + text(pair) + "\">Coppia " + text(pair) + " &mdash; " +
-                html(trimmed(t_.pairNames[index])) + "</h3>\n";
+                html(trimmed(t_.evening->names[index])) + "</h3>\n";
         out_ +=
             "<div class=\"scorri\"><table class=\"serata\">\n<tr><th>Turno</th><th>Board</th><th>Linea</th>"
             "<th class=\"nome\">Avversari</th><th>Contratto</th><th>Dich.</th><th>Attacco</th><th>Punti</th>"
             "<th>MP</th><th>%</th>" +
-            std::string(t_.hands.analysis.empty() ? "" : "<th>Sul par</th>") + "<th></th></tr>\n";
+            std::string(t_.evening->hands.analysis.empty() ? "" : "<th>Sul par</th>") + "<th></th></tr>\n";
         std::vector<Result> own;
         for (const Result& r : results_) {
             if (r.record->nsPair == pair || r.record->ewPair == pair) own.push_back(r);
@@ -253,7 +253,7 @@ class Page {
                 out_ += "<tr><td>" + text(r.round) + "</td><td>" + text(r.record->board) + "</td><td>" +
                         (ns ? "NS" : "EO") + "</td><td class=\"nome\">" + pairLink(opponent) + " " +
                         html(nameOf(opponent)) + "</td><td class=\"parola\" colspan=\"" +
-                        (t_.hands.analysis.empty() ? "7" : "8") + "\">Board ancora in gioco</td></tr>\n";
+                        (t_.evening->hands.analysis.empty() ? "7" : "8") + "\">Board ancora in gioco</td></tr>\n";
                 continue;
             }
             out_ += "<tr><td>" + text(r.round) + "</td><td>" + boardLink(r.record->board) + "</td><td>" +
@@ -268,8 +268,8 @@ class Page {
     // The four hands round the table, with their high-card points; the
     // double dummy tricks and the par under them when analysed.
     void handsOf(int board) {
-        const auto deal = t_.hands.deals.find(board);
-        if (deal == t_.hands.deals.end()) return;
+        const auto deal = t_.evening->hands.deals.find(board);
+        if (deal == t_.evening->hands.deals.end()) return;
         auto hand = [&](int seat) {
             std::string cells;
             for (int suit = 0; suit < kSuits; ++suit) {
@@ -288,8 +288,8 @@ class Page {
         out_ += "<table class=\"mani\"><tr><td></td>" + hand(0) + "<td></td></tr><tr>" + hand(3) +
                 "<td class=\"centro\">" + centre + "</td>" + hand(1) + "</tr><tr><td></td>" + hand(2) +
                 "<td></td></tr></table>\n";
-        const auto analysed = t_.hands.analysis.find(board);
-        if (analysed == t_.hands.analysis.end()) return;
+        const auto analysed = t_.evening->hands.analysis.find(board);
+        if (analysed == t_.evening->hands.analysis.end()) return;
         const DoubleDummy& dd = analysed->second;
         out_ += "<table class=\"cartevist\"><tr><th></th><th>SA</th>";
         for (const char* symbol : kSuitSymbols)
@@ -308,9 +308,9 @@ class Page {
     // line: North-South's score less the par's, or its opposite for
     // East-West.
     std::string parDifference(const BoardResult& r, bool ns) const {
-        const auto analysed = t_.hands.analysis.find(r.board);
+        const auto analysed = t_.evening->hands.analysis.find(r.board);
         const ScoreCode code = scoreCodeOf(r.contract, r.score);
-        if (analysed == t_.hands.analysis.end() || code == ScoreCode::NotPlayed ||
+        if (analysed == t_.evening->hands.analysis.end() || code == ScoreCode::NotPlayed ||
             code == ScoreCode::Assigned) {
             return "<td>&mdash;</td>";
         }
@@ -320,13 +320,13 @@ class Page {
 
     // The traveller's column, there only for an analysed board.
     std::string againstPar(const BoardResult& r) const {
-        return t_.hands.analysis.count(r.board) ? parDifference(r, true) : "";
+        return t_.evening->hands.analysis.count(r.board) ? parDifference(r, true) : "";
     }
 
     // The pair's own column, there whenever any board of the evening is
     // analysed.
     std::string pairAgainstPar(const BoardResult& r, bool ns) const {
-        return t_.hands.analysis.empty() ? "" : parDifference(r, ns);
+        return t_.evening->hands.analysis.empty() ? "" : parDifference(r, ns);
     }
 
     void travellers(int board) {
@@ -342,7 +342,7 @@ class Page {
             "<div class=\"scorri\"><table class=\"viaggiatore\">\n<tr><th>Tav.</th><th>NS</th><th>EO</th>"
             "<th>Contratto</th><th>Dich.</th><th>Attacco</th><th>Punti NS</th><th>Punti EO</th><th>MP NS</th>"
             "<th>% NS</th><th>MP EO</th><th>% EO</th>" +
-            std::string(t_.hands.analysis.count(board) ? "<th>NS sul par</th>" : "") + "<th></th></tr>\n";
+            std::string(t_.evening->hands.analysis.count(board) ? "<th>NS sul par</th>" : "") + "<th></th></tr>\n";
         std::vector<const BoardResult*> played;
         for (const Result& r : results_) {
             if (r.record->board != board) continue;
@@ -362,7 +362,7 @@ class Page {
     // The auction in four columns N, E, S, O from the dealer's seat on, with
     // the seconds under each call; calls of 10 seconds or more are marked.
     void auction(const BoardResult& r) {
-        const Auction& a = t_.results.auctions.at(r.nsPair, r.board);
+        const Auction& a = t_.evening->results.auctions.at(r.nsPair, r.board);
         const bool nsVulnerable = r.nsVulnerable != "false", ewVulnerable = r.ewVulnerable != "false";
         out_ += "<div class=\"licita\" id=\"licita-" + text(r.board) + "-" + text(r.nsPair) +
                 "\"><h3>Board " + text(r.board) + ", coppie " + pairLink(r.nsPair) + " - " +

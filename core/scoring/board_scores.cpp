@@ -10,10 +10,9 @@
 
 namespace tavolario {
 
-void loadBoardScores(Tournament& t) {
-    ScoreTables& s = t.scores;
-    const int tables = loadedTables(t), lines = loadedLines(t);
-    const int boards = loadedBoards(t), pairs = loadedPairs(t);
+void loadBoardScores(ScoreTables& s, const LoadedResults& results) {
+    const int tables = loadedTables(results), lines = loadedLines(results);
+    const int boards = loadedBoards(results), pairs = loadedPairs(results);
     for (int b = 0; b < boards; ++b) {
         for (int p = 0; p < pairs; ++p) {
             s.boardScore[b][p] = -1;
@@ -23,9 +22,9 @@ void loadBoardScores(Tournament& t) {
     }
     for (int table = 0; table < tables; ++table) {
         for (int line = 0; line < lines; ++line) {
-            const BoardResult& r = t.results.boardResults[table][line];
-            const int ns = pairIndexOf(r.nsPair, t.results.size.tables);
-            const int ew = pairIndexOf(r.ewPair, t.results.size.tables);
+            const BoardResult& r = results.boardResults[table][line];
+            const int ns = pairIndexOf(r.nsPair, results.size.tables);
+            const int ew = pairIndexOf(r.ewPair, results.size.tables);
             const int b = r.board - 1;
             if (b < 0 || b >= kMaxBoards || ns < 0 || ns >= kMaxPairIndexes || ew < 0 ||
                 ew >= kMaxPairIndexes)

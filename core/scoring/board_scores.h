@@ -8,6 +8,6 @@ namespace tavolario {
 
 // Fills boardScore, boardLine, pairNumberOf, boardMP and boardPercent from
 // the loaded results.
-void loadBoardScores(Tournament& t);
+void loadBoardScores(ScoreTables& s, const LoadedResults& results);
 
 }  // namespace tavolario

@@ -85,10 +85,9 @@ namespace {
 
 // Scores every board among the comparable scores it has, against a field of
 // at least fieldAtLeast pairs a line.
-void scoreMatchpoints(Tournament& t, int fieldAtLeast, bool neuberg) {
-    loadBoardScores(t);
-    ScoreTables& s = t.scores;
-    const int boards = loadedBoards(t), pairs = loadedPairs(t);
+void scoreMatchpoints(ScoreTables& s, const LoadedResults& results, int fieldAtLeast, bool neuberg) {
+    loadBoardScores(s, results);
+    const int boards = loadedBoards(results), pairs = loadedPairs(results);
     // fields[line][board]: the pairs compared with each other.
     std::vector<std::vector<int>> fields[2];
     int expected = fieldAtLeast;
@@ -102,37 +101,36 @@ void scoreMatchpoints(Tournament& t, int fieldAtLeast, bool neuberg) {
         for (int b = 0; b < boards; ++b)
             scoreBoardLine(s, fields[line][b], b, expected, neuberg);
     }
-    totalMatchpoints(t);
+    totalMatchpoints(s, results);
 }
 
 }  // namespace
 
-void computeMatchpoints(Tournament& t) {
-    scoreMatchpoints(t, 0, t.setup.neuberg);
+void computeMatchpoints(ScoreTables& s, const LoadedResults& results, bool neuberg) {
+    scoreMatchpoints(s, results, 0, neuberg);
 }
 
-void computeProvisionalMatchpoints(Tournament& t) {
-    if (eveningStatus(t.results).complete()) {
-        computeMatchpoints(t);
+void computeProvisionalMatchpoints(ScoreTables& s, const LoadedResults& results, bool neuberg) {
+    if (eveningStatus(results).complete()) {
+        computeMatchpoints(s, results, neuberg);
         return;
     }
     // Still in play: every board against the field it will have (the most
     // tables the movement plays a board at), Neuberg for the results missing.
-    const int boards = loadedBoards(t);
+    const int boards = loadedBoards(results);
     std::vector<int> tablesOf(static_cast<size_t>(boards), 0);
-    for (int table = 0; table < loadedTables(t); ++table) {
-        for (int line = 0; line < loadedLines(t); ++line) {
-            const int b = t.results.boardResults[table][line].board - 1;
+    for (int table = 0; table < loadedTables(results); ++table) {
+        for (int line = 0; line < loadedLines(results); ++line) {
+            const int b = results.boardResults[table][line].board - 1;
             if (b >= 0 && b < boards) ++tablesOf[static_cast<size_t>(b)];
         }
     }
     const int field = tablesOf.empty() ? 0 : *std::max_element(tablesOf.begin(), tablesOf.end());
-    scoreMatchpoints(t, field, true);
+    scoreMatchpoints(s, results, field, true);
 }
 
-void computeVoti(Tournament& t) {
-    ScoreTables& s = t.scores;
-    const int boards = loadedBoards(t), pairs = loadedPairs(t);
+void computeVoti(ScoreTables& s, const LoadedResults& results) {
+    const int boards = loadedBoards(results), pairs = loadedPairs(results);
     for (int b = 0; b < boards; ++b) {
         for (int p = 0; p < pairs; ++p)
             s.boardVoti[b][p] = -1;
@@ -142,7 +140,7 @@ void computeVoti(Tournament& t) {
                 s.boardVoti[b][p] = s.boardPercent[b][p];
         }
     }
-    totalVoti(t);
+    totalVoti(s, results);
 }
 
 }  // namespace tavolario

@@ -20,33 +20,31 @@ float sumOver(const BoardPairTable<float>& table, int pair, int boards, int& cou
 
 }  // namespace
 
-void totalMatchpoints(Tournament& t) {
-    ScoreTables& s = t.scores;
+void totalMatchpoints(ScoreTables& s, const LoadedResults& results) {
     std::array<float, kMaxPairIndexes> keys{};
-    for (int q = 0; q < loadedPairs(t); ++q) {
+    for (int q = 0; q < loadedPairs(results); ++q) {
         Standing& standing = s.standings[q];
         standing.pairNumber = static_cast<float>(s.pairNumberOf[q]);
         int count = 0;
-        standing.mpTotal = sumOver(s.boardMP, q, loadedBoards(t), count);
-        const float percentSum = sumOver(s.boardPercent, q, loadedBoards(t), count);
+        standing.mpTotal = sumOver(s.boardMP, q, loadedBoards(results), count);
+        const float percentSum = sumOver(s.boardPercent, q, loadedBoards(results), count);
         standing.percent = count > 0 ? percentSum / static_cast<float>(count) : 0;
         keys[q] = standing.percent;
     }
-    sortDescending(loadedPairs(t), keys.data(), s.orderByMP.data());
+    sortDescending(loadedPairs(results), keys.data(), s.orderByMP.data());
 }
 
-void totalVoti(Tournament& t) {
-    ScoreTables& s = t.scores;
+void totalVoti(ScoreTables& s, const LoadedResults& results) {
     std::array<float, kMaxPairIndexes> keys{};
-    for (int q = 0; q < loadedPairs(t); ++q) {
+    for (int q = 0; q < loadedPairs(results); ++q) {
         Standing& standing = s.standings[q];
         standing.pairNumber = static_cast<float>(s.pairNumberOf[q]);
         int count = 0;
-        const float sum = sumOver(s.boardVoti, q, loadedBoards(t), count);
+        const float sum = sumOver(s.boardVoti, q, loadedBoards(results), count);
         standing.votiAverage = count > 0 ? sum / static_cast<float>(count) : 0;
         keys[q] = standing.votiAverage;
     }
-    sortDescending(loadedPairs(t), keys.data(), s.orderByVoti.data());
+    sortDescending(loadedPairs(results), keys.data(), s.orderByVoti.data());
 }
 
 void sortDescending(int n, const float* keys, int32_t* order) {
@@ -65,7 +63,7 @@ std::vector<RankedPair> rankedPairs(const Tournament& t, bool byVoti) {
     for (int k = 0; k < loadedPairs(t); ++k) {
         const int q = byVoti ? s.orderByVoti[k] : s.orderByMP[k];
         const Standing& standing = s.standings[q];
-        ranked.push_back({k + 1, q, standing.pairNumber, t.pairNames[q], standing.mpTotal, standing.percent,
+        ranked.push_back({k + 1, q, standing.pairNumber, t.evening->names[q], standing.mpTotal, standing.percent,
                           standing.votiAverage});
     }
     return ranked;

@@ -9,10 +9,10 @@
 namespace tavolario {
 
 // Fills pair number, matchpoint total and percentage, then orders by percentage.
-void totalMatchpoints(Tournament& t);
+void totalMatchpoints(ScoreTables& s, const LoadedResults& results);
 
 // Fills pair number and Voti average, then orders by it.
-void totalVoti(Tournament& t);
+void totalVoti(ScoreTables& s, const LoadedResults& results);
 
 // Exchange sort of pair indexes by descending key; its order of ties is part
 // of the ranking.

@@ -6,17 +6,43 @@
 
 namespace tavolario {
 
+// What kind of thing a reader found wrong with a file, so that the one who
+// asked for the reading can tell a note from a failure without reading the
+// words.
+enum class ProblemKind {
+    Other,     // anything else a reader says
+    Missing,   // a file that is not there (some OUT files, the names)
+    Mismatch,  // a score that is not its contract's: kept as written
+};
+
+// The answers to the question about typing that a command would lose.
+enum class SaveChoice { Save, Discard, Cancel };
+
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
     // Shows a modal message with one OK button.
     virtual void message(const std::string& text, const std::string& caption) = 0;
+    // A reader's word about a file, with its kind; shown as a message
+    // unless the one who asked for the reading collects them.
+    virtual void problem(ProblemKind kind, const std::string& text, const std::string& caption) {
+        (void)kind;
+        message(text, caption);
+    }
     // Asks a Yes/No question; returns true for Yes.
     virtual bool ask(const std::string& text, const std::string& caption) = 0;
     // Moves the progress bar to a position from 0 to 100.
     virtual void progress(int position) = 0;
     // Returns true once the person has asked to interrupt a long search.
     virtual bool cancelRequested() { return false; }
+    // Asks what to do with typing not yet saved before a command goes on:
+    // "Salva", "Non salvare" or "Annulla". Where nobody can answer (a
+    // script), the text is shown with the refusal and the command does
+    // not go on.
+    virtual SaveChoice askToSave(const std::string& text, const std::string& caption) {
+        message(text + " Nulla è stato letto: salvare o annullare prima quanto digitato.", caption);
+        return SaveChoice::Cancel;
+    }
 };
 
 // What a running search reports and asks: the progress bar from 0 to 100,

@@ -56,7 +56,7 @@ void startUp(Tournament& t, const std::string& currentDirectory) {
     t.programFolder = currentDirectory;
     t.helpFilePath = t.programFolder + sep + "Help" + sep + "DEZUVURUVADER.HLP";
     t.tournamentsFolder = t.programFolder + sep + "Tornei" + sep;
-    t.outFilesRead = false;
+    t.evening = noEvening();
     t.inFilesSaved = false;
     SetupFields& f = t.setup;
     const MovementRules& rules = rulesOf(kStartKind);

@@ -109,8 +109,8 @@ TEST(Commands, AFailedReadingLeavesTheTournamentAsItWas) {
         auto t = fixtureTournament(folder);
         RecordingDialogs ui;
         ASSERT_TRUE(rankByMatchpoints(*t, ui));
-        const LoadedResults results = t->results;
-        const auto names = t->pairNames;
+        const LoadedResults results = t->evening->results;
+        const auto names = t->evening->names;
         const auto rows = t->rankingRows;
         spit(folder.path() / c.file, c.bytes);
         ui.messages.clear();
@@ -121,8 +121,8 @@ TEST(Commands, AFailedReadingLeavesTheTournamentAsItWas) {
         }
         ASSERT_FALSE(ui.messages.empty());
         EXPECT_EQ(ui.messages[0], c.message);
-        EXPECT_TRUE(t->results == results);
-        EXPECT_EQ(t->pairNames, names);
+        EXPECT_TRUE(t->evening->results == results);
+        EXPECT_EQ(t->evening->names, names);
         EXPECT_EQ(t->rankingRows, rows);
     }
 }
@@ -154,15 +154,15 @@ TEST(Commands, GridEntryTakesItsSizesFromTheLoadedResultsNotTheSetupTexts) {
     ui.messages.clear();  // the fixture has no pair names
     t->setup.tables = "tre";
     t->setup.handsPlayed = "";
-    t->gridRows[1][4] = "p";
+    t->edit.gridRows[1][4] = "p";
     const GridSaveResult saved = saveGridEntry(*t, ui);
     EXPECT_TRUE(saved.stored && saved.written);
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(t->results.size.tables, 3);
-    EXPECT_EQ(t->results.size.boardsPerTable, 3);
-    EXPECT_EQ(t->results.boardResults[0][0].contract, "Tutti Pass");
+    EXPECT_EQ(t->evening->results.size.tables, 3);
+    EXPECT_EQ(t->evening->results.size.boardsPerTable, 3);
+    EXPECT_EQ(t->evening->results.boardResults[0][0].contract, "Tutti Pass");
 
-    t->gridRows[1][4] = "4x0";
+    t->edit.gridRows[1][4] = "4x0";
     EXPECT_FALSE(saveGridEntry(*t, ui).stored);
     EXPECT_EQ(ui.messages, (std::vector<Message>{{"'4x0' is not a valid integer value.", "TavolarioV22"}}));
 }
@@ -174,7 +174,7 @@ TEST(Commands, ReadingTheInFilesLeavesTheMovementAlone) {
     testing::copyFixture("mitchell-per-table", folder);  // another evening's IN files, 3 Mitchell tables
     RecordingDialogs ui;
     ASSERT_TRUE(readTournamentResults(*t, ui));
-    EXPECT_EQ(t->results.kind, MovementKind::Mitchell);
+    EXPECT_EQ(t->evening->results.kind, MovementKind::Mitchell);
     EXPECT_EQ(t->movement.size, movement.size);
     EXPECT_TRUE(t->movement.addedRound);
     EXPECT_TRUE(t->movement.table == movement.table);

@@ -19,7 +19,7 @@ namespace {
 // Types North-South points into a grid row as a correction that takes its
 // contract out: a score with no contract to disagree with.
 void typeScore(Tournament& t, size_t row, const std::string& points) {
-    GridRow& cells = t.gridRows[row];
+    GridRow& cells = t.edit.gridRows[row];
     for (const GridColumn c : {kGridContract, kGridTricks, kGridDeclarer, kGridLead, kGridEwPoints})
         cells[c].clear();
     cells[kGridNsPoints] = points;
@@ -76,8 +76,8 @@ TEST(OneEvening, AFolderRankedAfterAnotherShowsOnlyItsOwnAuctionsAndPage) {
     stepBiddingResult(*t, 1);
     setTournamentFolder(*t, b.text());
     ASSERT_TRUE(rankByMatchpoints(*t, ui));
-    EXPECT_EQ(t->results.auctions, alone->results.auctions);
-    EXPECT_EQ(t->results.boardResults, alone->results.boardResults);
+    EXPECT_EQ(t->evening->results.auctions, alone->evening->results.auctions);
+    EXPECT_EQ(t->evening->results.boardResults, alone->evening->results.boardResults);
     EXPECT_EQ(t->rankingRows, alone->rankingRows);
     EXPECT_EQ(showBoardResult(*t).lead, showBoardResult(*alone).lead);
     EXPECT_EQ(publishedPage(*t, out), publishedPage(*alone, out));
@@ -92,20 +92,20 @@ TEST(OneEvening, AFolderWithoutNamesHasNoNamesAndTheEditorStartsEmpty) {
     setTournamentFolder(*t, a.text());
     ASSERT_TRUE(rankByMatchpoints(*t, ui));
     openPairNames(*t);
-    t->pairEditorRows[1][1] = "Rossi - Bianchi";
-    ASSERT_NE(t->pairNames[0], "");
+    t->edit.pairEditorRows[1][1] = "Rossi - Bianchi";
+    ASSERT_NE(t->evening->names[0], "");
 
     setTournamentFolder(*t, c.text());
     ui.messages.clear();
     ASSERT_TRUE(rankByMatchpoints(*t, ui));
     EXPECT_EQ(ui.messages, (std::vector<Message>{{"Non trovato il file Coppie.txt", "ERRORE"}}));
-    for (const std::string& name : t->pairNames)
+    for (const std::string& name : t->evening->names)
         EXPECT_EQ(name, "");
     for (const RankingRow& row : std::vector<RankingRow>(t->rankingRows.begin() + 1, t->rankingRows.end()))
         EXPECT_EQ(row[2].find_first_not_of(' '), std::string::npos) << row[2];
     openPairNames(*t);
-    ASSERT_EQ(t->pairEditorRows.size(), 11u);
-    EXPECT_EQ(t->pairEditorRows[1][1], "");
+    ASSERT_EQ(t->edit.pairEditorRows.size(), 11u);
+    EXPECT_EQ(t->edit.pairEditorRows[1][1], "");
 }
 
 TEST(OneEvening, AFolderOfInFilesAloneForgetsTheResultsReadBefore) {
@@ -125,7 +125,7 @@ TEST(OneEvening, AFolderOfInFilesAloneForgetsTheResultsReadBefore) {
     ui.messages.clear();
     EXPECT_FALSE(rankByMatchpoints(*t, ui));
     EXPECT_EQ(ui.messages.back(), (Message{"Non letti i files *.OUT", "ATTENZIONE"}));
-    EXPECT_EQ(t->setup.movementKind, "Mitchell");
+    EXPECT_EQ(t->evening->results.kind, MovementKind::Mitchell);
 
     const Message readFirst{"Prima leggere i files *.OUT", "ATTENZIONE"};
     ui.messages.clear();
@@ -149,13 +149,13 @@ TEST(OneEvening, TheGridOpensOnlyOnItsOwnReadingAndNeverSavesAnotherFolder) {
     RecordingDialogs ui;
     setTournamentFolder(*t, a.text());
     ASSERT_TRUE(openManualEntry(*t, ui));
-    ASSERT_GT(t->gridRows.size(), 1u);
+    ASSERT_GT(t->edit.gridRows.size(), 1u);
 
     setTournamentFolder(*t, empty.text());
     ui.messages.clear();
     EXPECT_FALSE(openManualEntry(*t, ui));
     EXPECT_EQ(ui.messages.back(), (Message{"FILES IN del Torneo NON TROVATI", "ERRORE"}));
-    EXPECT_TRUE(t->gridRows.empty());
+    EXPECT_TRUE(t->edit.gridRows.empty());
     EXPECT_FALSE(saveGridEntry(*t, ui).written);
     EXPECT_TRUE(std::filesystem::is_empty(empty.path()));
 }
@@ -169,7 +169,7 @@ TEST(OneEvening, AMovementGeneratedForAnotherEveningLeavesTheReadOneAlone) {
     ASSERT_EQ(generateTournament(*t, ui), GenerationOutcome::Generated);
     setTournamentFolder(*t, a.text());
     ASSERT_TRUE(openManualEntry(*t, ui));
-    const LoadedResults read = t->results;
+    const LoadedResults read = t->evening->results;
     typeScore(*t, 1, "1430");
     ASSERT_TRUE(saveGridEntry(*t, ui).written);
 
@@ -180,7 +180,7 @@ TEST(OneEvening, AMovementGeneratedForAnotherEveningLeavesTheReadOneAlone) {
     for (int table = 0; table < 5; ++table) {
         for (int line = 0; line < 18; ++line) {
             const BoardResult& was = read.boardResults[table][line];
-            const BoardResult& now = back->results.boardResults[table][line];
+            const BoardResult& now = back->evening->results.boardResults[table][line];
             EXPECT_EQ(std::tie(now.board, now.nsPair, now.ewPair),
                       std::tie(was.board, was.nsPair, was.ewPair));
             if (now.score == 1430 && was.score != 1430) ++corrected;
@@ -197,8 +197,8 @@ TEST(OneEvening, CardEntryReadsTheInFilesOfAFreshRun) {
     setTournamentFolder(*t, a.text());
     ASSERT_TRUE(startCardEntry(*t, ui));
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(t->card.board, "1");
-    EXPECT_NE(t->card.nsPair, "");
+    EXPECT_EQ(t->edit.card.board, "1");
+    EXPECT_NE(t->edit.card.nsPair, "");
 }
 
 TEST(OneEvening, ASecondProgramOnALockedFolderMayLookButNotSave) {
@@ -234,6 +234,7 @@ TEST(OneEvening, ASecondProgramOnALockedFolderMayLookButNotSave) {
     releaseFolder(*first);
     EXPECT_FALSE(std::filesystem::exists(a.path() / "Tavolario-in-uso.txt"));
     ui2.messages.clear();
+    ui2.saveChoice = SaveChoice::Discard;  // what it typed could not be saved
     ASSERT_TRUE(openManualEntry(*second, ui2));
     typeScore(*second, 2, "100");
     EXPECT_TRUE(saveGridEntry(*second, ui2).written);
@@ -261,9 +262,10 @@ TEST(OneEvening, ASaveNeverUndoesWhatAnotherProgramWroteSinceTheReading) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].text.find("cambiato da un altro programma"), std::string::npos);
     EXPECT_NE(
-        slurp(a.path() / ("OUT_" + std::to_string(std::stoi(first->gridRows[1][2])) + ".txt")).find(",2000,"),
+        slurp(a.path() / ("OUT_" + std::to_string(std::stoi(first->edit.gridRows[1][2])) + ".txt")).find(",2000,"),
         std::string::npos);
     // Read again, the second program saves over what is there now.
+    ui.saveChoice = SaveChoice::Discard;
     ASSERT_TRUE(openManualEntry(*second, ui));
     typeScore(*second, 3, "50");
     EXPECT_TRUE(saveGridEntry(*second, ui).written);

@@ -82,7 +82,7 @@ TEST_F(Hands, ImportedDealsAreAnalysedOnceAndPrinted) {
     auto again = freshTournament();
     setTournamentFolder(*again, folder.text());
     ASSERT_TRUE(openHands(*again, ui));
-    EXPECT_EQ(again->hands, t->hands);
+    EXPECT_EQ(again->evening->hands, t->evening->hands);
     ASSERT_TRUE(analyseHands(*again, solver, quiet, ui));
     EXPECT_EQ(solver.asked, 2);
     // New deals are analysed again.
@@ -95,7 +95,7 @@ TEST_F(Hands, ImportedDealsAreAnalysedOnceAndPrinted) {
 TEST_F(Hands, ARefusedFileChangesNothing) {
     ASSERT_TRUE(importHands(*t, (elsewhere.path() / "macchina.pbn").string(), ui));
     const std::string before = slurp(folder.path() / "Smazzate.pbn");
-    const HandRecords hands = t->hands;
+    const HandRecords hands = t->evening->hands;
     spit(elsewhere.path() / "rotta.pbn", "[Board \"9\"]\r\n[Deal \"" + kBoard1 + "\"]\r\n");
     ui.messages.clear();
     EXPECT_FALSE(importHands(*t, (elsewhere.path() / "rotta.pbn").string(), ui));
@@ -104,7 +104,7 @@ TEST_F(Hands, ARefusedFileChangesNothing) {
                                      "(i boards sono 8)",
                                      "ERRORE"}}));
     EXPECT_EQ(slurp(folder.path() / "Smazzate.pbn"), before);
-    EXPECT_EQ(t->hands, hands);
+    EXPECT_EQ(t->evening->hands, hands);
 }
 
 }  // namespace

@@ -182,21 +182,29 @@ TEST_F(LiveEvening, TheSimulatedTablesSendTheirResultsRoundByRound) {
 TEST_F(LiveEvening, AFileCaughtHalfWrittenKeepsTheLastGoodReading) {
     keepResults(1, 2);
     ASSERT_TRUE(refreshLive(*t).read);
-    const LoadedResults good = t->results;
+    const LoadedResults good = t->evening->results;
     spit(file(1), played[1].substr(0, played[1].size() / 2) + "\r\n1,x,");  // a terminal still writing
     const LiveUpdate update = refreshLive(*t);
     EXPECT_FALSE(update.read);
     EXPECT_FALSE(update.pending.empty());
-    EXPECT_TRUE(t->results == good);
+    EXPECT_TRUE(t->evening->results == good);
     EXPECT_TRUE(ui.messages.empty());
 
-    // Rows typed in the grid and not saved are never read over.
+    // Rows typed in the grid and not saved are never read over: the new
+    // results wait until the typing is saved or dropped.
     spit(file(1), played[1]);
     ASSERT_TRUE(openManualEntry(*t, ui));
-    t->gridRows[1][kGridNsPoints] = "A+";
+    t->edit.gridRows[1][kGridNsPoints] = "A+";
+    const int resultsBefore = statusOf(*t).results;
+    keepResults(2, 4);
     const LiveUpdate waiting = refreshLive(*t);
     EXPECT_FALSE(waiting.read);
-    EXPECT_EQ(t->gridRows[1][kGridNsPoints], "A+");
+    EXPECT_NE(waiting.pending.find("in attesa"), std::string::npos) << waiting.pending;
+    EXPECT_EQ(t->edit.gridRows[1][kGridNsPoints], "A+");
+    discardTyping(*t);  // "Non salvare"
+    const LiveUpdate after = refreshLive(*t);
+    EXPECT_TRUE(after.changed);
+    EXPECT_NE(statusOf(*t).results, resultsBefore);
 }
 
 TEST_F(LiveEvening, ThePageOfAnEveningInPlayShowsNothingOfTheBoardsStillInPlay) {

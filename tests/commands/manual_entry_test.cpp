@@ -37,7 +37,7 @@ std::unique_ptr<Tournament> loadFixture(const ScratchFolder& folder, Dialogs& ui
 
 // The grid row of a board at a table.
 GridRow& gridRowOf(Tournament& t, int board, int table) {
-    for (GridRow& r : t.gridRows) {
+    for (GridRow& r : t.edit.gridRows) {
         if (r[0] == "   " + std::to_string(board) && r[1] == "   " + std::to_string(table)) return r;
     }
     throw std::runtime_error("no row");
@@ -99,35 +99,35 @@ TEST_F(ManualEntry, EachTypedCellStoresItsResult) {
     for (const Case& c : cases) {
         ScratchFolder caseFolder;
         auto t = loadFixture(caseFolder, ui);
-        const size_t at = static_cast<size_t>(&gridRowOf(*t, c.board, c.table) - t->gridRows.data());
+        const size_t at = static_cast<size_t>(&gridRowOf(*t, c.board, c.table) - t->edit.gridRows.data());
         ASSERT_TRUE(typeGridCell(*t, at, kGridNsPoints, c.ns));
         ASSERT_TRUE(typeGridCell(*t, at, kGridEwPoints, c.ew));
         ASSERT_TRUE(saveGrid(*t, yes).stored) << c.ns << "/" << c.ew;
         const int line = c.board == 2 && c.table == 1 ? 1 : 0;  // board 2 is the second line of table 1
-        const BoardResult& r = t->results.boardResults[c.table - 1][line];
+        const BoardResult& r = t->evening->results.boardResults[c.table - 1][line];
         EXPECT_EQ(r.contract, c.contract) << c.ns << "/" << c.ew;
         EXPECT_EQ(r.score, c.score) << c.ns << "/" << c.ew;
         EXPECT_EQ(r.declarer, c.declarer) << c.ns << "/" << c.ew;
-        EXPECT_FALSE(t->outFilesRead);
+        EXPECT_FALSE(t->evening->outRead);
         auto back = freshTournament();
         back->setup.tournamentFolder = caseFolder.text();
         back->setup.perTable = true;
         ASSERT_TRUE(loadInFiles(*back, ui) && loadOutFilesByTable(*back, ui));
-        EXPECT_EQ(back->results.boardResults[c.table - 1][line].score, c.score);
-        EXPECT_EQ(back->results.boardResults[c.table - 1][line].contract, c.contract);
+        EXPECT_EQ(back->evening->results.boardResults[c.table - 1][line].score, c.score);
+        EXPECT_EQ(back->evening->results.boardResults[c.table - 1][line].contract, c.contract);
     }
 }
 
 TEST_F(ManualEntry, SavingTheGridUnchangedKeepsEveryRecord) {
-    const LoadedResults before = t->results;
+    const LoadedResults before = t->evening->results;
     ASSERT_EQ(before.boardResults[0][1].contract, "Tutti Pass");
     ASSERT_FALSE(before.boardResults[0][1].bidding.empty());
     const GridSaveResult saved = saveGrid(*t, ui);
     ASSERT_TRUE(saved.stored && saved.written);
-    EXPECT_TRUE(t->results == before);
+    EXPECT_TRUE(t->evening->results == before);
     row(2, 1)[4] = "p";  // typed again as it stood: still unchanged
     ASSERT_TRUE(saveGrid(*t, ui).stored);
-    EXPECT_TRUE(t->results == before);
+    EXPECT_TRUE(t->evening->results == before);
 }
 
 TEST_F(ManualEntry, ARefusedRowStoresNothingAndWritesNoFile) {
@@ -144,7 +144,7 @@ TEST_F(ManualEntry, ARefusedRowStoresNothingAndWritesNoFile) {
     for (const Case& c : cases) {
         ui.messages.clear();
         row(1, 1)[4] = "p";  // a sound change before the refused row
-        GridRow& refused = t->gridRows.back();
+        GridRow& refused = t->edit.gridRows.back();
         const GridRow keep = refused;
         refused[1] = c.table;
         refused[4] = c.ns;
@@ -152,19 +152,19 @@ TEST_F(ManualEntry, ARefusedRowStoresNothingAndWritesNoFile) {
         const GridSaveResult result = saveGrid(*t, ui);
         EXPECT_FALSE(result.stored) << c.ns;
         EXPECT_EQ(ui.messages, (std::vector<Message>{{"Dati non corretti", "ERRORE"}})) << c.ns;
-        EXPECT_EQ(result.failedRow, static_cast<int>(t->gridRows.size()) - 1);
-        EXPECT_EQ(t->results.boardResults[0][0].contract, "4♠");
+        EXPECT_EQ(result.failedRow, static_cast<int>(t->edit.gridRows.size()) - 1);
+        EXPECT_EQ(t->evening->results.boardResults[0][0].contract, "4♠");
         EXPECT_EQ(testing::slurp(folder.path() / "OUT_T1.txt"), before);
         refused = keep;
     }
     row(1, 1)[4] = "4x0";
     EXPECT_THROW(saveGrid(*t, ui), ConversionError);
-    EXPECT_EQ(t->results.boardResults[0][0].score, 420);
+    EXPECT_EQ(t->evening->results.boardResults[0][0].score, 420);
 }
 
 TEST_F(ManualEntry, AResultEditedWholeIsScoredStoredAndLogged) {
     GridRow& edited = row(1, 1);
-    const size_t at = static_cast<size_t>(&edited - t->gridRows.data());
+    const size_t at = static_cast<size_t>(&edited - t->edit.gridRows.data());
     ASSERT_EQ(edited[kGridContract], "4♠");
     ASSERT_TRUE(typeGridCell(*t, at, kGridContract, "3nt"));
     ASSERT_TRUE(typeGridCell(*t, at, kGridTricks, "+1"));
@@ -182,13 +182,13 @@ TEST_F(ManualEntry, AResultEditedWholeIsScoredStoredAndLogged) {
     back->setup.tournamentFolder = folder.text();
     back->setup.perTable = true;
     ASSERT_TRUE(loadInFiles(*back, ui) && loadOutFilesByTable(*back, ui));
-    const BoardResult& r = back->results.boardResults[0][0];
+    const BoardResult& r = back->evening->results.boardResults[0][0];
     EXPECT_EQ(r.contract, "3NT");
     EXPECT_EQ(r.result, 1);
     EXPECT_EQ(r.declarer, 'E');
     EXPECT_EQ(r.lead, "5♦");
     EXPECT_EQ(r.score, -430);
-    EXPECT_EQ(back->results.boardResults[0][1], t->results.boardResults[0][1]);
+    EXPECT_EQ(back->evening->results.boardResults[0][1], t->evening->results.boardResults[0][1]);
 
     // The log names the one result changed, before and after.
     const std::string log = testing::slurp(folder.path() / "Correzioni.txt");
@@ -198,12 +198,15 @@ TEST_F(ManualEntry, AResultEditedWholeIsScoredStoredAndLogged) {
         << log;
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1);
 
-    // A pass typed as the contract passes the board out.
+    // A pass typed as the contract passes the board out; the grid lists
+    // the evening saved.
+    ASSERT_EQ(t->edit.gridRows, t->edit.gridRowsListed);
     ASSERT_TRUE(typeGridCell(*t, at, kGridContract, "pass"));
-    EXPECT_EQ(edited[kGridNsPoints], "p");
-    EXPECT_EQ(edited[kGridContract], "");
+    const GridRow& passed = t->edit.gridRows[at];
+    EXPECT_EQ(passed[kGridNsPoints], "p");
+    EXPECT_EQ(passed[kGridContract], "");
     ASSERT_TRUE(saveGrid(*t, ui).written);
-    EXPECT_EQ(t->results.boardResults[0][0].contract, "Tutti Pass");
+    EXPECT_EQ(t->evening->results.boardResults[0][0].contract, "Tutti Pass");
     const std::string longer = testing::slurp(folder.path() / "Correzioni.txt");
     EXPECT_EQ(longer.rfind(log, 0), 0u);  // appended, the first line kept
     EXPECT_NE(longer.find("-> Tutti Pass\r\n"), std::string::npos);
@@ -219,7 +222,7 @@ TEST_F(ManualEntry, AResultEditedWholeIsScoredStoredAndLogged) {
 
 TEST_F(ManualEntry, AScoreAgainstItsContractIsShownAndConfirmed) {
     const std::string before = testing::slurp(folder.path() / "OUT_T1.txt");
-    const size_t at = static_cast<size_t>(&row(1, 1) - t->gridRows.data());
+    const size_t at = static_cast<size_t>(&row(1, 1) - t->edit.gridRows.data());
     EXPECT_FALSE(gridRowScoreDiffers(*t, at));
     ASSERT_TRUE(typeGridCell(*t, at, kGridNsPoints, "450"));
     EXPECT_TRUE(gridRowScoreDiffers(*t, at));
@@ -234,8 +237,8 @@ TEST_F(ManualEntry, AScoreAgainstItsContractIsShownAndConfirmed) {
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "Correzioni.txt"));
     ui.answer = true;
     ASSERT_TRUE(saveGrid(*t, ui).written);
-    EXPECT_EQ(t->results.boardResults[0][0].score, 450);
-    EXPECT_EQ(t->results.boardResults[0][0].contract, "4♠");
+    EXPECT_EQ(t->evening->results.boardResults[0][0].score, 450);
+    EXPECT_EQ(t->evening->results.boardResults[0][0].contract, "4♠");
 }
 
 TEST_F(ManualEntry, AnOutcomeThatDoesNotReadIsRefused) {
@@ -243,30 +246,30 @@ TEST_F(ManualEntry, AnOutcomeThatDoesNotReadIsRefused) {
         {kGridContract, "4Z"}, {kGridContract, "8NT"}, {kGridTricks, "+4"},
         {kGridTricks, ""},     {kGridDeclarer, "Q"},   {kGridLead, "Z♥"},
     };
-    const size_t at = static_cast<size_t>(&row(1, 1) - t->gridRows.data());
+    const size_t at = static_cast<size_t>(&row(1, 1) - t->edit.gridRows.data());
     for (const auto& [column, value] : cases) {
-        const GridRow keep = t->gridRows[at];
+        const GridRow keep = t->edit.gridRows[at];
         ui.messages.clear();
         typeGridCell(*t, at, column, value);
         const GridSaveResult result = saveGrid(*t, ui);
         EXPECT_FALSE(result.stored) << value;
         EXPECT_EQ(result.failedRow, static_cast<int>(at));
         EXPECT_EQ(ui.messages, (std::vector<Message>{{"Dati non corretti", "ERRORE"}})) << value;
-        t->gridRows[at] = keep;
+        t->edit.gridRows[at] = keep;
     }
     // Tricks or a declarer without a contract are refused too.
-    GridRow& cells = t->gridRows[at];
+    GridRow& cells = t->edit.gridRows[at];
     for (const GridColumn c : {kGridContract, kGridTricks, kGridLead})
         cells[c].clear();
     EXPECT_FALSE(saveGrid(*t, ui).stored);
-    EXPECT_EQ(t->results.boardResults[0][0].contract, "4♠");
+    EXPECT_EQ(t->evening->results.boardResults[0][0].contract, "4♠");
 }
 
 TEST_F(ManualEntry, ATableNumberOutOfRangeIsRefusedBeforeAnyArithmetic) {
     for (const char* table : {"-2147483648", "0", "26"}) {
         SCOPED_TRACE(table);
-        t->gridRows[1][1] = table;
-        t->gridRows[1][4] = "420";
+        t->edit.gridRows[1][1] = table;
+        t->edit.gridRows[1][4] = "420";
         ui.messages.clear();
         EXPECT_FALSE(saveGrid(*t, ui).stored);
         EXPECT_EQ(ui.messages, (std::vector<Message>{{"Dati non corretti", "ERRORE"}}));
@@ -275,68 +278,68 @@ TEST_F(ManualEntry, ATableNumberOutOfRangeIsRefusedBeforeAnyArithmetic) {
 
 TEST_F(ManualEntry, CardsWalkEachBoardInLineThenTableOrder) {
     openCardEntry(*t, ui);
-    EXPECT_EQ(t->card.board, "1");
-    EXPECT_EQ(t->card.nsPair, "1");
-    EXPECT_EQ(t->card.points, "420");
-    t->card.points = "0";
-    t->card.allPass = true;
+    EXPECT_EQ(t->edit.card.board, "1");
+    EXPECT_EQ(t->edit.card.nsPair, "1");
+    EXPECT_EQ(t->edit.card.points, "420");
+    t->edit.card.points = "0";
+    t->edit.card.allPass = true;
     ASSERT_TRUE(saveCardAndAdvance(*t, ui));
-    EXPECT_EQ(t->results.boardResults[0][0].contract, "Tutti Pass");
-    EXPECT_EQ(t->card.nsPair, "3");  // board 1 at table 3 (line 2 of table 3 comes before table 2's line 3)
-    EXPECT_EQ(t->card.points, "430");
-    EXPECT_FALSE(t->card.allPass);
-    t->card.points = "16040";
+    EXPECT_EQ(t->evening->results.boardResults[0][0].contract, "Tutti Pass");
+    EXPECT_EQ(t->edit.card.nsPair, "3");  // board 1 at table 3 (line 2 of table 3 comes before table 2's line 3)
+    EXPECT_EQ(t->edit.card.points, "430");
+    EXPECT_FALSE(t->edit.card.allPass);
+    t->edit.card.points = "16040";
     ASSERT_TRUE(saveCardAndAdvance(*t, ui));
-    EXPECT_EQ(t->results.boardResults[2][1].contract, "");
-    EXPECT_EQ(t->card.nsPair, "2");
+    EXPECT_EQ(t->evening->results.boardResults[2][1].contract, "");
+    EXPECT_EQ(t->edit.card.nsPair, "2");
     // Points against the record's contract are confirmed first.
-    t->card.points = "-620";
+    t->edit.card.points = "-620";
     EXPECT_FALSE(saveCardAndAdvance(*t, ui));
     ASSERT_EQ(ui.questions.size(), 1u);
     EXPECT_EQ(ui.questions[0].text, "Punteggio diverso dal contratto: tavolo 2, board 1. Salvare comunque?");
-    EXPECT_EQ(t->card.nsPair, "2");
+    EXPECT_EQ(t->edit.card.nsPair, "2");
     ui.answer = true;
     ASSERT_TRUE(saveCardAndAdvance(*t, ui));
-    EXPECT_EQ(t->results.boardResults[1][2].score, -620);
-    EXPECT_FALSE(t->outFilesRead);
+    EXPECT_EQ(t->evening->results.boardResults[1][2].score, -620);
+    EXPECT_FALSE(t->evening->outRead);
     // Board 2 at table 2 holds an assigned result: the director flag is set.
-    EXPECT_EQ(t->card.board, "2");
-    EXPECT_EQ(t->card.nsPair, "2");
-    EXPECT_TRUE(t->card.directorFlag);
-    EXPECT_EQ(t->card.points, "16040");
+    EXPECT_EQ(t->edit.card.board, "2");
+    EXPECT_EQ(t->edit.card.nsPair, "2");
+    EXPECT_TRUE(t->edit.card.directorFlag);
+    EXPECT_EQ(t->edit.card.points, "16040");
     ASSERT_TRUE(saveCardAndAdvance(*t, ui));
-    EXPECT_EQ(t->card.nsPair, "1");
-    EXPECT_TRUE(t->card.allPass);  // board 2 at table 1 was passed out
-    EXPECT_FALSE(t->card.directorFlag);
+    EXPECT_EQ(t->edit.card.nsPair, "1");
+    EXPECT_TRUE(t->edit.card.allPass);  // board 2 at table 1 was passed out
+    EXPECT_FALSE(t->edit.card.directorFlag);
     // An adjusted score on the card, as in the grid.
-    const std::string board = t->card.board, ns = t->card.nsPair;
-    t->card.points = "A=";
+    const std::string board = t->edit.card.board, ns = t->edit.card.nsPair;
+    t->edit.card.points = "A=";
     ASSERT_TRUE(saveCardAndAdvance(*t, ui));
-    EXPECT_EQ(t->results.boardResults[0][1].score, 15050);
-    EXPECT_EQ(t->results.boardResults[0][1].contract, "");
-    t->card.board = board;
-    t->card.nsPair = ns;
+    EXPECT_EQ(t->evening->results.boardResults[0][1].score, 15050);
+    EXPECT_EQ(t->evening->results.boardResults[0][1].contract, "");
+    t->edit.card.board = board;
+    t->edit.card.nsPair = ns;
     // Corrected to a score, it is played.
-    t->card.points = "110";
+    t->edit.card.points = "110";
     ASSERT_TRUE(saveCardAndAdvance(*t, ui));
-    EXPECT_EQ(t->results.boardResults[0][1].contract, "?");
-    EXPECT_EQ(t->results.boardResults[0][1].score, 110);
+    EXPECT_EQ(t->evening->results.boardResults[0][1].contract, "?");
+    EXPECT_EQ(t->evening->results.boardResults[0][1].score, 110);
 
-    t->card.nsPair = "9";
+    t->edit.card.nsPair = "9";
     EXPECT_FALSE(saveCardAndAdvance(*t, ui));
     EXPECT_EQ(ui.messages.back(), (Message{"Scheda corrente non trovata", "ERRORE"}));
-    t->card.nsPair = "2";
+    t->edit.card.nsPair = "2";
     // Beyond 16 bits, no assigned code, more than any contract scores, or no multiple of 10.
     for (const char* points : {"40000", "25000", "9990", "-7610", "425"}) {
-        t->card.points = points;
+        t->edit.card.points = points;
         EXPECT_FALSE(saveCardAndAdvance(*t, ui)) << points;
         EXPECT_EQ(ui.messages.back(), (Message{"Dati non corretti", "ERRORE"})) << points;
     }
-    t->card.points = "";
+    t->edit.card.points = "";
     EXPECT_THROW(saveCardAndAdvance(*t, ui), ConversionError);
     // The card is looked up before its points are read.
-    t->card.nsPair = "9";
-    t->card.points = "x";
+    t->edit.card.nsPair = "9";
+    t->edit.card.points = "x";
     EXPECT_FALSE(saveCardAndAdvance(*t, ui));
     EXPECT_EQ(ui.messages.back(), (Message{"Scheda corrente non trovata", "ERRORE"}));
 }
@@ -346,15 +349,15 @@ TEST_F(ManualEntry, CardsReadTheOutFilesOfTheFileModeOrDoNotOpen) {
     // written, and the results read before are forgotten with their reading.
     const std::string before = testing::slurp(folder.path() / "OUT_T1.txt");
     t->setup.perTable = false;
-    t->card = {};
+    t->edit.card = {};
     EXPECT_FALSE(openCardEntry(*t, ui));
     EXPECT_EQ(ui.messages, (std::vector<Message>{{"NON ESISTONO FILES OUT_*", "ATTENZIONE"},
                                                  {"Non letti i files *.OUT", "ATTENZIONE"}}));
-    EXPECT_FALSE(t->outFilesRead);
-    EXPECT_EQ(t->results.size.tables, 3);
-    EXPECT_EQ(t->results.boardResults[0][0].contract, "");
-    EXPECT_TRUE(t->results.auctions.auctions.empty());
-    EXPECT_EQ(t->card.board, "");
+    EXPECT_FALSE(t->evening->outRead);
+    EXPECT_EQ(t->evening->results.size.tables, 3);
+    EXPECT_EQ(t->evening->results.boardResults[0][0].contract, "");
+    EXPECT_TRUE(t->evening->results.auctions.auctions.empty());
+    EXPECT_EQ(t->edit.card.board, "");
     EXPECT_EQ(testing::slurp(folder.path() / "OUT_T1.txt"), before);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "OUT_1.txt"));
 
@@ -362,20 +365,20 @@ TEST_F(ManualEntry, CardsReadTheOutFilesOfTheFileModeOrDoNotOpen) {
     ui.messages.clear();
     EXPECT_TRUE(openCardEntry(*t, ui));
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(t->card.points, "420");
+    EXPECT_EQ(t->edit.card.points, "420");
 }
 
 TEST_F(ManualEntry, TheLastCardStaysAfterItIsStored) {
     openCardEntry(*t, ui);
     for (int i = 0; i < 8; ++i)
         ASSERT_TRUE(saveCardAndAdvance(*t, ui));
-    EXPECT_EQ(t->card.board, "3");
-    EXPECT_EQ(t->card.nsPair, "1");
-    t->card.points = "00";
+    EXPECT_EQ(t->edit.card.board, "3");
+    EXPECT_EQ(t->edit.card.nsPair, "1");
+    t->edit.card.points = "00";
     ASSERT_TRUE(saveCardAndAdvance(*t, ui));
-    EXPECT_EQ(t->card.points, "00");
-    EXPECT_EQ(t->results.boardResults[0][2].contract, "3NTX");
-    EXPECT_EQ(t->results.boardResults[0][2].score, 0);
+    EXPECT_EQ(t->edit.card.points, "00");
+    EXPECT_EQ(t->evening->results.boardResults[0][2].contract, "3NTX");
+    EXPECT_EQ(t->evening->results.boardResults[0][2].score, 0);
 }
 
 TEST_F(ManualEntry, SavingRefillsTablesBoardsAndPairsFromTheGeneratedMovement) {
@@ -384,13 +387,13 @@ TEST_F(ManualEntry, SavingRefillsTablesBoardsAndPairsFromTheGeneratedMovement) {
     t->setup.boardsPerRound = "1";
     t->setup.movementKind = "Mitchell";
     ASSERT_TRUE(generateMitchell(*t, quiet));  // the movement the fixture was written from
-    t->results.boardResults[1][2].nsPair = 9;
-    t->results.boardResults[1][2].table = 7;
+    testing::editEvening(*t).results.boardResults[1][2].nsPair = 9;
+    testing::editEvening(*t).results.boardResults[1][2].table = 7;
     ASSERT_TRUE(saveGrid(*t, ui).stored);
-    EXPECT_EQ(t->results.boardResults[1][2].nsPair, 2);
-    EXPECT_EQ(t->results.boardResults[1][2].table, 2);
-    EXPECT_EQ(t->results.boardResults[1][2].score, -50);  // the row matches the record again
-    EXPECT_EQ(t->results.size.boardsPerTable, 3);
+    EXPECT_EQ(t->evening->results.boardResults[1][2].nsPair, 2);
+    EXPECT_EQ(t->evening->results.boardResults[1][2].table, 2);
+    EXPECT_EQ(t->evening->results.boardResults[1][2].score, -50);  // the row matches the record again
+    EXPECT_EQ(t->evening->results.size.boardsPerTable, 3);
 }
 
 TEST(EncodeAssignedScore, IsTenThousandPlusTheTwoPercentages) {

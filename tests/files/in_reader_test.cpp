@@ -44,24 +44,20 @@ TEST(ReadInFiles, DetectsBoardsPerRoundRoundsAndKind) {
     RecordingDialogs ui;
     t->setup.tournamentFolder = folder.text();
     ASSERT_TRUE(loadInFiles(*t, ui));
-    EXPECT_EQ(t->results.size.tables, 3);
-    EXPECT_EQ(t->results.size.pairs, 6);
-    EXPECT_EQ(t->results.size.boardsPerRound, 4);
-    EXPECT_EQ(t->results.size.boards, 24);
-    EXPECT_EQ(t->results.size.rounds, 6);
+    EXPECT_EQ(t->evening->results.size.tables, 3);
+    EXPECT_EQ(t->evening->results.size.pairs, 6);
+    EXPECT_EQ(t->evening->results.size.boardsPerRound, 4);
+    EXPECT_EQ(t->evening->results.size.boards, 24);
+    EXPECT_EQ(t->evening->results.size.rounds, 6);
     EXPECT_EQ(t->movement.size.tables, 0);
-    EXPECT_EQ(t->setup.movementKind, "Howell std");
-    EXPECT_EQ(t->setup.tables, "3");
-    EXPECT_EQ(t->setup.boardsPerRound, "4");
-    EXPECT_EQ(t->setup.rounds, "6");
-    EXPECT_EQ(t->setup.handsPlayed, "24");
-    EXPECT_EQ(t->results.boardResults[0][0].declarer, '?');
-    ASSERT_EQ(t->gridRows.size(), 24u * 3 + 1);
-    EXPECT_EQ(t->gridRows[0][0], "Board");
-    EXPECT_EQ(t->gridRows[1], (GridRow{"   1", "   1", "  1", "  4", "", ""}));
+    EXPECT_EQ(t->evening->results.kind, MovementKind::HowellStd);
+    EXPECT_EQ(t->evening->results.boardResults[0][0].declarer, '?');
+    ASSERT_EQ(t->edit.gridRows.size(), 24u * 3 + 1);
+    EXPECT_EQ(t->edit.gridRows[0][0], "Board");
+    EXPECT_EQ(t->edit.gridRows[1], (GridRow{"   1", "   1", "  1", "  4", "", ""}));
     // Board 5 is line 0 at table 2 and line 4 at table 1: lines come before tables.
-    EXPECT_EQ(t->gridRows[5], (GridRow{"   5", "   2", "  3", "  6", "", ""}));
-    EXPECT_EQ(t->gridRows[6], (GridRow{"   5", "   1", "  2", "  5", "", ""}));
+    EXPECT_EQ(t->edit.gridRows[5], (GridRow{"   5", "   2", "  3", "  6", "", ""}));
+    EXPECT_EQ(t->edit.gridRows[6], (GridRow{"   5", "   1", "  2", "  5", "", ""}));
     EXPECT_TRUE(ui.messages.empty());
     // Reading sets no movement: the IN files cannot be written back until one is generated.
     EXPECT_FALSE(saveTournamentFiles(*t, ui));
@@ -78,16 +74,19 @@ TEST(ReadInFiles, EvenMitchellTakesTheLinesTheFilesHold) {
     ASSERT_EQ(generateTournament(*t, ui), GenerationOutcome::Saved);
     auto loaded = freshTournament();
     loaded->setup.tournamentFolder = folder.text();
-    loaded->results.boardResults[0][11].board = 7;  // left from an earlier reading
+    // Left from an earlier reading.
+    loaded->evening = changedEvening(*loaded, [](Evening& e) { e.results.boardResults[0][11].board = 7; });
+    const SetupFields before = loaded->setup;
     ASSERT_TRUE(loadInFiles(*loaded, ui));
-    EXPECT_EQ(loaded->setup.movementKind, "Mitchell");
-    EXPECT_EQ(loaded->results.size.boards, 12);
-    EXPECT_EQ(loaded->results.size.boardsPerTable, 10);
-    EXPECT_EQ(loaded->results.size.rounds, 5);
-    EXPECT_EQ(loaded->setup.rounds, "5");
-    EXPECT_EQ(loaded->setup.handsPlayed, "10");
-    EXPECT_EQ(loaded->setup.boardsUsed, "12");
-    EXPECT_EQ(loaded->results.boardResults[0][11].board, 0);
+    EXPECT_EQ(loaded->evening->results.kind, MovementKind::Mitchell);
+    EXPECT_EQ(loaded->evening->results.size.boards, 12);
+    EXPECT_EQ(loaded->evening->results.size.boardsPerTable, 10);
+    EXPECT_EQ(loaded->evening->results.size.rounds, 5);
+    EXPECT_EQ(loaded->evening->results.boardResults[0][11].board, 0);
+    // A reading never rewrites what the director set up for the next generation.
+    EXPECT_EQ(loaded->setup.movementKind, before.movementKind);
+    EXPECT_EQ(loaded->setup.tables, before.tables);
+    EXPECT_EQ(loaded->setup.rounds, before.rounds);
 }
 
 TEST(ReadInFiles, RefusesLinesBeyondTheStores) {
@@ -161,8 +160,8 @@ TEST(ReadInFiles, TakesALastLineWithoutItsLineEndAndRefusesBadDealersAndVulnerab
         t->setup.tournamentFolder = folder.text();
         EXPECT_EQ(loadInFiles(*t, ui), c.read);
         if (c.read) {
-            EXPECT_EQ(t->results.size.boards, 2);
-            EXPECT_EQ(t->results.boardResults[0][1].dealer, 'E');
+            EXPECT_EQ(t->evening->results.size.boards, 2);
+            EXPECT_EQ(t->evening->results.boardResults[0][1].dealer, 'E');
         } else {
             EXPECT_EQ(ui.messages, (std::vector<Message>{{"Riga non valida: IN_T1.txt, riga 2", "ERRORE"}}));
         }

@@ -127,7 +127,7 @@ TEST(Misread, LinesAfterAnEmptyLineAreNamedAndCrAloneEndsALine) {
     spit(folder.path() / "Coppie.txt", " Rossi - Bianchi\r\n");
     RecordingDialogs ui;
     ASSERT_TRUE(rankByMatchpoints(*t, ui));
-    const LoadedResults whole = t->results;
+    const LoadedResults whole = t->evening->results;
     std::string bytes = slurp(folder.path() / "OUT_T2.txt");
     const size_t cut = bytes.find("\r\n", bytes.find("\r\n") + 2) + 2;
     spit(folder.path() / "OUT_T2.txt", bytes.substr(0, cut) + "\r\n" + bytes.substr(cut));
@@ -146,7 +146,7 @@ TEST(Misread, LinesAfterAnEmptyLineAreNamedAndCrAloneEndsALine) {
     ui.messages.clear();
     ASSERT_TRUE(rankByMatchpoints(*t, ui));
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_TRUE(t->results == whole);
+    EXPECT_TRUE(t->evening->results == whole);
 }
 
 TEST(Misread, AScoreThatIsNotItsContractsIsListedButKept) {
@@ -163,7 +163,7 @@ TEST(Misread, AScoreThatIsNotItsContractsIsListedButKept) {
               (std::vector<Message>{{"Punteggi diversi dal contratto (1): tavolo 1, board 1, coppie "
                                      "1-101: 4P= scritto 450, atteso 420",
                                      "ATTENZIONE"}}));
-    EXPECT_EQ(t->results.boardResults[0][0].score, 450);
+    EXPECT_EQ(t->evening->results.boardResults[0][0].score, 450);
     std::vector<std::string> problems;
     EXPECT_FALSE(verifyScores(*t, ui, problems));
     EXPECT_EQ(problems,

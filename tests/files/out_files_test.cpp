@@ -34,7 +34,7 @@ std::unique_ptr<Tournament> loadFixture(const ScratchFolder& folder, bool perTab
 }
 
 std::vector<int> calls(const Tournament& t, int ns, int board) {
-    return t.results.auctions.at(ns, board).calls;
+    return t.evening->results.auctions.at(ns, board).calls;
 }
 
 TEST(ReadOutFilesByTable, LoadsEveryFieldOfTheFixture) {
@@ -44,33 +44,33 @@ TEST(ReadOutFilesByTable, LoadsEveryFieldOfTheFixture) {
     t->bidding = {.board = 7, .entry = 2};
     ASSERT_TRUE(loadOutFilesByTable(*t, ui));
     EXPECT_TRUE(ui.messages.empty());
-    const BoardResult& first = t->results.boardResults[0][0];
+    const BoardResult& first = t->evening->results.boardResults[0][0];
     EXPECT_EQ(first.contract, "4♠");
     EXPECT_EQ(first.declarer, 'S');
     EXPECT_EQ(first.lead, "K♥");
     EXPECT_EQ(first.score, 420);
     EXPECT_EQ(first.bidding, "1♠,1200,Pass,800,4♠,3000,Pass,400,Pass,700,Pass,300");
     EXPECT_EQ(calls(*t, 1, 1), (std::vector<int>{3, 35, 18, 35, 35, 35, -1}));
-    EXPECT_EQ(t->results.auctions.at(1, 1).seconds, (std::vector<int>{1, 0, 3, 0, 0, 0, -1}));
+    EXPECT_EQ(t->evening->results.auctions.at(1, 1).seconds, (std::vector<int>{1, 0, 3, 0, 0, 0, -1}));
     // Dealer South: two fillers; a time of "-" or nothing is -1.
     EXPECT_EQ(calls(*t, 1, 3), (std::vector<int>{38, 38, 35, 4, 35, 14, 36, 35, 35, 35, -1}));
-    EXPECT_EQ(t->results.auctions.at(1, 3).seconds[4], -1);
-    EXPECT_EQ(t->results.auctions.at(1, 3).seconds[5], -1);
+    EXPECT_EQ(t->evening->results.auctions.at(1, 3).seconds[4], -1);
+    EXPECT_EQ(t->evening->results.auctions.at(1, 3).seconds[5], -1);
     // Passed out, assigned, hand-entered with an empty auction, a lead that starts with a space.
-    EXPECT_EQ(t->results.boardResults[0][1].contract, "Tutti Pass");
-    EXPECT_EQ(t->results.boardResults[1][0].contract, "");
-    EXPECT_EQ(t->results.boardResults[1][0].score, 16040);
+    EXPECT_EQ(t->evening->results.boardResults[0][1].contract, "Tutti Pass");
+    EXPECT_EQ(t->evening->results.boardResults[1][0].contract, "");
+    EXPECT_EQ(t->evening->results.boardResults[1][0].score, 16040);
     EXPECT_EQ(calls(*t, 2, 2), (std::vector<int>{38, -1}));
-    EXPECT_EQ(t->results.boardResults[1][1].lead, "");
+    EXPECT_EQ(t->evening->results.boardResults[1][1].lead, "");
     EXPECT_EQ(calls(*t, 2, 3), (std::vector<int>{38, 38, -1}));
     // A last call without its time keeps the call, with time -1.
     EXPECT_EQ(calls(*t, 2, 1), (std::vector<int>{3, 35, 18, 35, 35, 35, -1}));
-    EXPECT_EQ(t->results.auctions.at(2, 1).seconds[5], -1);
-    EXPECT_EQ(t->results.boardResults[2][0].declarer, 'O');
+    EXPECT_EQ(t->evening->results.auctions.at(2, 1).seconds[5], -1);
+    EXPECT_EQ(t->evening->results.boardResults[2][0].declarer, 'O');
     // The bidding window opens on board 1's first result.
     EXPECT_EQ(t->bidding.board, 1);
     EXPECT_EQ(t->bidding.entry, 0);
-    EXPECT_EQ(t->gridRows[1], (GridRow{"   1", "   1", "  1", "  101", "420", "", "4♠", "=", "S", "K♥"}));
+    EXPECT_EQ(t->edit.gridRows[1], (GridRow{"   1", "   1", "  1", "  101", "420", "", "4♠", "=", "S", "K♥"}));
 }
 
 TEST(ReadOutFilesByTable, MissingFilesAndBadContent) {
@@ -115,8 +115,8 @@ TEST(ReadOutFilesByTable, MissingFilesAndBadContent) {
         EXPECT_EQ(loadOutFilesByTable(*t, ui), c.read) << c.content;
         EXPECT_EQ(ui.messages, c.messages) << c.content;
         if (c.content.empty()) {
-            EXPECT_EQ(t->results.boardResults[2][0].contract, "");
-            EXPECT_EQ(t->results.boardResults[2][0].score, 0);
+            EXPECT_EQ(t->evening->results.boardResults[2][0].contract, "");
+            EXPECT_EQ(t->evening->results.boardResults[2][0].score, 0);
         }
     }
 }
@@ -174,7 +174,7 @@ TEST(ReadOutFilesByPair, ALastLineWithoutItsLineEndIsAWriteCutShortAndNotAResult
     RecordingDialogs ui;
     t->setup.tournamentFolder = folder.text();
     ASSERT_TRUE(loadInFiles(*t, ui) && loadOutFilesByPair(*t, ui));
-    const LoadedResults whole = t->results;
+    const LoadedResults whole = t->evening->results;
     const std::string bytes = slurp(folder.path() / "OUT_1.txt");
     ASSERT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
     const size_t lastLine = bytes.rfind('\n', bytes.size() - 3) + 1;
@@ -192,7 +192,7 @@ TEST(ReadOutFilesByPair, ALastLineWithoutItsLineEndIsAWriteCutShortAndNotAResult
         int differ = 0;
         for (int table = 0; table < kTableRows; ++table) {
             for (int line = 0; line < kSlotsPerTable; ++line) {
-                const BoardResult& now = t->results.boardResults[table][line];
+                const BoardResult& now = t->evening->results.boardResults[table][line];
                 if (now == whole.boardResults[table][line]) continue;
                 ++differ;
                 EXPECT_EQ(now.contract, "");
@@ -239,10 +239,10 @@ TEST(OutFiles, WritingAndReadingBackGivesTheSameResultsInBothModes) {
         RecordingDialogs ui;
         auto t = loadFixture(folder, true, ui);
         ASSERT_TRUE(loadOutFilesByTable(*t, ui));
-        const BoardResults before = t->results.boardResults;
-        const AuctionStore auctionsBefore = t->results.auctions;
+        const BoardResults before = t->evening->results.boardResults;
+        const AuctionStore auctionsBefore = t->evening->results.auctions;
         t->setup.perTable = perTable;
-        ASSERT_TRUE(writeOutFiles(t->results, t->setup.tournamentFolder, t->setup.perTable, ui));
+        ASSERT_TRUE(writeOutFiles(t->evening->results, t->setup.tournamentFolder, t->setup.perTable, ui));
         auto back = freshTournament();
         back->setup.tournamentFolder = folder.text();
         back->setup.perTable = perTable;
@@ -252,14 +252,14 @@ TEST(OutFiles, WritingAndReadingBackGivesTheSameResultsInBothModes) {
         for (int table = 0; table < 3; ++table) {
             for (int line = 0; line < 3; ++line) {
                 const BoardResult& a = before[table][line];
-                const BoardResult& b = back->results.boardResults[table][line];
+                const BoardResult& b = back->evening->results.boardResults[table][line];
                 EXPECT_EQ(
                     std::tie(a.table, a.board, a.nsPair, a.ewPair, a.dealer, a.nsVulnerable, a.ewVulnerable,
                              a.contract, a.result, a.declarer, a.lead, a.score, a.bidding),
                     std::tie(b.table, b.board, b.nsPair, b.ewPair, b.dealer, b.nsVulnerable, b.ewVulnerable,
                              b.contract, b.result, b.declarer, b.lead, b.score, b.bidding));
                 const Auction& x = auctionsBefore.at(a.nsPair, a.board);
-                const Auction& y = back->results.auctions.at(b.nsPair, b.board);
+                const Auction& y = back->evening->results.auctions.at(b.nsPair, b.board);
                 EXPECT_EQ(x.calls, y.calls);
                 EXPECT_EQ(x.seconds, y.seconds);
             }
@@ -271,21 +271,21 @@ TEST(OutFiles, WriterFormatHeadersAndEmptyFields) {
     ScratchFolder folder;
     RecordingDialogs ui;
     auto t = loadFixture(folder, false, ui);
-    t->results.boardResults[0][0].contract = "Tutti Pass";
-    t->results.boardResults[0][0].declarer = 'X';
-    t->results.boardResults[0][1].dealer = '\0';
-    t->results.boardResults[0][1].declarer = '\0';
-    t->results.boardResults[0][1].score = 16040;
-    ASSERT_TRUE(writeOutFilesByPair(t->results, t->setup.tournamentFolder, ui));
+    testing::editEvening(*t).results.boardResults[0][0].contract = "Tutti Pass";
+    testing::editEvening(*t).results.boardResults[0][0].declarer = 'X';
+    testing::editEvening(*t).results.boardResults[0][1].dealer = '\0';
+    testing::editEvening(*t).results.boardResults[0][1].declarer = '\0';
+    testing::editEvening(*t).results.boardResults[0][1].score = 16040;
+    ASSERT_TRUE(writeOutFilesByPair(t->evening->results, t->setup.tournamentFolder, ui));
     EXPECT_EQ(slurp(folder.path() / "OUT_1.txt"),
               "prefisso dei files OUT_*\r\n1,1,1,101,N,false,false,Tutti Pass,0,X,,0,\r\n"
               "1,2,1,103,,true,false,,0,,,16040,\r\n1,3,1,102,S,false,true,,0,?,,0,\r\n");
     EXPECT_EQ(slurp(folder.path() / "OUT_5.txt"), "prefisso dei files OUT_*\r\n");
-    ASSERT_TRUE(writeOutFilesByTable(t->results, t->setup.tournamentFolder, ui));
+    ASSERT_TRUE(writeOutFilesByTable(t->evening->results, t->setup.tournamentFolder, ui));
     EXPECT_EQ(slurp(folder.path() / "OUT_T3.txt").substr(0, 23), "prefisso da sistemare\r\n");
     t->setup.tournamentFolder = "/nonexistent-tavolario/";
-    EXPECT_FALSE(writeOutFilesByTable(t->results, t->setup.tournamentFolder, ui));
-    EXPECT_FALSE(writeOutFilesByPair(t->results, t->setup.tournamentFolder, ui));
+    EXPECT_FALSE(writeOutFilesByTable(t->evening->results, t->setup.tournamentFolder, ui));
+    EXPECT_FALSE(writeOutFilesByPair(t->evening->results, t->setup.tournamentFolder, ui));
     EXPECT_EQ(ui.messages,
               (std::vector<Message>{{"Di scrittura del file OUT", "ERRORE"}, {"Apertura file", "ERRORE"}}));
 }
@@ -300,18 +300,18 @@ TEST(ReadOutFilesByPair, LoadsTheHowellFixtureWhateverFileALineIsIn) {
     EXPECT_EQ(t->setup.movementKind, "Howell std");
     ASSERT_TRUE(loadOutFilesByPair(*t, ui));
     EXPECT_TRUE(ui.messages.empty());
-    const BoardResult& doubled = t->results.boardResults[2][1];
+    const BoardResult& doubled = t->evening->results.boardResults[2][1];
     EXPECT_EQ(doubled.contract, "4♥X");
     EXPECT_EQ(doubled.result, -2);
     EXPECT_EQ(doubled.score, -500);
     EXPECT_EQ(calls(*t, 2, 2), (std::vector<int>{38, 2, 8, 17, 36, 35, 35, 35, -1}));
-    EXPECT_EQ(t->results.boardResults[1][0].score, 15545);
-    EXPECT_EQ(t->results.boardResults[1][2].contract, "2♡");
-    EXPECT_EQ(t->results.boardResults[1][2].declarer, 'O');
+    EXPECT_EQ(t->evening->results.boardResults[1][0].score, 15545);
+    EXPECT_EQ(t->evening->results.boardResults[1][2].contract, "2♡");
+    EXPECT_EQ(t->evening->results.boardResults[1][2].declarer, 'O');
     EXPECT_EQ(calls(*t, 5, 1), (std::vector<int>{-1}));
-    EXPECT_EQ(t->results.boardResults[2][2].contract, "Tutti Pass");
-    EXPECT_EQ(t->gridRows[1], (GridRow{"   1", "   3", "  1", "  6", "430", "", "3NT", "+1", "S", "4♥"}));
-    EXPECT_EQ(t->gridRows[2], (GridRow{"   1", "   1", "  4", "  3", "400", "", "3NT", "=", "N", "5♠"}));
+    EXPECT_EQ(t->evening->results.boardResults[2][2].contract, "Tutti Pass");
+    EXPECT_EQ(t->edit.gridRows[1], (GridRow{"   1", "   3", "  1", "  6", "430", "", "3NT", "+1", "S", "4♥"}));
+    EXPECT_EQ(t->edit.gridRows[2], (GridRow{"   1", "   1", "  4", "  3", "400", "", "3NT", "=", "N", "5♠"}));
 }
 
 TEST(ReadOutFilesByPair, LineThatNoInFileAnnouncesIsRefused) {
@@ -330,8 +330,8 @@ TEST(ReadOutFilesByPair, LineThatNoInFileAnnouncesIsRefused) {
     EXPECT_TRUE(loadOutFilesByPair(*t, ui));
     EXPECT_EQ(ui.messages.back(), (Message{"MANCANO ALCUNI FILES OUT_*", "ATTENZIONE"}));
     EXPECT_EQ(calls(*t, 1, 1), (std::vector<int>{3, -1}));
-    EXPECT_EQ(t->results.auctions.at(1, 1).seconds, (std::vector<int>{-1, -1}));
-    EXPECT_EQ(t->results.boardResults[0][0].nsVulnerable, "false");
+    EXPECT_EQ(t->evening->results.auctions.at(1, 1).seconds, (std::vector<int>{-1, -1}));
+    EXPECT_EQ(t->evening->results.boardResults[0][0].nsVulnerable, "false");
 }
 
 TEST(DecodeAuction, EndingsOfTheAuctionPart) {

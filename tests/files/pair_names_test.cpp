@@ -1,4 +1,5 @@
 // The pair-names file and the editor's numbering, save and load.
+#include "core/commands/entry_commands.h"
 #include "core/files/pair_names.h"
 
 #include <gtest/gtest.h>
@@ -23,17 +24,17 @@ TEST(ReadPairNames, PadsToFortyCutsLongNamesAndKeepsUnreachedNames) {
     auto t = freshTournament();
     RecordingDialogs ui;
     t->setup.tournamentFolder = folder.text();
-    t->results.size.pairs = 4;
-    t->pairNames[2] = "earlier";
+    testing::editEvening(*t).results.size.pairs = 4;
+    testing::editEvening(*t).names[2] = "earlier";
     const std::string nine = " Rossi - Bianchi di Valdobbiadene e Cone";  // 40 bytes with the space
     spit(folder.path() / "Coppie.txt", " Rossi - Bianchi\r\n" + nine.substr(0, 39) + "\r\n" +
                                            " Perché è così lungo questo nome di coppia, davvero\nlast");
     ASSERT_TRUE(loadPairNames(*t, ui));
-    EXPECT_EQ(t->pairNames[0], " Rossi - Bianchi" + std::string(24, ' '));
-    EXPECT_EQ(t->pairNames[1], nine.substr(0, 39) + " ");
-    EXPECT_EQ(t->pairNames[2].size(), 40u);
-    EXPECT_EQ(t->pairNames[2].substr(0, 11), " Perché è");
-    EXPECT_EQ(t->pairNames[3], "last" + std::string(36, ' '));  // taken also without a line end
+    EXPECT_EQ(t->evening->names[0], " Rossi - Bianchi" + std::string(24, ' '));
+    EXPECT_EQ(t->evening->names[1], nine.substr(0, 39) + " ");
+    EXPECT_EQ(t->evening->names[2].size(), 40u);
+    EXPECT_EQ(t->evening->names[2].substr(0, 11), " Perché è");
+    EXPECT_EQ(t->evening->names[3], "last" + std::string(36, ' '));  // taken also without a line end
 }
 
 TEST(ReadPairNames, NeverCutsInsideACharacter) {
@@ -41,10 +42,10 @@ TEST(ReadPairNames, NeverCutsInsideACharacter) {
     auto t = freshTournament();
     RecordingDialogs ui;
     t->setup.tournamentFolder = folder.text();
-    t->results.size.pairs = 1;
+    testing::editEvening(*t).results.size.pairs = 1;
     spit(folder.path() / "Coppie.txt", std::string(39, 'a') + "è\r\n");
     ASSERT_TRUE(loadPairNames(*t, ui));
-    EXPECT_EQ(t->pairNames[0], std::string(39, 'a') + " ");
+    EXPECT_EQ(t->evening->names[0], std::string(39, 'a') + " ");
 }
 
 TEST(ReadPairNames, ControlBytesAreNoPartOfAName) {
@@ -52,10 +53,10 @@ TEST(ReadPairNames, ControlBytesAreNoPartOfAName) {
     auto t = freshTournament();
     RecordingDialogs ui;
     t->setup.tournamentFolder = folder.text();
-    t->results.size.pairs = 1;
+    testing::editEvening(*t).results.size.pairs = 1;
     spit(folder.path() / "Coppie.txt", " \x01Rossi\x1b[2J - Bianchi\tsr\x7f\r\n");
     ASSERT_TRUE(loadPairNames(*t, ui));
-    EXPECT_EQ(t->pairNames[0].substr(0, 23), " Rossi[2J - Bianchi\tsr\x7f");
+    EXPECT_EQ(t->evening->names[0].substr(0, 23), " Rossi[2J - Bianchi\tsr\x7f");
 }
 
 TEST(ReadPairNames, MissingFileIsReported) {
@@ -73,28 +74,28 @@ TEST(PairEditor, NumbersMitchellPairsAndSavesAndLoadsNames) {
     setUp(*t, "Mitchell", "4", "1");
     ASSERT_TRUE(generateMitchell(*t, ui));
     ui.messages.clear();
-    showPairNumbers(*t);
-    ASSERT_EQ(t->pairEditorRows.size(), 9u);
-    EXPECT_EQ(t->pairEditorRows[0], (PairEditorRow{"   #", "      Nomi della coppia"}));
+    openPairNames(*t);
+    ASSERT_EQ(t->edit.pairEditorRows.size(), 9u);
+    EXPECT_EQ(t->edit.pairEditorRows[0], (PairEditorRow{"   #", "      Nomi della coppia"}));
     std::vector<std::string> numbers;
     for (size_t r = 1; r < 9; ++r)
-        numbers.push_back(t->pairEditorRows[r][0]);
+        numbers.push_back(t->edit.pairEditorRows[r][0]);
     EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "3", "4", "101", "102", "103", "104"}));
 
-    t->pairEditorRows[1][1] = "Rossi - Bianchi";
+    t->edit.pairEditorRows[1][1] = "Rossi - Bianchi";
     const std::string path = (folder.path() / "Coppie.txt").string();
     savePairEditor(*t, path, ui);
     EXPECT_EQ(slurp(path), " Rossi - Bianchi\r\n \r\n \r\n \r\n \r\n \r\n \r\n \r\n");
     savePairEditor(*t, "", ui);  // cancelled dialog
     spit(path, " Verdi\r\n" + std::string(60, 'z') + "\r\n");
-    t->pairEditorRows[5][1] = "stale";
-    loadPairEditor(*t, path, ui);
-    EXPECT_EQ(t->pairEditorRows[1][1], "Verdi");  // without the space saving put before it
-    EXPECT_EQ(t->pairEditorRows[2][1], std::string(60, 'z'));
-    EXPECT_EQ(t->pairEditorRows[5][1], "");
-    loadPairEditor(*t, "", ui);
-    EXPECT_EQ(t->pairEditorRows[1][1], "Verdi");
-    loadPairEditor(*t, (folder.path() / "missing.txt").string(), ui);
+    t->edit.pairEditorRows[5][1] = "stale";
+    loadPairNames(*t, path, ui);
+    EXPECT_EQ(t->edit.pairEditorRows[1][1], "Verdi");  // without the space saving put before it
+    EXPECT_EQ(t->edit.pairEditorRows[2][1], std::string(60, 'z'));
+    EXPECT_EQ(t->edit.pairEditorRows[5][1], "");
+    loadPairNames(*t, "", ui);
+    EXPECT_EQ(t->edit.pairEditorRows[1][1], "Verdi");
+    loadPairNames(*t, (folder.path() / "missing.txt").string(), ui);
     EXPECT_EQ(ui.messages, (std::vector<Message>{{"Apertura file", "ERRORE"}}));
 }
 
@@ -104,20 +105,20 @@ TEST(PairEditor, SavingAndLoadingKeepsEveryNameByteForByte) {
     RecordingDialogs ui;
     setUp(*t, "Howell std", "4", "1", "7");
     ASSERT_TRUE(runHowellStd(*t, ui));
-    showPairNumbers(*t);
+    openPairNames(*t);
     const std::vector<std::string> names = {"Rossi - Bianchi",   " spazio davanti", "",
                                             "Caff\xE8 - Pi\xF9", "  due spazi",     "Fine "};
     for (size_t r = 0; r < names.size(); ++r)
-        t->pairEditorRows[r + 1][1] = names[r];
+        t->edit.pairEditorRows[r + 1][1] = names[r];
     const std::string path = (folder.path() / "Coppie.txt").string();
     ASSERT_TRUE(savePairEditor(*t, path, ui));
     const std::string saved = slurp(path);
     for (int trip = 0; trip < 3; ++trip) {
-        ASSERT_TRUE(loadPairEditor(*t, path, ui));
+        ASSERT_TRUE(loadPairNames(*t, path, ui));
         ASSERT_TRUE(savePairEditor(*t, path, ui));
     }
     for (size_t r = 0; r < names.size(); ++r)
-        EXPECT_EQ(t->pairEditorRows[r + 1][1], names[r]);
+        EXPECT_EQ(t->edit.pairEditorRows[r + 1][1], names[r]);
     EXPECT_EQ(slurp(path), saved);
     EXPECT_TRUE(ui.messages.empty());
 }

@@ -6,6 +6,7 @@
 
 #include <random>
 
+#include "core/commands/entry_commands.h"
 #include "core/commands/evening.h"
 #include "core/commands/manual_entry.h"
 #include "core/files/calls.h"
@@ -62,9 +63,10 @@ std::string randomAuction(std::mt19937& random) {
 void playRandomly(Tournament& t, std::mt19937& random) {
     const std::vector<std::string> strains = {suitSymbols()[0], suitSymbols()[1], suitSymbols()[2],
                                               suitSymbols()[3], "NT"};
+    Evening& evening = testing::editEvening(t);
     for (int table = 0; table < loadedTables(t); ++table) {
         for (int line = 0; line < loadedLines(t); ++line) {
-            BoardResult& r = t.results.boardResults[table][line];
+            BoardResult& r = evening.results.boardResults[table][line];
             if (r.board == 0) continue;
             r.result = 0;
             r.lead.clear();
@@ -132,12 +134,12 @@ TEST(RoundTrip, InAndOutFilesGiveBackTheMovementAndEveryResult) {
             ASSERT_TRUE(writeInFiles(t->movement, folder.text(), !perTable, ui));
             ASSERT_TRUE(loadInFiles(*t, ui));
             const GeneratedMovement& m = t->movement;
-            ASSERT_EQ(t->results.size.tables, m.size.tables);
+            ASSERT_EQ(t->evening->results.size.tables, m.size.tables);
             for (int table = 0; table < m.size.tables; ++table) {
                 for (int slot = 0; slot < kSlotsPerTable; ++slot) {
                     const MovementEntry& e = m.table[table][slot];
-                    const BoardResult& r = t->results.boardResults[table][slot];
-                    if (slot >= t->results.size.boardsPerTable) continue;
+                    const BoardResult& r = t->evening->results.boardResults[table][slot];
+                    if (slot >= t->evening->results.size.boardsPerTable) continue;
                     ASSERT_EQ(std::tie(r.board, r.nsPair, r.ewPair), std::tie(e.board, e.nsPair, e.ewPair));
                     ASSERT_EQ(r.dealer, dealerOf(e.board));
                     ASSERT_EQ(r.nsVulnerable, nsVulnerableOf(e.board));
@@ -145,26 +147,26 @@ TEST(RoundTrip, InAndOutFilesGiveBackTheMovementAndEveryResult) {
             }
 
             playRandomly(*t, random);
-            ASSERT_TRUE(writeOutFiles(t->results, t->setup.tournamentFolder, t->setup.perTable, ui));
+            ASSERT_TRUE(writeOutFiles(t->evening->results, t->setup.tournamentFolder, t->setup.perTable, ui));
             auto back = readBack(folder, perTable, ui);
             EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
             for (int table = 0; table < loadedTables(*t); ++table) {
                 for (int line = 0; line < loadedLines(*t); ++line) {
-                    const BoardResult& a = t->results.boardResults[table][line];
-                    const BoardResult& b = back->results.boardResults[table][line];
+                    const BoardResult& a = t->evening->results.boardResults[table][line];
+                    const BoardResult& b = back->evening->results.boardResults[table][line];
                     ASSERT_TRUE(a == b) << "table " << table + 1 << " line " << line + 1 << ": " << a.contract
                                         << "/" << a.bidding << " read as " << b.contract << "/" << b.bidding;
                     if (a.board == 0) continue;
                     Auction expected;
                     decodeAuction(a.bidding, a.bidding.empty(), a.dealer, expected, ui);
-                    ASSERT_EQ(back->results.auctions.at(a.nsPair, a.board), expected);
+                    ASSERT_EQ(back->evening->results.auctions.at(a.nsPair, a.board), expected);
                 }
             }
 
             // The grid saved as listed changes no record, and writes the same files again.
-            const LoadedResults listed = back->results;
+            const LoadedResults listed = back->evening->results;
             ASSERT_TRUE(saveGrid(*back, ui).stored);
-            EXPECT_TRUE(back->results == listed);
+            EXPECT_TRUE(back->evening->results == listed);
         }
     }
 }
@@ -180,26 +182,26 @@ TEST(RoundTrip, PairNamesSurviveTheEditorAndTheReader) {
         testing::setUp(*t, "Mitchell", std::to_string(between(random, 3, 24)), "1");
         ASSERT_TRUE(generateMitchell(*t, ui));
         ui.messages.clear();  // "Il Torneo è stato generato"
-        showPairNumbers(*t);
+        openPairNames(*t);
         std::vector<std::string> names;
-        for (size_t row = 1; row < t->pairEditorRows.size(); ++row) {
+        for (size_t row = 1; row < t->edit.pairEditorRows.size(); ++row) {
             std::string name;
             while (name.size() < 30)
                 name += pick(random, parts);
             names.push_back(name);
-            t->pairEditorRows[row][1] = name;
+            t->edit.pairEditorRows[row][1] = name;
         }
         const std::string path = folder.text() + "Coppie.txt";
         ASSERT_TRUE(savePairEditor(*t, path, ui));
-        for (auto& row : t->pairEditorRows)
+        for (auto& row : t->edit.pairEditorRows)
             row[1].clear();
-        ASSERT_TRUE(loadPairEditor(*t, path, ui));
-        t->results.size.pairs = t->movement.size.pairs;
+        ASSERT_TRUE(loadPairNames(*t, path, ui));
+        testing::editEvening(*t).results.size.pairs = t->movement.size.pairs;
         t->setup.tournamentFolder = folder.text();
         ASSERT_TRUE(loadPairNames(*t, ui));
         for (size_t k = 0; k < names.size(); ++k) {
-            EXPECT_EQ(t->pairEditorRows[k + 1][1], names[k]);
-            EXPECT_EQ(t->pairNames[k], fitToWidth(" " + names[k] + " ", kNameWidth));
+            EXPECT_EQ(t->edit.pairEditorRows[k + 1][1], names[k]);
+            EXPECT_EQ(t->evening->names[k], fitToWidth(" " + names[k] + " ", kNameWidth));
         }
         EXPECT_TRUE(ui.messages.empty());
     }

@@ -77,13 +77,13 @@ struct FixedPrinter : PrintDialog {
 
 std::unique_ptr<Tournament> rankedTournament(int pairs) {
     auto t = freshTournament();
-    t->results.size.pairs = pairs;
+    testing::editEvening(*t).results.size.pairs = pairs;
     for (int q = 0; q < pairs; ++q) {
         t->scores.standings[q] = {static_cast<float>(q + 1), 10.5f * q, 50.0f + q, 0};
         t->scores.orderByMP[q] = pairs - 1 - q;
-        t->pairNames[q] = std::string(" Coppia ") + std::to_string(q + 1) + std::string(31, ' ');
+        testing::editEvening(*t).names[q] = std::string(" Coppia ") + std::to_string(q + 1) + std::string(31, ' ');
     }
-    t->outFilesRead = true;
+    testing::editEvening(*t).outRead = true;
     return t;
 }
 
@@ -91,13 +91,13 @@ TEST(ResultsFile, ByteForByte) {
     ScratchFolder folder;
     auto t = freshTournament();
     RecordingDialogs ui;
-    t->results.size.pairs = 2;
+    testing::editEvening(*t).results.size.pairs = 2;
     t->scores.standings[0] = {12, 123.5f, 61.75f, 0};
     t->scores.standings[1] = {101, 7.5f, 100, 0};
     t->scores.orderByMP = {0, 1};
-    t->pairNames[0] = "ALFA - BETA" + std::string(29, ' ');
-    t->pairNames[1] = " Verdi - Neri Lunghissimo Cognome Davvero";
-    t->outFilesRead = true;
+    testing::editEvening(*t).names[0] = "ALFA - BETA" + std::string(29, ' ');
+    testing::editEvening(*t).names[1] = " Verdi - Neri Lunghissimo Cognome Davvero";
+    testing::editEvening(*t).outRead = true;
     const std::string path = (folder.path() / "risultati.txt").string();
     saveResults(*t, path, ui);
     const std::string expected =
@@ -112,8 +112,8 @@ TEST(ResultsFile, ByteForByte) {
     EXPECT_EQ(ui.messages, (std::vector<Message>{{"Apertura file", "ERRORE"}}));
 
     // Accented names are counted in characters: the numbers stay in their column.
-    t->pairNames[0] = " Niccolò Caffè - Pirò Müller" + std::string(12, ' ');
-    t->pairNames[1] = " Gianfranco Pellegrinò - Sù";
+    testing::editEvening(*t).names[0] = " Niccolò Caffè - Pirò Müller" + std::string(12, ' ');
+    testing::editEvening(*t).names[1] = " Gianfranco Pellegrinò - Sù";
     saveResults(*t, path, ui);
     const std::string accented = slurp(path);
     EXPECT_NE(accented.find("    1     12    Niccolò Caffè - Pirò Mül 123.50   61.75\r\n"), std::string::npos)
@@ -225,7 +225,7 @@ TEST(DrawRanking, HeaderOnceAndAPageBreakPastTheBottom) {
     const auto& first = canvas.texts[4];
     EXPECT_EQ(first.y, 85 * 5);
     EXPECT_EQ(first.text,
-              "            1      44 " + std::string(50 - t->pairNames[43].size(), ' ') + t->pairNames[43]);
+              "            1      44 " + std::string(50 - t->evening->names[43].size(), ' ') + t->evening->names[43]);
     EXPECT_EQ(canvas.texts[5].x, 1500);
     EXPECT_EQ(canvas.texts[5].text, "451.50     93.00");
     // Rows at lines 5 .. 46; the row after the one at y 3910 goes to a new page at line 2.
@@ -240,7 +240,7 @@ TEST(DrawRanking, HeaderOnceAndAPageBreakPastTheBottom) {
 
 TEST(DrawRanking, NumbersNeverPrintOverALongName) {
     auto t = rankedTournament(2);
-    t->pairNames[1] = " " + std::string(39, 'W');  // ranked first
+    testing::editEvening(*t).names[1] = " " + std::string(39, 'W');  // ranked first
     RecordingCanvas canvas;
     drawRanking(rankedPairs(*t, false), canvas);
     const int width = 55 * 3 / 5;  // one character of the rows' font
@@ -261,7 +261,7 @@ TEST(PrintReport, CopiesStartOnANewPage) {
     EXPECT_EQ(canvas.calls,
               (std::vector<std::string>{"begin Stampa di ZEMO Tavolario V20", "text", "text", "text", "text",
                                         "page", "text", "text", "text", "text", "end"}));
-    t->outFilesRead = false;
+    testing::editEvening(*t).outRead = false;
     canvas.calls.clear();
     EXPECT_FALSE(printResults(*t, ui, printer));
     EXPECT_EQ(ui.messages, (std::vector<Message>{{"Prima leggere i files *.OUT", "ATTENZIONE"}}));

@@ -119,7 +119,7 @@ TEST_F(ResultViews, TheContractViewPutsTheContractWithTheDeclarerAndVsWithTheOpp
     EXPECT_EQ(grid.at(1, 1).background, kNorthSouth);
     EXPECT_EQ(grid.at(1, 4).background, kEastWest);
     // A pair that did not play a board: an empty cell here, "   -" on white elsewhere.
-    t->results.boardResults[0][0].board = 0;
+    testing::editEvening(*t).results.boardResults[0][0].board = 0;
     const DetailGrid unplayed = detailView(*t, DetailView::Contract);
     EXPECT_EQ(unplayed.at(1, 1).text, "");
     EXPECT_EQ(unplayed.at(1, 4).text, "");
@@ -134,11 +134,11 @@ TEST_F(ResultViews, ThePointsViewShowsNoneOnWhite) {
 }
 
 TEST_F(ResultViews, ABoardNotPlayedShowsNoneAndAnEmptyContract) {
-    BoardResult& r = t->results.boardResults[0][0];  // board 1: pair 1 against 101
+    BoardResult& r = testing::editEvening(*t).results.boardResults[0][0];  // board 1: pair 1 against 101
     r.contract.clear();
     r.score = 0;
-    computeMatchpoints(*t);
-    computeVoti(*t);
+    computeMatchpoints(t->scores, t->evening->results, t->setup.neuberg);
+    computeVoti(t->scores, t->evening->results);
     for (const DetailView view :
          {DetailView::Percent, DetailView::Matchpoints, DetailView::Points, DetailView::Voti}) {
         const DetailGrid grid = detailView(*t, view);
@@ -248,7 +248,7 @@ TEST_F(ResultViews, ThePairButtonsStepThroughTheTablesByLineThenTable) {
 }
 
 TEST_F(ResultViews, ABoardWithoutResultsShowsItsNumberAndNothingElse) {
-    for (auto& table : t->results.boardResults) {
+    for (auto& table : testing::editEvening(*t).results.boardResults) {
         for (BoardResult& r : table) {
             if (r.board == 2) r.board = 0;
         }

@@ -32,20 +32,20 @@ struct Evening {
 
 void checkInvariants(Tournament& t, const ScratchFolder& folder) {
     const ScoreTables& s = t.scores;
-    for (int b = 0; b < t.results.size.boards; ++b) {
+    for (int b = 0; b < t.evening->results.size.boards; ++b) {
         double voti = 0;
         int marks = 0;
         for (int line = 0; line < 2; ++line) {
             double mp = 0;
             int n = 0;
-            for (int p = 0; p < t.results.size.pairs; ++p) {
+            for (int p = 0; p < t.evening->results.size.pairs; ++p) {
                 if (s.boardScore[b][p] == -1 || s.boardLine[b][p] != line) continue;
                 mp += s.boardMP[b][p];
                 ++n;
             }
             EXPECT_NEAR(mp, n * (n - 1), 1e-3) << "board " << b + 1 << " line " << line;
         }
-        for (int p = 0; p < t.results.size.pairs; ++p) {
+        for (int p = 0; p < t.evening->results.size.pairs; ++p) {
             if (s.boardVoti[b][p] == -1) continue;
             voti += s.boardVoti[b][p];
             ++marks;
@@ -66,8 +66,8 @@ void checkInvariants(Tournament& t, const ScratchFolder& folder) {
         ++lines;
         start = end + 2;
     }
-    EXPECT_EQ(lines, static_cast<size_t>(t.results.size.pairs));
-    EXPECT_EQ(listed.size(), static_cast<size_t>(t.results.size.pairs));
+    EXPECT_EQ(lines, static_cast<size_t>(t.evening->results.size.pairs));
+    EXPECT_EQ(listed.size(), static_cast<size_t>(t.evening->results.size.pairs));
 }
 
 TEST(Evening, GeneratePlayAndRankHoldWhateverTheSeed) {
@@ -90,8 +90,8 @@ TEST(Evening, GeneratePlayAndRankHoldWhateverTheSeed) {
             ui.messages.clear();
             ASSERT_TRUE(rankByMatchpoints(*t, ui));
             EXPECT_TRUE(ui.messages.empty()) << ui.messages[0].text;
-            EXPECT_TRUE(t->outFilesRead);
-            EXPECT_EQ(t->results.size.pairs, 2 * std::stoi(e.tables));
+            EXPECT_TRUE(t->evening->outRead);
+            EXPECT_EQ(t->evening->results.size.pairs, 2 * std::stoi(e.tables));
             checkInvariants(*t, folder);
             ASSERT_TRUE(rankByVoti(*t, ui));
         }

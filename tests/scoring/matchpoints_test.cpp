@@ -16,14 +16,15 @@ using testing::freshTournament;
 // A Howell-numbered tournament: table t seats NS pair t + 1 and EW pair tables + t + 1.
 struct Boards {
     std::unique_ptr<Tournament> t = freshTournament();
+    Evening& e = testing::editEvening(*t);  // built here, board by board
     int tables;
     Boards(int tables, int boards) : tables(tables) {
-        t->results.size = {tables, 2 * tables, 1, boards, boards, boards};
+        e.results.size = {tables, 2 * tables, 1, boards, boards, boards};
         t->setup.neuberg = false;
     }
     // Puts the score of a board played at a table (contract "4♠"; "" for assigned or not played).
     void play(int table, int board, int score, const std::string& contract = "4♠") {
-        BoardResult& r = t->results.boardResults[table][board - 1];
+        BoardResult& r = e.results.boardResults[table][board - 1];
         r = BoardResult{};
         r.board = static_cast<int16_t>(board);
         r.nsPair = static_cast<int16_t>(table + 1);
@@ -33,8 +34,8 @@ struct Boards {
     }
     void score(bool neuberg) {
         t->setup.neuberg = neuberg;
-        computeMatchpoints(*t);
-        computeVoti(*t);
+        computeMatchpoints(t->scores, t->evening->results, t->setup.neuberg);
+        computeVoti(t->scores, t->evening->results);
     }
     float mp(int board, int pair) const { return t->scores.boardMP[board - 1][pair]; }
     float percent(int board, int pair) const { return t->scores.boardPercent[board - 1][pair]; }
@@ -165,7 +166,7 @@ TEST(Rankings, RowsShowBothRankingsAsTheWindowDoes) {
     Boards b(2, 1);
     b.play(0, 1, 420);
     b.play(1, 1, 170);
-    b.t->pairNames[0] = " Rossi - Bianchi";
+    b.e.names[0] = " Rossi - Bianchi";
     b.score(false);
     const auto mp = rankingRows(rankedPairs(*b.t, false), false);
     ASSERT_EQ(mp.size(), 5u);

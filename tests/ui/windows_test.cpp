@@ -332,9 +332,9 @@ TEST_F(Windows, TheGridStoresTypedPointsAndPointsAtARefusedRow) {
     EXPECT_EQ(model.data(model.index(0, kGridContract), Qt::DisplayRole).toString(), "");
     boxes.messages.clear();
     gridEntry.ButSalvaClick();
-    EXPECT_EQ(t->results.boardResults[0][0].contract, "Tutti Pass");
+    EXPECT_EQ(t->evening->results.boardResults[0][0].contract, "Tutti Pass");
     EXPECT_FALSE(model.changed());
-    EXPECT_TRUE(t->outFilesRead);  // "Classifica per MP" read the files again
+    EXPECT_TRUE(t->evening->outRead);  // "Classifica per MP" read the files again
     ASSERT_TRUE(model.setData(model.index(1, 4), "x", Qt::EditRole));
     boxes.messages.clear();
     gridEntry.ButSalvaClick();
@@ -384,7 +384,7 @@ TEST_F(Windows, TheGridKeepsWhatIsStillInItsEditorAndStaysOpenWhenItsSaveIsRefus
     boxes.questions.clear();
     EXPECT_TRUE(gridEntry.close());
     EXPECT_EQ(boxes.questions, (std::vector<Message>{{"Vuoi salvare?", "NOTA"}}));
-    EXPECT_EQ(t->results.boardResults[0][0].contract, "Tutti Pass");
+    EXPECT_EQ(t->evening->results.boardResults[0][0].contract, "Tutti Pass");
     EXPECT_NE(testing::slurp(folder.path() / "OUT_T1.txt").find("Tutti Pass"), std::string::npos);
 
     // "Sì" with a bad row: the window stays open on it, and so does the folder.
@@ -454,7 +454,7 @@ TEST_F(Windows, TheCardsWalkTheResultsAndStoreThePoints) {
     points->setText("450");
     boxes.answer = true;           // points against the contract: "Sì"
     emit points->returnPressed();  // Enter stores the card and shows the next
-    EXPECT_EQ(t->results.boardResults[0][0].score, 450);
+    EXPECT_EQ(t->evening->results.boardResults[0][0].score, 450);
     const GridEntryModel& grid = gridEntry.model();
     EXPECT_EQ(grid.data(grid.index(0, 4), Qt::DisplayRole).toString(), "450");
     EXPECT_EQ(cardEntry.findChild<QLineEdit*>("EditNS")->text(), "3");
