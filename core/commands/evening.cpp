@@ -227,7 +227,7 @@ std::vector<std::string> namesOf(const FileStamps& stamps) {
 }  // namespace
 
 FolderLoad loadEvening(Tournament& t, Dialogs& ui, bool withNames) {
-    if (!settleTyping(t, ui)) return {};
+    if (!settleTyping(t, ui)) return {false, false, true};
     for (int attempt = 1;; ++attempt) {
         HeldMessages held;
         FolderFiles folder(t.setup.tournamentFolder, &held);
@@ -247,12 +247,12 @@ FolderLoad loadEvening(Tournament& t, Dialogs& ui, bool withNames) {
             ui.message("Il file " + changed +
                            " cambiava durante la lettura: la cartella non è stata letta. Riprovare fra poco.",
                        "ATTENZIONE");
-            return {};
+            return {false, false, true};
         }
         held.showTo(ui);
         if (!evening) return {};
-        if (!replaceEvening(t, std::make_shared<const Evening>(std::move(*evening)))) return {};
-        return {true, outRead};
+        if (!replaceEvening(t, std::make_shared<const Evening>(std::move(*evening)))) return {false, false, true};
+        return {true, outRead, false};
     }
 }
 

@@ -72,6 +72,7 @@ void forgetEvening(Tournament& t);
 struct FolderLoad {
     bool inRead = false;
     bool outRead = false;
+    bool heldBack = false;  // nothing read: the typing stays, or the folder kept changing (said already)
 };
 
 // Reads the IN files, then the OUT files of the file mode and (withNames)

@@ -454,6 +454,7 @@ GridSaveResult saveGrid(Tournament& t, Dialogs& ui) {
 }
 
 bool reloadGridFromTables(Tournament& t, Dialogs& ui) {
+    if (!settleTyping(t, ui)) return false;
     if (loadOutFilesByTable(t, ui)) return true;
     ui.message("FILES OUT NON COMPLETI", "ATTENZIONE");
     return false;
@@ -463,8 +464,10 @@ bool openCardEntry(Tournament& t, Dialogs& ui) {
     // The IN files, then the OUT files of the file mode: the files of the
     // other mode are not there, and the first "Prossima" would write every
     // result back as not played. Without them there is nothing to walk.
+    if (!settleTyping(t, ui)) return false;
     claimFolder(t, ui);
     const FolderLoad load = loadEvening(t, ui, false);
+    if (load.heldBack) return false;
     if (!load.inRead) {
         ui.message("FILES IN del Torneo NON TROVATI", "ERRORE");
         return false;

@@ -28,10 +28,11 @@ void scoreLoadedResults(Tournament& t) {
 // after the warning of an interrupted save; puts the reading in place when
 // the IN files were read, and scores it when the OUT files were read too.
 FolderLoad readAndScore(Tournament& t, Dialogs& ui) {
+    if (!settleTyping(t, ui)) return {false, false, true};
     claimFolder(t, ui);
     warnIfSaveInterrupted(t.setup.tournamentFolder, ui);
     const FolderLoad load = loadEvening(t, ui);
-    if (!load.inRead) ui.message("FILES IN del Torneo NON TROVATI", "ERRORE");
+    if (!load.inRead && !load.heldBack) ui.message("FILES IN del Torneo NON TROVATI", "ERRORE");
     if (load.outRead) scoreLoadedResults(t);
     return load;
 }
@@ -45,6 +46,7 @@ bool showRanking(Tournament& t, bool byVoti) {
 }  // namespace
 
 bool readScores(Tournament& t, Dialogs& ui) {
+    if (!settleTyping(t, ui)) return false;
     claimFolder(t, ui);
     warnIfSaveInterrupted(t.setup.tournamentFolder, ui);
     return guarded(ui, false, [&] {

@@ -3,7 +3,13 @@
 // look but not save; a save never undoes what another program wrote.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/commands/entry_commands.h"
+#include "core/commands/evening.h"
+#include "core/commands/hands_commands.h"
+#include "core/commands/live_commands.h"
+#include "core/commands/manual_entry.h"
 #include "core/commands/folder_lock.h"
 #include "core/commands/result_commands.h"
 #include "core/commands/setup_commands.h"
@@ -361,5 +367,110 @@ TEST(OneEvening, CentreCardsNeedAMovement) {
     EXPECT_FALSE(std::filesystem::exists(out.path() / "CentriTavolo.txt"));
 }
 
+
+// Every command that reads the folder again, as the menus and the command
+// line call them.
+struct Reading {
+    const char* name;
+    std::function<bool(Tournament&, Dialogs&)> run;
+};
+
+std::vector<Reading> readingCommands() {
+    return {
+        {"Classifica per MP", [](Tournament& t, Dialogs& ui) { return rankByMatchpoints(t, ui); }},
+        {"Classifica per Voti", [](Tournament& t, Dialogs& ui) { return rankByVoti(t, ui); }},
+        {"Classifica provvisoria", [](Tournament& t, Dialogs& ui) { return rankProvisionally(t, ui); }},
+        {"Legge i files degli scores", [](Tournament& t, Dialogs& ui) { return readScores(t, ui); }},
+        {"Immissione da Griglia", [](Tournament& t, Dialogs& ui) { return openManualEntry(t, ui); }},
+        {"Immissione da Scheda", [](Tournament& t, Dialogs& ui) { return startCardEntry(t, ui); }},
+        {"Leggi della griglia", [](Tournament& t, Dialogs& ui) { return reloadGridEntry(t, ui); }},
+        {"Smazzate", [](Tournament& t, Dialogs& ui) { return openHands(t, ui); }},
+    };
+}
+
+TEST(OneEvening, ACorrectionTypedInTheGridSurvivesEveryReadingCommand) {
+    ScratchFolder a;
+    playedEvening(a);
+    for (const Reading& command : readingCommands()) {
+        SCOPED_TRACE(command.name);
+        auto t = freshTournament();
+        RecordingDialogs ui;
+        setTournamentFolder(*t, a.text());
+        ASSERT_TRUE(openManualEntry(*t, ui));
+        const size_t row = 1;
+        ASSERT_TRUE(typeGridCell(*t, row, kGridContract, "4SA"));
+        ASSERT_TRUE(typeGridCell(*t, row, kGridTricks, "0"));
+        ASSERT_TRUE(typeGridCell(*t, row, kGridDeclarer, "N"));
+        const GridRow typed = t->edit.gridRows[row];
+        const EveningPtr before = t->evening;
+
+        // "Annulla", or a script that cannot be asked: nothing is read, and
+        // the typing is still there to be saved.
+        ui.messages.clear();
+        ui.questions.clear();
+        EXPECT_FALSE(command.run(*t, ui));
+        EXPECT_TRUE(ui.messages.empty());
+        ASSERT_EQ(ui.questions.size(), 1u);
+        EXPECT_NE(ui.questions[0].text.find("1 riga della griglia"), std::string::npos) << ui.questions[0].text;
+        EXPECT_EQ(t->evening, before);
+        EXPECT_EQ(t->edit.gridRows[row], typed);
+        struct Script : Dialogs {  // nobody to answer: refused with a message
+            void message(const std::string& text, const std::string&) override { said.push_back(text); }
+            bool ask(const std::string&, const std::string&) override { return false; }
+            void progress(int) override {}
+            std::vector<std::string> said;
+        } script;
+        EXPECT_FALSE(command.run(*t, script));
+        ASSERT_EQ(script.said.size(), 1u);
+        EXPECT_NE(script.said[0].find("Nulla è stato letto"), std::string::npos) << script.said[0];
+        EXPECT_EQ(t->edit.gridRows[row], typed);
+
+        // "Salva": the correction is saved first, then the command reads it.
+        ui.saveChoice = SaveChoice::Save;
+        ui.answer = true;  // the score that follows the contract needs no confirming
+        command.run(*t, ui);
+        auto back = freshTournament();
+        setTournamentFolder(*back, a.text());
+        ASSERT_TRUE(openManualEntry(*back, ui));
+        EXPECT_EQ(back->edit.gridRows[row][kGridContract], "4NT");
+        EXPECT_EQ(back->edit.gridRows[row][kGridDeclarer], "N");
+        playedEvening(a);  // the next command starts from the evening as played
+    }
+}
+
+TEST(OneEvening, NonSalvareDropsTheTypingAndTheReadingGoesOn) {
+    ScratchFolder a;
+    playedEvening(a);
+    auto t = freshTournament();
+    RecordingDialogs ui;
+    setTournamentFolder(*t, a.text());
+    ASSERT_TRUE(openManualEntry(*t, ui));
+    const std::string before = slurp(a.path() / "OUT_1.txt");
+    typeScore(*t, 1, "2000");
+    ui.saveChoice = SaveChoice::Discard;
+    ASSERT_TRUE(rankByMatchpoints(*t, ui));
+    EXPECT_EQ(t->edit.gridRows, t->edit.gridRowsListed);
+    EXPECT_FALSE(t->rankingRows.empty());
+    EXPECT_EQ(slurp(a.path() / "OUT_1.txt"), before);
+}
+
+TEST(OneEvening, AReadingNeverRewritesTheSetupNorDropsTheHands) {
+    ScratchFolder a;
+    playedEvening(a);
+    auto t = freshTournament();
+    RecordingDialogs ui(true);
+    setTournamentFolder(*t, a.text());
+    testing::setUp(*t, "Mitchell", "7", "3");
+    const SetupFields setup = t->setup;
+    ASSERT_TRUE(rankByMatchpoints(*t, ui));
+    EXPECT_EQ(t->setup.tables, setup.tables);
+    EXPECT_EQ(t->setup.movementKind, setup.movementKind);
+    EXPECT_EQ(t->setup.rounds, setup.rounds);
+    // The hands read with the evening stay when the scores are read again.
+    t->evening = changedEvening(*t, [](Evening& e) { e.hands.deals[1] = Deal{}; });
+    ASSERT_TRUE(readScores(*t, ui));
+    EXPECT_EQ(t->evening->hands.deals.count(1), 1u);
+    EXPECT_EQ(t->setup.tables, setup.tables);
+}
 }  // namespace
 }  // namespace tavolario
