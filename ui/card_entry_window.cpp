@@ -126,6 +126,7 @@ void TFormScheda::takeFields() {
 }
 
 bool TFormScheda::ButInizioClick() {
+    commitTyping();
     if (!startCardEntry(t_, ui_)) return false;
     showCard();
     return true;
@@ -141,22 +142,41 @@ bool TFormScheda::ButProssimaClick() {
 
 bool TFormScheda::ButVaiClick() {
     // What was typed on the card on screen is asked about first, as on closing.
-    if (typed() && ui_.ask("Vuoi salvare?", "NOTA") && !ButProssimaClick()) return false;
+    if (typed()) {
+        if (ui_.ask("Vuoi salvare?", "NOTA")) {
+            if (!ButProssimaClick()) return false;
+        } else {
+            t_.edit.card = t_.edit.cardShown;
+        }
+    }
     if (!jumpToCard(t_, typedText(EditVaiBoard->text()), typedText(EditVaiTavolo->text()), ui_)) return false;
     showCard();
     return true;
 }
 
-bool TFormScheda::typed() const {
-    const CardFields& card = t_.edit.card;
-    return typedText(EditBoard->text()) != card.board || typedText(EditNS->text()) != card.nsPair ||
-           typedText(EditPunti->text()) != card.points || CheckPass->isChecked() != card.allPass;
+bool TFormScheda::typed() {
+    if (isVisible()) takeFields();
+    return typingOf(t_.edit).card;
+}
+
+void TFormScheda::commitTyping() {
+    if (isVisible()) takeFields();
+}
+
+void TFormScheda::followEvening() {
+    if (isVisible()) showCard();
 }
 
 void TFormScheda::closeEvent(QCloseEvent* event) {
-    if (isVisible() && typed() && ui_.ask("Vuoi salvare?", "NOTA") && !ButProssimaClick()) {
-        event->ignore();
-        return;
+    if (isVisible() && typed()) {
+        if (ui_.ask("Vuoi salvare?", "NOTA")) {
+            if (!ButProssimaClick()) {
+                event->ignore();
+                return;
+            }
+        } else {
+            t_.edit.card = t_.edit.cardShown;  // "No": the card as the walk showed it
+        }
     }
     QWidget::closeEvent(event);
 }

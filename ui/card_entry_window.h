@@ -27,6 +27,11 @@ class TFormScheda : public QWidget {
     bool ButVaiClick();
     // Shows the card the core left.
     void showCard();
+    // Puts what is typed on the card on screen into the edit session, for
+    // a command that is about to ask about the typing.
+    void commitTyping();
+    // After the evening was read again: the card as the walk now shows it.
+    void followEvening();
 
   protected:
     // Closing (the close box, Esc) with points typed and not stored asks first.
@@ -36,7 +41,7 @@ class TFormScheda : public QWidget {
     // The typed fields go to the core's card before a command reads them.
     void takeFields();
     // Returns true when the fields differ from the card as it was shown.
-    bool typed() const;
+    bool typed();
 
     Tournament& t_;
     Dialogs& ui_;

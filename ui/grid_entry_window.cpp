@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/commands/entry_commands.h"
+#include "core/commands/evening.h"
 #include "core/commands/manual_entry.h"
 #include "ui/shown_text.h"
 #include "ui/table_editing.h"
@@ -27,7 +28,6 @@ const int kColumnWidths[kGridColumns] = {45, 32, 32, 32, 58, 62, 62, 34, 34, 50}
 void GridEntryModel::refresh() {
     beginResetModel();
     endResetModel();
-    changed_ = false;
 }
 
 int GridEntryModel::rowCount(const QModelIndex& parent) const {
@@ -89,7 +89,6 @@ bool GridEntryModel::setData(const QModelIndex& index, const QVariant& value, in
     const std::string typed = typedText(value.toString());
     if (t_.edit.gridRows[row][column] == typed) return false;
     if (!typeGridCell(t_, row, column, typed)) return false;
-    changed_ = true;
     // The row follows what was typed: the points from the contract, or the
     // contract cleared by a pass or an assigned score.
     emit dataChanged(this->index(index.row(), 0), this->index(index.row(), kGridColumns - 1));
@@ -201,11 +200,16 @@ bool TImmissione::ButSalvaClick() {
 void TImmissione::closeEvent(QCloseEvent* event) {
     commitOpenEditor(StringGrid1);
     // A save that was refused keeps the window open, the refused row selected.
-    if (model_.changed() && ui_.ask("Vuoi salvare?", "NOTA") && !ButSalvaClick()) {
-        event->ignore();
-        return;
+    if (model_.changed()) {
+        if (ui_.ask("Vuoi salvare?", "NOTA")) {
+            if (!ButSalvaClick()) {
+                event->ignore();
+                return;
+            }
+        } else {
+            discardGridTyping(t_);  // "No": the rows go back to the evening as read
+        }
     }
-    model_.markSaved();
     QWidget::closeEvent(event);
 }
 

@@ -11,6 +11,8 @@
 #include "core/records/tournament.h"
 #include "core/state/dialogs.h"
 
+#include "ui/table_editing.h"
+
 namespace tavolario::ui {
 
 // The grid rows over the core's listing, its heading row as the header: the
@@ -29,12 +31,10 @@ class GridEntryModel : public QAbstractTableModel {
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     // True while rows have been typed and not saved.
-    bool changed() const { return changed_; }
-    void markSaved() { changed_ = false; }
+    bool changed() const { return typingOf(t_.edit).gridRows > 0; }
 
   private:
     Tournament& t_;
-    bool changed_ = false;
 };
 
 class TImmissione : public QWidget {
@@ -44,8 +44,12 @@ class TImmissione : public QWidget {
     TImmissione(Tournament& t, Dialogs& ui, std::function<void()> afterSave, QWidget* parent = nullptr);
     // Shows the rows the core listed.
     void showRows();
-    // After a card was stored: the rows again, when the grid is shown.
+    // After a card was stored or the evening read again: the rows again,
+    // when the grid is shown.
     void followStore();
+    // Puts a cell still open in its editor into the rows, for a command
+    // that is about to ask about the typing.
+    void commitTyping() { commitOpenEditor(StringGrid1); }
     GridEntryModel& model() { return model_; }
     QTableView* grid() const { return StringGrid1; }
     void ButLeggiClick();

@@ -393,8 +393,20 @@ void TTavolario::ScriviIN1Click() {
     if (saveTournamentFiles(t_, ui_)) StatoSerata1Click();
 }
 
+void TTavolario::takeTyping() {
+    if (windows_.gridEntry != nullptr) windows_.gridEntry->commitTyping();
+    if (windows_.cardEntry != nullptr) windows_.cardEntry->commitTyping();
+}
+
+void TTavolario::followEvening() {
+    if (windows_.gridEntry != nullptr) windows_.gridEntry->followStore();
+    if (windows_.cardEntry != nullptr) windows_.cardEntry->followEvening();
+}
+
 void TTavolario::LeggiOUT1Click() {
+    takeTyping();
     readScores(t_, ui_);
+    followEvening();
 }
 
 void TTavolario::SalvaRisultati1Click() {
@@ -430,8 +442,10 @@ void TTavolario::Exit1Click() {
 }
 
 void TTavolario::Mostra1Click() {
+    takeTyping();
     if (rankByMatchpoints(t_, ui_) && windows_.ranking != nullptr)
         windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading);
+    followEvening();
     showSetup();
 }
 
@@ -444,20 +458,25 @@ void TTavolario::MostraLicite1Click() {
 }
 
 void TTavolario::RisperVoti1Click() {
-    if (rankByVoti(t_, ui_) && windows_.ranking != nullptr)
+    takeTyping();
+    const bool ranked = rankByVoti(t_, ui_);
+    followEvening();
+    if (ranked && windows_.ranking != nullptr)
         windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading);
     showSetup();
 }
 
 void TTavolario::Immissionemanuale1Click() {
     // The grid opens only on what its reading gave: never on another folder's rows.
+    takeTyping();
     const bool read = openManualEntry(t_, ui_);
+    if (windows_.cardEntry != nullptr) windows_.cardEntry->followEvening();
     showSetup();
     if (windows_.gridEntry == nullptr) return;
     if (read) {
         windows_.gridEntry->showRows();
-    } else {
-        windows_.gridEntry->hide();
+    } else if (typingOf(t_.edit).gridRows == 0) {
+        windows_.gridEntry->hide();  // never a grid of what was not read; typing kept stays on screen
     }
 }
 
@@ -515,7 +534,9 @@ void TTavolario::GeneraTorneo1Click() {
 
 void TTavolario::ImportaSmazzate1Click() {
     if (search_ != nullptr || analysis_ != nullptr) return;
+    takeTyping();
     openHands(t_, ui_);
+    followEvening();
     if (!importHands(t_, dialogs_.chooseFileToOpen(), ui_)) return;
     const std::vector<Deal> deals = dealsToAnalyse(t_);
     if (deals.empty()) {
@@ -523,7 +544,8 @@ void TTavolario::ImportaSmazzate1Click() {
         return;
     }
     if (!analysis::DdsSolver::available()) {
-        statusBar()->showMessage(QString("%1 smazzate importate, senza analisi").arg(t_.evening->hands.deals.size()));
+        statusBar()->showMessage(
+            QString("%1 smazzate importate, senza analisi").arg(t_.evening->hands.deals.size()));
         return;
     }
     // The analysis runs on a worker thread; the bar follows it.
@@ -542,7 +564,11 @@ void TTavolario::ImportaSmazzate1Click() {
 }
 
 void TTavolario::StampaSmazzate1Click() {
-    if (t_.evening->hands.deals.empty()) openHands(t_, ui_);
+    if (t_.evening->hands.deals.empty()) {
+        takeTyping();
+        openHands(t_, ui_);
+        followEvening();
+    }
     printHands(t_, ui_, dialogs_);
 }
 
@@ -599,7 +625,10 @@ void TTavolario::StatoSerata1Click() {
 }
 
 void TTavolario::ClassificaProvvisoria1Click() {
-    if (rankProvisionally(t_, ui_) && windows_.ranking != nullptr)
+    takeTyping();
+    const bool ranked = rankProvisionally(t_, ui_);
+    followEvening();
+    if (ranked && windows_.ranking != nullptr)
         windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading);
     showSetup();
 }

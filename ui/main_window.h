@@ -71,6 +71,11 @@ class TTavolario : public QMainWindow {
     // Waits, letting the window's events through, until the running search
     // has ended and its movement is in place (for the tests and the screenshots).
     void waitForSearch();
+    // Before a command that reads the folder: what the grid and the card
+    // hold on screen goes into the edit session, which the core asks about.
+    void takeTyping();
+    // After it: the grid and the card show the evening now in place.
+    void followEvening();
     // The folder chooser's click: the folder becomes the tournament folder.
     void folderChosen(const std::string& folder, const std::string& listFolder);
 

@@ -35,6 +35,24 @@ bool MessageBoxes::ask(const std::string& text, const std::string& caption) {
     return box.exec() == QMessageBox::Yes;
 }
 
+SaveChoice MessageBoxes::askToSave(const std::string& text, const std::string& caption) {
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(caption), QString::fromUtf8(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
+    box.setDefaultButton(QMessageBox::Save);
+    box.button(QMessageBox::Save)->setText("Salva");
+    box.button(QMessageBox::Discard)->setText("Non salvare");
+    box.button(QMessageBox::Cancel)->setText("Annulla");
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Save:
+            return SaveChoice::Save;
+        case QMessageBox::Discard:
+            return SaveChoice::Discard;
+        default:
+            return SaveChoice::Cancel;
+    }
+}
+
 void MessageBoxes::progress(int position) {
     if (bar_ != nullptr) bar_->setValue(position);
 }

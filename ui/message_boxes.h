@@ -16,6 +16,7 @@ class MessageBoxes : public Dialogs {
     explicit MessageBoxes(QWidget* parent = nullptr) : parent_(parent) {}
     void message(const std::string& text, const std::string& caption) override;
     bool ask(const std::string& text, const std::string& caption) override;
+    SaveChoice askToSave(const std::string& text, const std::string& caption) override;
     void progress(int position) override;
 
     // The window the boxes belong to, and the bar that shows the progress.

@@ -85,6 +85,10 @@ std::string typingText(const Tournament& t) {
     return what;
 }
 
+void discardGridTyping(Tournament& t) {
+    t.edit.gridRows = t.edit.gridRowsListed;
+}
+
 void discardTyping(Tournament& t) {
     t.edit.gridRows = t.edit.gridRowsListed;
     t.edit.card = t.edit.cardShown;
@@ -93,8 +97,8 @@ void discardTyping(Tournament& t) {
 bool settleTyping(Tournament& t, Dialogs& ui) {
     const std::string what = typingText(t);
     if (what.empty()) return true;
-    switch (ui.askToSave("Ci sono risultati digitati e non salvati (" + what + "). Salvarli prima di continuare?",
-                         "NOTA")) {
+    switch (ui.askToSave(
+        "Ci sono risultati digitati e non salvati (" + what + "). Salvarli prima di continuare?", "NOTA")) {
         case SaveChoice::Save: {
             const Typing typing = typingOf(t.edit);
             if (typing.gridRows > 0) {
@@ -116,8 +120,9 @@ bool settleTyping(Tournament& t, Dialogs& ui) {
 namespace {
 
 bool sameSizes(const LoadedResults& a, const LoadedResults& b) {
-    return a.kind == b.kind && a.size.tables == b.size.tables && a.size.boardsPerTable == b.size.boardsPerTable &&
-           a.size.boards == b.size.boards && a.size.pairs == b.size.pairs;
+    return a.kind == b.kind && a.size.tables == b.size.tables &&
+           a.size.boardsPerTable == b.size.boardsPerTable && a.size.boards == b.size.boards &&
+           a.size.pairs == b.size.pairs;
 }
 
 }  // namespace
@@ -137,7 +142,8 @@ void putInPlace(Tournament& t, EveningPtr next, bool listPoints, bool refreshCar
     t.edit.gridRowsListed = t.edit.gridRows;
     const CardCursorRecord& c = t.edit.cursor;
     const bool onRecord = c.table >= 0 && c.table < loadedTables(e.results) && c.line >= 0 &&
-                          c.line < loadedLines(e.results) && e.results.boardResults[c.table][c.line].board != 0;
+                          c.line < loadedLines(e.results) &&
+                          e.results.boardResults[c.table][c.line].board != 0;
     if (!refreshCard) {
         // The card that was just saved moves on by itself.
     } else if (sameMovement && onRecord && !t.edit.cardShown.board.empty()) {
@@ -251,7 +257,8 @@ FolderLoad loadEvening(Tournament& t, Dialogs& ui, bool withNames) {
         }
         held.showTo(ui);
         if (!evening) return {};
-        if (!replaceEvening(t, std::make_shared<const Evening>(std::move(*evening)))) return {false, false, true};
+        if (!replaceEvening(t, std::make_shared<const Evening>(std::move(*evening))))
+            return {false, false, true};
         return {true, outRead, false};
     }
 }
@@ -273,7 +280,8 @@ LiveRead readLive(const std::string& tournamentFolder, bool perTable) {
             evening->stamps = folder.stamps();
             evening->folder = tournamentFolder;
             // A file replaced while it was read is read again next time.
-            const std::string changed = changedSinceRead(tournamentFolder, folder.stamps(), namesOf(folder.stamps()));
+            const std::string changed =
+                changedSinceRead(tournamentFolder, folder.stamps(), namesOf(folder.stamps()));
             if (changed.empty()) {
                 live.evening = std::make_shared<const Evening>(std::move(*evening));
             } else {
@@ -358,7 +366,8 @@ bool unchangedSinceRead(const Tournament& t, const std::vector<std::string>& nam
     return false;
 }
 
-EveningPtr eveningAfterSave(const Tournament& t, LoadedResults results, const std::vector<std::string>& written) {
+EveningPtr eveningAfterSave(const Tournament& t, LoadedResults results,
+                            const std::vector<std::string>& written) {
     Evening next = *t.evening;
     next.results = std::move(results);
     next.outRead = false;  // saved, not yet ranked again

@@ -50,6 +50,8 @@ bool settleTyping(Tournament& t, Dialogs& ui);
 
 // Drops what the grid and the card hold typed: they show the evening again.
 void discardTyping(Tournament& t);
+// Drops what the grid holds typed.
+void discardGridTyping(Tournament& t);
 
 // Puts the next evening in place, whole: the scores and the ranking derived
 // from the old one go, the grid lists the new one, and the card walk stays
@@ -116,7 +118,8 @@ bool unchangedSinceRead(const Tournament& t, const std::vector<std::string>& nam
 
 // The evening after a save of the program's own: the results given, not yet
 // ranked, with the new stamps of the files written.
-EveningPtr eveningAfterSave(const Tournament& t, LoadedResults results, const std::vector<std::string>& written);
+EveningPtr eveningAfterSave(const Tournament& t, LoadedResults results,
+                            const std::vector<std::string>& written);
 
 // The evening in place with one change made by change(Evening&): the next
 // value, the one in place untouched. For what changes no result (names,

@@ -17,7 +17,7 @@ struct EditSession {
     CardFields card;
     CardFields cardShown;  // the card as the walk showed it
     CardCursorRecord cursor;
-    std::vector<PairEditorRow> pairEditorRows;  // row 0 is the header
+    std::vector<PairEditorRow> pairEditorRows;   // row 0 is the header
     std::vector<PairEditorRow> pairEditorSaved;  // the rows as last read or saved
 };
 

@@ -32,13 +32,13 @@ struct FileStamp {
 using FileStamps = std::map<std::string, FileStamp>;
 
 struct Evening {
-    std::string folder;    // where it was read, with its trailing separator
+    std::string folder;  // where it was read, with its trailing separator
     LoadedResults results;
     bool inRead = false;   // the movement comes from the folder's IN files
     bool outRead = false;  // the OUT files of the file mode were read
     PairNames names{};
-    HandRecords hands;     // the deals of "Smazzate.pbn" and their analysis, when the folder has them
-    FileStamps stamps;     // the folder's files as this reading found them
+    HandRecords hands;  // the deals of "Smazzate.pbn" and their analysis, when the folder has them
+    FileStamps stamps;  // the folder's files as this reading found them
 };
 
 using EveningPtr = std::shared_ptr<const Evening>;

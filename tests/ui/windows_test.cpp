@@ -44,8 +44,13 @@ class RecordedBoxes : public MessageBoxes {
         shownAtQuestion = watched != nullptr && watched->isVisible();
         return answer;
     }
+    SaveChoice askToSave(const std::string& text, const std::string& caption) override {
+        questions.push_back({text, caption});
+        return saveChoice;
+    }
     std::vector<Message> messages, questions;
     bool answer = false;
+    SaveChoice saveChoice = SaveChoice::Cancel;
     QWidget* watched = nullptr;  // a window whose visibility each question records
     bool shownAtQuestion = false;
 };
@@ -402,6 +407,39 @@ TEST_F(Windows, TheGridKeepsWhatIsStillInItsEditorAndStaysOpenWhenItsSaveIsRefus
     EXPECT_EQ(field->text().toStdString(), folder.text());
     boxes.answer = false;
     EXPECT_TRUE(gridEntry.close());
+}
+
+TEST_F(Windows, TypingInTheGridSurvivesEveryReadingAndIsSavedOnSalva) {
+    ScratchFolder folder;
+    openPlayedEvening(folder);
+    run("Immissionemanuale1");
+    ASSERT_TRUE(gridEntry.isVisible());
+    GridEntryModel& model = gridEntry.model();
+    ASSERT_TRUE(model.setData(model.index(0, kGridContract), "4SA", Qt::EditRole));
+    ASSERT_TRUE(model.setData(model.index(0, kGridTricks), "0", Qt::EditRole));
+    ASSERT_TRUE(model.setData(model.index(0, kGridDeclarer), "N", Qt::EditRole));
+    const QString points = model.data(model.index(0, kGridNsPoints), Qt::DisplayRole).toString();
+    // "Annulla" to every command that reads the folder: the rows stay typed.
+    for (const char* item :
+         {"ClassificaProvvisoria1", "Mostra1", "RisperVoti1", "LeggiOUT1", "Immissionemanuale1"}) {
+        SCOPED_TRACE(item);
+        boxes.questions.clear();
+        boxes.saveChoice = SaveChoice::Cancel;
+        run(item);
+        ASSERT_EQ(boxes.questions.size(), 1u);
+        EXPECT_NE(boxes.questions[0].text.find("1 riga della griglia"), std::string::npos);
+        EXPECT_TRUE(gridEntry.isVisible());
+        EXPECT_TRUE(model.changed());
+        EXPECT_EQ(model.data(model.index(0, kGridContract), Qt::DisplayRole).toString(), "4SA");
+    }
+    // "Salva": the correction is written, then the provisional ranking reads it.
+    boxes.saveChoice = SaveChoice::Save;
+    boxes.answer = true;
+    run("ClassificaProvvisoria1");
+    EXPECT_FALSE(model.changed());
+    EXPECT_EQ(t->evening->results.boardResults[0][0].contract, "4NT");
+    EXPECT_EQ(model.data(model.index(0, kGridNsPoints), Qt::DisplayRole).toString(), points);
+    EXPECT_NE(testing::slurp(folder.path() / "Correzioni.txt").find("4NT"), std::string::npos);
 }
 
 TEST_F(Windows, EveryWindowHoldingTypingAsksBeforeItGoesAndExitAsksForAllOfThem) {
