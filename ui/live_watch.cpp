@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include "core/commands/evening.h"
+#include "core/state/conversion.h"
+
 namespace tavolario::ui {
 
 LiveWatch::LiveWatch(Tournament& t, QObject* parent) : QObject(parent), t_(t) {
@@ -13,7 +16,7 @@ LiveWatch::LiveWatch(Tournament& t, QObject* parent) : QObject(parent), t_(t) {
     poll_.setInterval(3000);
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { changed(); });
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this] { changed(); });
-    connect(&still_, &QTimer::timeout, this, [this] { readNow(); });
+    connect(&still_, &QTimer::timeout, this, [this] { readInBackground(); });
     connect(&poll_, &QTimer::timeout, this, [this] { look(); });
 }
 
@@ -59,8 +62,46 @@ void LiveWatch::look() {
         seen_ = now;
         waitForStill();
     } else if (now != read_ && !still_.isActive()) {
-        readNow();  // what a reading left pending is tried again
+        readInBackground();  // what a reading left pending is tried again
     }
+}
+
+LiveWatch::~LiveWatch() {
+    if (worker_ != nullptr) worker_->wait();
+}
+
+void LiveWatch::readInBackground() {
+    if (worker_ != nullptr) {
+        readAgain_ = true;
+        return;
+    }
+    unread_.invalidate();
+    const std::string folder = t_.setup.tournamentFolder;
+    const bool perTable = t_.setup.perTable;
+    const std::string signature = folderSignature(t_);
+    // The worker sees nothing of the program's state: the folder's name and
+    // the file mode go in, one reading comes out.
+    worker_ = QThread::create([this, folder, perTable] {
+        try {
+            workerRead_ = readLive(folder, perTable);
+        } catch (const ConversionError& error) {
+            workerRead_ = LiveRead{nullptr, error.what()};  // a number cut in half: read again later
+        }
+    });
+    connect(worker_, &QThread::finished, this, [this, folder, signature] {
+        worker_->deleteLater();
+        worker_ = nullptr;
+        LiveRead live = std::move(workerRead_);
+        if (!running_ || folder != t_.setup.tournamentFolder) return;  // left meanwhile
+        const LiveUpdate update = applyLive(t_, std::move(live));
+        if (update.read) read_ = signature;
+        emit updated(update);
+        if (readAgain_) {
+            readAgain_ = false;
+            readInBackground();
+        }
+    });
+    worker_->start();
 }
 
 LiveUpdate LiveWatch::readNow() {

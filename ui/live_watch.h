@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFileSystemWatcher>
 #include <QObject>
+#include <QThread>
 #include <QTimer>
 #include <functional>
 #include <string>
@@ -22,12 +23,19 @@ class LiveWatch : public QObject {
     Q_OBJECT
   public:
     explicit LiveWatch(Tournament& t, QObject* parent = nullptr);
+    ~LiveWatch() override;
     // Starts following the tournament folder (again, when it changed).
     void start();
     void stop();
     bool running() const { return running_; }
-    // Reads the folder now.
+    // Reads the folder now, on the window thread (when a live view opens).
     LiveUpdate readNow();
+    // Reads the folder on a worker thread; the reading is put in place on
+    // the window thread when it ends, if the folder is still the same, and
+    // "updated" follows. A reading asked for while one runs comes after it.
+    void readInBackground();
+    // True while a reading runs on its worker.
+    bool reading() const { return worker_ != nullptr; }
     // Milliseconds the files must be still before a reading; a look every pollMs.
     void setTimes(int stillMs, int pollMs);
     // Asked at every look: the following stops once nothing wants it.
@@ -54,6 +62,9 @@ class LiveWatch : public QObject {
     QElapsedTimer unread_;  // since the first change not yet read
     bool running_ = false;
     std::function<bool()> wanted_;
+    QThread* worker_ = nullptr;
+    bool readAgain_ = false;
+    LiveRead workerRead_;  // written by the worker, read once it has ended
 };
 
 }  // namespace tavolario::ui
