@@ -40,7 +40,7 @@ class Dialogs {
     // script), the text is shown with the refusal and the command does
     // not go on.
     virtual SaveChoice askToSave(const std::string& text, const std::string& caption) {
-        message(text + " Nulla è stato letto: salvare o annullare prima quanto digitato.", caption);
+        message(text + " Nulla è stato letto: salvare o scartare prima quanto digitato.", caption);
         return SaveChoice::Cancel;
     }
 };
