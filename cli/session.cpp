@@ -27,8 +27,8 @@ int usage(const std::string& text) {
 
 // Prints the card the card entry shows: board, pairs and points.
 void printCard(const Tournament& t) {
-    std::cout << "scheda," << t.edit.card.board << "," << t.edit.card.nsPair << "," << t.edit.card.ewPair << ","
-              << t.edit.card.points << "\n";
+    std::cout << "scheda," << t.edit.card.board << "," << t.edit.card.nsPair << "," << t.edit.card.ewPair
+              << "," << t.edit.card.points << "\n";
 }
 
 int gridSet(Program& p, const std::vector<std::string>& args) {

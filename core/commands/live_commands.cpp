@@ -108,7 +108,8 @@ LiveUpdate applyLive(Tournament& t, LiveRead live) {
             // What the director is typing is never read over: the new
             // results wait for the save, and come with the next look.
             update.read = false;
-            update.pending = "Nuovi risultati in attesa: saranno letti dopo il salvataggio di " + typingText(t);
+            update.pending =
+                "Nuovi risultati in attesa: saranno letti dopo il salvataggio di " + typingText(t);
         } else if (!same) {
             try {
                 replaceEvening(t, std::move(live.evening));

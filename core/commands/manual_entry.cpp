@@ -342,7 +342,8 @@ GridSaveResult storeGridRows(const Tournament& t, LoadedResults& results, Dialog
     for (size_t row = 1; row < t.edit.gridRows.size(); ++row) {
         // A row left as the listing showed it changes nothing: applying it
         // would, for example, take the auction off a passed-out board.
-        if (row < t.edit.gridRowsListed.size() && t.edit.gridRows[row] == t.edit.gridRowsListed[row]) continue;
+        if (row < t.edit.gridRowsListed.size() && t.edit.gridRows[row] == t.edit.gridRowsListed[row])
+            continue;
         if (emptyRow(t.edit.gridRows[row])) continue;
         RowInput in;
         if (!readRow(t.edit.gridRows[row], in)) {

@@ -90,8 +90,8 @@ bool saveResults(const Tournament& t, const std::string& path, Dialogs& ui) {
         return false;
     }
     if (path.empty()) return false;
-    if (replaceFileSafely(path,
-                          resultsFileText(rankedPairs(t, false), rankingTitle(eveningStatus(t.evening->results)))))
+    if (replaceFileSafely(
+            path, resultsFileText(rankedPairs(t, false), rankingTitle(eveningStatus(t.evening->results)))))
         return true;
     ui.message("Apertura file", "ERRORE");
     return false;

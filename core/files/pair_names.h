@@ -3,8 +3,8 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "core/files/file_source.h"
 #include "core/records/tournament.h"

@@ -82,7 +82,7 @@ struct Tournament {
     std::string rankingHeading;           // its title: final, or provisional with the counts
     LiveOptions live;
     EditSession edit;         // the typing not yet saved
-    BiddingPosition bidding;                    // the result the bidding window shows
+    BiddingPosition bidding;  // the result the bidding window shows
     FolderClaim claim;
 };
 

@@ -81,5 +81,4 @@ std::string tricksText(int tricks) {
     return tricks > 0 ? "+" + text(tricks) : text(tricks);
 }
 
-
 }  // namespace tavolario

@@ -253,7 +253,8 @@ class Page {
                 out_ += "<tr><td>" + text(r.round) + "</td><td>" + text(r.record->board) + "</td><td>" +
                         (ns ? "NS" : "EO") + "</td><td class=\"nome\">" + pairLink(opponent) + " " +
                         html(nameOf(opponent)) + "</td><td class=\"parola\" colspan=\"" +
-                        (t_.evening->hands.analysis.empty() ? "7" : "8") + "\">Board ancora in gioco</td></tr>\n";
+                        (t_.evening->hands.analysis.empty() ? "7" : "8") +
+                        "\">Board ancora in gioco</td></tr>\n";
                 continue;
             }
             out_ += "<tr><td>" + text(r.round) + "</td><td>" + boardLink(r.record->board) + "</td><td>" +
@@ -342,7 +343,8 @@ class Page {
             "<div class=\"scorri\"><table class=\"viaggiatore\">\n<tr><th>Tav.</th><th>NS</th><th>EO</th>"
             "<th>Contratto</th><th>Dich.</th><th>Attacco</th><th>Punti NS</th><th>Punti EO</th><th>MP NS</th>"
             "<th>% NS</th><th>MP EO</th><th>% EO</th>" +
-            std::string(t_.evening->hands.analysis.count(board) ? "<th>NS sul par</th>" : "") + "<th></th></tr>\n";
+            std::string(t_.evening->hands.analysis.count(board) ? "<th>NS sul par</th>" : "") +
+            "<th></th></tr>\n";
         std::vector<const BoardResult*> played;
         for (const Result& r : results_) {
             if (r.record->board != board) continue;

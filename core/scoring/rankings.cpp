@@ -63,8 +63,8 @@ std::vector<RankedPair> rankedPairs(const Tournament& t, bool byVoti) {
     for (int k = 0; k < loadedPairs(t); ++k) {
         const int q = byVoti ? s.orderByVoti[k] : s.orderByMP[k];
         const Standing& standing = s.standings[q];
-        ranked.push_back({k + 1, q, standing.pairNumber, t.evening->names[q], standing.mpTotal, standing.percent,
-                          standing.votiAverage});
+        ranked.push_back({k + 1, q, standing.pairNumber, t.evening->names[q], standing.mpTotal,
+                          standing.percent, standing.votiAverage});
     }
     return ranked;
 }

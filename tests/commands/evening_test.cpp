@@ -7,10 +7,10 @@
 
 #include "core/commands/entry_commands.h"
 #include "core/commands/evening.h"
+#include "core/commands/folder_lock.h"
 #include "core/commands/hands_commands.h"
 #include "core/commands/live_commands.h"
 #include "core/commands/manual_entry.h"
-#include "core/commands/folder_lock.h"
 #include "core/commands/result_commands.h"
 #include "core/commands/setup_commands.h"
 #include "core/commands/tournament_commands.h"
@@ -267,9 +267,9 @@ TEST(OneEvening, ASaveNeverUndoesWhatAnotherProgramWroteSinceTheReading) {
     EXPECT_FALSE(saveGridEntry(*second, ui).written);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].text.find("cambiato da un altro programma"), std::string::npos);
-    EXPECT_NE(
-        slurp(a.path() / ("OUT_" + std::to_string(std::stoi(first->edit.gridRows[1][2])) + ".txt")).find(",2000,"),
-        std::string::npos);
+    EXPECT_NE(slurp(a.path() / ("OUT_" + std::to_string(std::stoi(first->edit.gridRows[1][2])) + ".txt"))
+                  .find(",2000,"),
+              std::string::npos);
     // Read again, the second program saves over what is there now.
     ui.saveChoice = SaveChoice::Discard;
     ASSERT_TRUE(openManualEntry(*second, ui));
@@ -367,7 +367,6 @@ TEST(OneEvening, CentreCardsNeedAMovement) {
     EXPECT_FALSE(std::filesystem::exists(out.path() / "CentriTavolo.txt"));
 }
 
-
 // Every command that reads the folder again, as the menus and the command
 // line call them.
 struct Reading {
@@ -411,7 +410,8 @@ TEST(OneEvening, ACorrectionTypedInTheGridSurvivesEveryReadingCommand) {
         EXPECT_FALSE(command.run(*t, ui));
         EXPECT_TRUE(ui.messages.empty());
         ASSERT_EQ(ui.questions.size(), 1u);
-        EXPECT_NE(ui.questions[0].text.find("1 riga della griglia"), std::string::npos) << ui.questions[0].text;
+        EXPECT_NE(ui.questions[0].text.find("1 riga della griglia"), std::string::npos)
+            << ui.questions[0].text;
         EXPECT_EQ(t->evening, before);
         EXPECT_EQ(t->edit.gridRows[row], typed);
         struct Script : Dialogs {  // nobody to answer: refused with a message

@@ -285,7 +285,8 @@ TEST_F(ManualEntry, CardsWalkEachBoardInLineThenTableOrder) {
     t->edit.card.allPass = true;
     ASSERT_TRUE(saveCardAndAdvance(*t, ui));
     EXPECT_EQ(t->evening->results.boardResults[0][0].contract, "Tutti Pass");
-    EXPECT_EQ(t->edit.card.nsPair, "3");  // board 1 at table 3 (line 2 of table 3 comes before table 2's line 3)
+    EXPECT_EQ(t->edit.card.nsPair,
+              "3");  // board 1 at table 3 (line 2 of table 3 comes before table 2's line 3)
     EXPECT_EQ(t->edit.card.points, "430");
     EXPECT_FALSE(t->edit.card.allPass);
     t->edit.card.points = "16040";

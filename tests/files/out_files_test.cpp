@@ -70,7 +70,8 @@ TEST(ReadOutFilesByTable, LoadsEveryFieldOfTheFixture) {
     // The bidding window opens on board 1's first result.
     EXPECT_EQ(t->bidding.board, 1);
     EXPECT_EQ(t->bidding.entry, 0);
-    EXPECT_EQ(t->edit.gridRows[1], (GridRow{"   1", "   1", "  1", "  101", "420", "", "4♠", "=", "S", "K♥"}));
+    EXPECT_EQ(t->edit.gridRows[1],
+              (GridRow{"   1", "   1", "  1", "  101", "420", "", "4♠", "=", "S", "K♥"}));
 }
 
 TEST(ReadOutFilesByTable, MissingFilesAndBadContent) {
@@ -310,7 +311,8 @@ TEST(ReadOutFilesByPair, LoadsTheHowellFixtureWhateverFileALineIsIn) {
     EXPECT_EQ(t->evening->results.boardResults[1][2].declarer, 'O');
     EXPECT_EQ(calls(*t, 5, 1), (std::vector<int>{-1}));
     EXPECT_EQ(t->evening->results.boardResults[2][2].contract, "Tutti Pass");
-    EXPECT_EQ(t->edit.gridRows[1], (GridRow{"   1", "   3", "  1", "  6", "430", "", "3NT", "+1", "S", "4♥"}));
+    EXPECT_EQ(t->edit.gridRows[1],
+              (GridRow{"   1", "   3", "  1", "  6", "430", "", "3NT", "+1", "S", "4♥"}));
     EXPECT_EQ(t->edit.gridRows[2], (GridRow{"   1", "   1", "  4", "  3", "400", "", "3NT", "=", "N", "5♠"}));
 }
 

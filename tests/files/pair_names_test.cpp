@@ -1,6 +1,6 @@
 // The pair-names file and the editor's numbering, save and load.
-#include "core/commands/entry_commands.h"
 #include "core/files/pair_names.h"
+#include "core/commands/entry_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -81,7 +81,8 @@ std::unique_ptr<Tournament> rankedTournament(int pairs) {
     for (int q = 0; q < pairs; ++q) {
         t->scores.standings[q] = {static_cast<float>(q + 1), 10.5f * q, 50.0f + q, 0};
         t->scores.orderByMP[q] = pairs - 1 - q;
-        testing::editEvening(*t).names[q] = std::string(" Coppia ") + std::to_string(q + 1) + std::string(31, ' ');
+        testing::editEvening(*t).names[q] =
+            std::string(" Coppia ") + std::to_string(q + 1) + std::string(31, ' ');
     }
     testing::editEvening(*t).outRead = true;
     return t;
@@ -224,8 +225,8 @@ TEST(DrawRanking, HeaderOnceAndAPageBreakPastTheBottom) {
     EXPECT_EQ(canvas.texts[3].y, 300);
     const auto& first = canvas.texts[4];
     EXPECT_EQ(first.y, 85 * 5);
-    EXPECT_EQ(first.text,
-              "            1      44 " + std::string(50 - t->evening->names[43].size(), ' ') + t->evening->names[43]);
+    EXPECT_EQ(first.text, "            1      44 " + std::string(50 - t->evening->names[43].size(), ' ') +
+                              t->evening->names[43]);
     EXPECT_EQ(canvas.texts[5].x, 1500);
     EXPECT_EQ(canvas.texts[5].text, "451.50     93.00");
     // Rows at lines 5 .. 46; the row after the one at y 3910 goes to a new page at line 2.

@@ -38,7 +38,9 @@ TEST(StartUp, FillsTheDefaultsAndTheProgramFolders) {
     EXPECT_TRUE(t->setup.neuberg);
     EXPECT_FALSE(t->evening->outRead || t->inFilesSaved || t->showSummaryTable || t->extendRounds);
     EXPECT_EQ(t->movement.size, MovementSize{});
-    EXPECT_EQ(t->evening->results.size.tables + t->evening->results.size.pairs + t->evening->results.size.boards, 0);
+    EXPECT_EQ(
+        t->evening->results.size.tables + t->evening->results.size.pairs + t->evening->results.size.boards,
+        0);
     EXPECT_EQ(t->setup.tablesChoices.substr(0, 4), "3\n4\n");
 }
 
