@@ -35,15 +35,21 @@ bool MessageBoxes::ask(const std::string& text, const std::string& caption) {
     return box.exec() == QMessageBox::Yes;
 }
 
+std::unique_ptr<QMessageBox> typingQuestion(const std::string& text, const std::string& caption,
+                                            QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(
+        QMessageBox::Question, QString::fromStdString(caption), QString::fromUtf8(text),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box->setDefaultButton(QMessageBox::Save);
+    box->button(QMessageBox::Save)->setText("Salva");
+    box->button(QMessageBox::Discard)->setText("Non salvare");
+    box->button(QMessageBox::Cancel)->setText("Annulla");
+    box->setEscapeButton(QMessageBox::Cancel);
+    return box;
+}
+
 SaveChoice MessageBoxes::askToSave(const std::string& text, const std::string& caption) {
-    QMessageBox box(QMessageBox::Question, QString::fromStdString(caption), QString::fromUtf8(text),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
-    box.setDefaultButton(QMessageBox::Save);
-    box.button(QMessageBox::Save)->setText("Salva");
-    box.button(QMessageBox::Discard)->setText("Non salvare");
-    box.button(QMessageBox::Cancel)->setText("Annulla");
-    box.setEscapeButton(QMessageBox::Cancel);
-    switch (box.exec()) {
+    switch (typingQuestion(text, caption, parent_)->exec()) {
         case QMessageBox::Save:
             return SaveChoice::Save;
         case QMessageBox::Discard:

@@ -2,14 +2,20 @@
 // caption, an icon by caption, OK or Yes/No; and the progress bar.
 #pragma once
 
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/state/dialogs.h"
 
 namespace tavolario::ui {
+
+// The question about typing not saved: "Salva", "Non salvare", "Annulla".
+std::unique_ptr<QMessageBox> typingQuestion(const std::string& text, const std::string& caption,
+                                            QWidget* parent);
 
 class MessageBoxes : public Dialogs {
   public:

@@ -125,6 +125,11 @@ int saveScreenshots(const char* folder, const char* evening, const char* inPlay)
     question.button(QMessageBox::Yes)->setText("Sì");
     question.show();
     saved &= save(question, folder, "question.png");
+    const std::unique_ptr<QMessageBox> typing = typingQuestion(
+        "Ci sono risultati digitati e non salvati (2 righe della griglia). Salvarli prima di continuare?",
+        "NOTA", &main);
+    typing->show();
+    saved &= save(*typing, folder, "typing-question.png");
     if (evening != nullptr) {
         // The ranking of an evening already played in that folder.
         setTournamentFolder(t, evening);
