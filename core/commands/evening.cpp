@@ -178,10 +178,7 @@ FolderLoad loadEvening(Tournament& t, Dialogs& ui, bool withNames) {
             if (outRead && withNames) readNamesStep(*evening, folder, held);
             evening->stamps = folder.stamps();
         }
-        std::vector<std::string> names;
-        for (const auto& [name, stamp] : folder.stamps())
-            names.push_back(name);
-        const bool steady = changedSinceRead(t.setup.tournamentFolder, folder.stamps(), names).empty();
+        const bool steady = folder.readingHolds();
         if (!steady && attempt < kReadingAttempts) continue;
         held.showTo(ui);
         if (!evening) return {};
