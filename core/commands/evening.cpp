@@ -245,8 +245,9 @@ FolderLoad loadEvening(Tournament& t, Dialogs& ui, bool withNames) {
             evening->stamps = folder.stamps();
             evening->folder = t.setup.tournamentFolder;
         }
-        const std::string changed =
+        std::string changed =
             changedSinceRead(t.setup.tournamentFolder, folder.stamps(), namesOf(folder.stamps()));
+        if (changed.empty() && !folder.readingHolds()) changed = kSaveMarker;  // a writer was renaming
         if (!changed.empty()) {
             if (attempt < kReadingAttempts) continue;
             // Never half of one set and half of another: the evening in place stays.

@@ -33,7 +33,7 @@ bool importHands(Tournament& t, const std::string& path, Dialogs& ui) {
             return false;
         }
         std::string bytes;
-        const FileRead read = readWholeFile(path, bytes);
+        const FileRead read = readWholeFile(path, bytes, kMaxFileBytes, Links::Followed);
         if (read != FileRead::Read) {
             const std::string refused = refusedFileMessage(path, read);
             ui.message(refused.empty() ? "Apertura file " + path : refused, "ERRORE");

@@ -1,41 +1,65 @@
-// Appending rewrites the whole log through the safe replacement: a save
-// cut short leaves the log as it was, never half a line.
+// Reading the log and adding to it: the whole log is rewritten through the
+// safe replacement, alone or in the set of the OUT files, so that a save cut
+// short leaves it as it was, never half a line.
 #include "core/files/corrections_file.h"
 
 #include <sstream>
 
+#include "core/files/file_set.h"
 #include "core/files/text_lines.h"
 
 namespace tavolario {
 
-std::vector<std::string> readCorrections(const std::string& folder) {
-    std::string bytes;
-    if (readWholeFile(folder + kCorrectionsFile, bytes) != FileRead::Read) return {};
-    std::istringstream in(bytes);
-    LineReader reader(in);
-    std::vector<std::string> lines;
-    std::string line;
-    while (reader.next(line)) {
-        if (!line.empty()) lines.push_back(line);
+CorrectionLog readCorrectionLog(const std::string& folder, Disk& disk) {
+    WholeFile file = disk.read(folder + kCorrectionsFile);
+    CorrectionLog log;
+    log.read = file.read;
+    if (file.read != FileRead::Read) {
+        log.problem = refusedFileMessage(kCorrectionsFile, file);
+        return log;
     }
-    return lines;
+    log.bytes = std::move(file.bytes);
+    std::istringstream in(log.bytes);
+    LineReader reader(in);
+    for (std::string line; reader.next(line);) {
+        if (!line.empty()) log.lines.push_back(line);
+    }
+    return log;
+}
+
+std::vector<std::string> readCorrections(const std::string& folder) {
+    return readCorrectionLog(folder).lines;
+}
+
+std::string withLinesAppended(const std::string& existingBytes, const std::vector<std::string>& lines) {
+    std::string bytes = existingBytes;
+    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') bytes += "\r\n";
+    return bytes + joinCrLfLines(lines);
+}
+
+bool correctionLogEntry(const std::string& folder, const std::vector<std::string>& lines,
+                        std::vector<std::pair<std::string, std::string>>& set, std::string& problem,
+                        Disk& disk) {
+    problem.clear();
+    if (lines.empty()) return true;
+    const CorrectionLog log = readCorrectionLog(folder, disk);
+    if (!log.problem.empty()) {
+        problem = log.problem;
+        return false;
+    }
+    set.emplace_back(kCorrectionsFile, withLinesAppended(log.bytes, lines));
+    return true;
 }
 
 bool appendCorrections(const std::string& folder, const std::vector<std::string>& lines, Dialogs& ui,
                        Disk& disk) {
-    if (lines.empty()) return true;
-    const std::string path = folder + kCorrectionsFile;
-    std::string bytes;
-    const FileRead read = readWholeFile(path, bytes);
-    if (read != FileRead::Read && read != FileRead::Missing) {
-        ui.message(
-            refusedFileMessage(kCorrectionsFile, read) + "\nLe correzioni sono salvate ma non registrate.",
-            "ATTENZIONE");
+    std::vector<std::pair<std::string, std::string>> entry;
+    std::string problem;
+    if (!correctionLogEntry(folder, lines, entry, problem, disk)) {
+        ui.message(problem + "\nLe correzioni sono salvate ma non registrate.", "ATTENZIONE");
         return false;
     }
-    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') bytes += "\r\n";
-    bytes += joinCrLfLines(lines);
-    if (replaceFileSafely(path, bytes, disk)) return true;
+    if (entry.empty() || replaceFileSafely(folder + entry[0].first, entry[0].second, disk)) return true;
     ui.message(std::string("Non scritto il file ") + kCorrectionsFile +
                    "\nLe correzioni sono salvate ma non registrate.",
                "ATTENZIONE");

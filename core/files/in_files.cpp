@@ -6,8 +6,9 @@
 #include <fstream>
 #include <memory>
 
+#include "core/files/file_set.h"
+#include "core/files/folder_layout.h"
 #include "core/files/line_checks.h"
-#include "core/files/safe_file.h"
 #include "core/files/text_lines.h"
 #include "core/movement/movement_queries.h"
 #include "core/records/pair_numbers.h"
@@ -120,7 +121,7 @@ std::vector<std::string> inFileLines(const GeneratedMovement& m, int table) {
 std::vector<std::pair<std::string, std::string>> inFileSet(const GeneratedMovement& m, bool pairFiles) {
     std::vector<std::pair<std::string, std::string>> files;
     for (int table = 0; table < movementTables(m); ++table)
-        files.emplace_back("IN_T" + text(table + 1) + ".txt", joinCrLfLines(inFileLines(m, table)));
+        files.emplace_back(inTableFile(table + 1), joinCrLfLines(inFileLines(m, table)));
     const int slots = slotsPerTable(m);
     for (int pair = 1; pairFiles && pair <= m.size.pairs; ++pair) {
         std::vector<std::string> lines;
@@ -129,7 +130,7 @@ std::vector<std::pair<std::string, std::string>> inFileSet(const GeneratedMoveme
                 if (m.table[table][j].nsPair == pair) lines.push_back(inLine(table, m.table[table][j]));
             }
         }
-        files.emplace_back("IN_" + text(pair) + ".txt", joinCrLfLines(lines));
+        files.emplace_back(inPairFile(pair), joinCrLfLines(lines));
     }
     return files;
 }
@@ -140,9 +141,10 @@ bool writeInFiles(const GeneratedMovement& m, const std::string& folder, bool pa
     FileSet set(folder, disk);
     for (auto& [name, bytes] : inFileSet(m, pairFiles))
         set.add(name, std::move(bytes));
-    if (set.write()) return true;
-    ui.message(set.failureMessage("Apertura file"), "ERRORE");
-    return false;
+    const bool written = set.write();
+    if (!set.note().empty()) ui.message(set.note(), "AVVISO");
+    if (!written) ui.message(set.failureMessage("Apertura file"), "ERRORE");
+    return written;
 }
 
 size_t nextField(const std::string& line, size_t cursor, std::string& out) {
@@ -165,7 +167,7 @@ std::optional<LoadedResults> readInFiles(FileSource& files, Dialogs& ui) {
     int longestTable = 0;
     int firstTableLines = 0;
     for (;; ++tables) {
-        const std::string file = "IN_T" + text(tables + 1) + ".txt";
+        const std::string file = inTableFile(tables + 1);
         const std::unique_ptr<std::istream> in = files.open(file);
         if (!in) {
             if (files.refused(file)) return std::nullopt;

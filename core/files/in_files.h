@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/files/file_set.h"
 #include "core/files/file_source.h"
-#include "core/files/safe_file.h"
 #include "core/records/tournament.h"
 #include "core/state/dialogs.h"
 

@@ -6,7 +6,9 @@
 #include <random>
 #include <sstream>
 
-#include "core/files/safe_file.h"
+#include "core/files/disk.h"
+#include "core/files/file_set.h"
+#include "core/files/processes.h"
 #include "core/files/text_lines.h"
 #include "core/state/conversion.h"
 
@@ -50,39 +52,50 @@ std::string lockText(const LockHolder& h) {
 }
 
 std::optional<LockHolder> readLock(const std::string& folder) {
-    std::string bytes;
-    if (readWholeFile(lockPath(folder), bytes, kMaxLockBytes, false) != FileRead::Read) return std::nullopt;
-    std::istringstream in(bytes);
+    const WholeFile file = realDisk().read(lockPath(folder), kMaxLockBytes);
+    if (file.read == FileRead::Missing) return std::nullopt;
+    LockHolder unknown;
+    unknown.user = "sconosciuto";
+    unknown.machine = "?";
+    unknown.unknown = true;
+    if (file.read != FileRead::Read) return unknown;
+    std::istringstream in(file.bytes);
     LockHolder holder;
     LineReader reader(in);
-    bool any = false;
     for (std::string line; reader.next(line);) {
         const size_t equals = line.find('=');
         if (equals == std::string::npos) continue;
         const std::string key = line.substr(0, equals), value = line.substr(equals + 1);
-        any = true;
         if (key == "utente") holder.user = value;
         if (key == "macchina") holder.machine = value;
         if (key == "dal") holder.since = value;
         if (key == "chiave") holder.nonce = value;
         if (key == "processo") holder.process = std::strtol(value.c_str(), nullptr, 10);
     }
-    if (!any) return std::nullopt;
+    // A lock names at least the machine and the process of its holder.
+    if (holder.machine.empty() || holder.process <= 0) return unknown;
     return holder;
 }
 
 bool holderGone(const LockHolder& holder) {
-    return processEnded(holder.machine, holder.process);
+    return !holder.unknown && processEnded(holder.machine, holder.process);
+}
+
+std::string holderDescription(const LockHolder& h) {
+    if (h.unknown)
+        return std::string("un programma sconosciuto (il file ") + kLockFile + " non è di Tavolario)";
+    return h.user + " su " + h.machine + " (processo " + std::to_string(h.process) + ") dal " + h.since;
 }
 
 bool createLock(const std::string& folder, const LockHolder& holder) {
-    // Created exclusively: another program's lock, or a link at that name, is never written over.
-    return realDisk().createNew(lockPath(folder), lockText(holder));
+    // Created exclusively and whole: another program's lock, or a link at
+    // that name, is never written over, and no one sees it empty.
+    return createWholeFile(lockPath(folder), lockText(holder));
 }
 
 bool lockHolds(const std::string& folder, const std::string& text) {
-    std::string there;
-    return readWholeFile(lockPath(folder), there, kMaxLockBytes, false) == FileRead::Read && there == text;
+    const WholeFile there = realDisk().read(lockPath(folder), kMaxLockBytes);
+    return there.read == FileRead::Read && there.bytes == text;
 }
 
 void removeLock(const std::string& folder, const std::string& text) {

@@ -6,10 +6,9 @@
 #include <optional>
 #include <string>
 
-namespace tavolario {
+#include "core/files/folder_layout.h"
 
-// The lock file's name in the tournament folder.
-inline constexpr const char* kLockFile = "Tavolario-in-uso.txt";
+namespace tavolario {
 
 // Who holds a folder, as the lock file says.
 struct LockHolder {
@@ -18,19 +17,28 @@ struct LockHolder {
     long process = 0;
     std::string since;  // "13/12/2026 20:15"
     std::string nonce;  // tells apart two holders of one process
+    // The lock file is there but is not one this program wrote (empty, other
+    // text, a link, a folder, unreadable): another program holds the folder.
+    bool unknown = false;
     bool operator==(const LockHolder&) const = default;
 };
 
 // Returns this program as a new holder.
 LockHolder thisProgram();
 
-// Returns the holder named by the folder's lock file; nothing when there is
-// no lock file (or it cannot be read as one).
+// Returns the holder named by the folder's lock file; nothing only when
+// nothing is at its name. A lock file that cannot be read as one gives a
+// holder marked unknown (user "sconosciuto"): the folder is never free.
 std::optional<LockHolder> readLock(const std::string& folder);
 
 // Returns true when the holder is known to have ended: a process of this
-// machine that runs no more. A holder on another machine is never taken for gone.
+// machine that runs no more. A holder on another machine, or an unknown
+// one, is never taken for gone.
 bool holderGone(const LockHolder& holder);
+
+// Names the holder for a message: "mario su PC-SALA (processo 412) dal
+// 13/12/2026 20:15", or the unknown program.
+std::string holderDescription(const LockHolder& holder);
 
 // Creates the folder's lock file for holder; false when a lock file is
 // already there or the folder cannot be written.

@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "core/files/calls.h"
+#include "core/files/file_set.h"
+#include "core/files/folder_layout.h"
 #include "core/files/in_files.h"
 #include "core/files/line_checks.h"
-#include "core/files/safe_file.h"
 #include "core/files/text_lines.h"
 #include "core/records/score_codes.h"
 #include "core/state/conversion.h"
@@ -182,7 +183,7 @@ std::optional<LoadedResults> readOutFilesByTable(const LoadedResults& movement, 
     LoadedResults read = freshReading(movement);
     int found = 0;
     for (int table = 0; table < loadedTables(read); ++table) {
-        const std::string file = "OUT_T" + text(table + 1) + ".txt";
+        const std::string file = outTableFile(table + 1);
         const std::unique_ptr<std::istream> in = files.open(file);
         if (!in && files.refused(file)) return std::nullopt;
         if (!in) continue;
@@ -221,7 +222,7 @@ std::optional<LoadedResults> readOutFilesByPair(const LoadedResults& movement, F
     const int pairs = loadedPairs(read);
     std::set<const BoardResult*> filled;
     for (int pair = 1; pair <= pairs; ++pair) {
-        const std::string file = "OUT_" + text(pair) + ".txt";
+        const std::string file = outPairFile(pair);
         const std::unique_ptr<std::istream> in = files.open(file);
         if (!in && files.refused(file)) return std::nullopt;
         if (!in) continue;
@@ -264,53 +265,79 @@ std::string outLine(int table, const BoardResult& r) {
            r.bidding;
 }
 
-bool writeOutFilesByTable(const LoadedResults& loaded, const std::string& folder, Dialogs& ui, Disk& disk) {
-    FileSet set(folder, disk);
-    for (int table = 0; table < loadedTables(loaded); ++table) {
-        std::vector<std::string> lines;
-        for (int l = 0; l < loadedLines(loaded); ++l) {
-            const BoardResult& r = loaded.boardResults[table][l];
-            if (r.board != 0) lines.push_back(outLine(table, r));
-        }
-        set.add("OUT_T" + text(table + 1) + ".txt",
-                joinCrLfLines({"prefisso da sistemare"}) + joinCrLfLines(lines));
+namespace {
+
+std::string tableFileBytes(const LoadedResults& loaded, int table) {
+    std::vector<std::string> lines;
+    for (int l = 0; l < loadedLines(loaded); ++l) {
+        const BoardResult& r = loaded.boardResults[table][l];
+        if (r.board != 0) lines.push_back(outLine(table, r));
     }
-    if (set.write()) return true;
-    ui.message(set.failureMessage("Di scrittura del file OUT"), "ERRORE");
-    return false;
+    return joinCrLfLines({"prefisso da sistemare"}) + joinCrLfLines(lines);
 }
 
-bool writeOutFilesByPair(const LoadedResults& loaded, const std::string& folder, Dialogs& ui, Disk& disk) {
-    FileSet set(folder, disk);
-    const int pairs = loadedPairs(loaded);
-    for (int pair = 1; pair <= pairs; ++pair) {
-        std::vector<std::string> lines;
-        for (int l = 0; l < loadedLines(loaded); ++l) {
-            for (int table = 0; table < loadedTables(loaded); ++table) {
-                const BoardResult& r = loaded.boardResults[table][l];
-                if (r.board != 0 && r.nsPair == pair) lines.push_back(outLine(table, r));
-            }
+std::string pairFileBytes(const LoadedResults& loaded, int pair) {
+    std::vector<std::string> lines;
+    for (int l = 0; l < loadedLines(loaded); ++l) {
+        for (int table = 0; table < loadedTables(loaded); ++table) {
+            const BoardResult& r = loaded.boardResults[table][l];
+            if (r.board != 0 && r.nsPair == pair) lines.push_back(outLine(table, r));
         }
-        set.add("OUT_" + text(pair) + ".txt",
-                joinCrLfLines({"prefisso dei files OUT_*"}) + joinCrLfLines(lines));
     }
-    if (set.write()) return true;
-    ui.message(set.failureMessage("Apertura file"), "ERRORE");
-    return false;
+    return joinCrLfLines({"prefisso dei files OUT_*"}) + joinCrLfLines(lines);
+}
+
+// Writes the OUT files of a file mode with alsoWrite; writeFailure is the
+// message of a file that could not be written.
+bool writeOutSet(const LoadedResults& loaded, const std::string& folder, bool perTable, Dialogs& ui,
+                 const AlsoWritten& alsoWrite, Disk& disk, const std::string& writeFailure) {
+    FileSet set(folder, disk);
+    for (auto& [name, bytes] : outFileSet(loaded, perTable))
+        set.add(name, std::move(bytes));
+    for (const auto& [name, bytes] : alsoWrite)
+        set.add(name, bytes);
+    const bool written = set.write();
+    if (!set.note().empty()) ui.message(set.note(), "AVVISO");
+    if (!written) ui.message(set.failureMessage(writeFailure), "ERRORE");
+    return written;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> outFileSet(const LoadedResults& loaded, bool perTable) {
+    std::vector<std::pair<std::string, std::string>> files;
+    if (perTable) {
+        for (int table = 0; table < loadedTables(loaded); ++table)
+            files.emplace_back(outTableFile(table + 1), tableFileBytes(loaded, table));
+    } else {
+        for (int pair = 1; pair <= loadedPairs(loaded); ++pair)
+            files.emplace_back(outPairFile(pair), pairFileBytes(loaded, pair));
+    }
+    return files;
+}
+
+bool writeOutFilesByTable(const LoadedResults& loaded, const std::string& folder, Dialogs& ui,
+                          const AlsoWritten& alsoWrite, Disk& disk) {
+    return writeOutSet(loaded, folder, true, ui, alsoWrite, disk, "Di scrittura del file OUT");
+}
+
+bool writeOutFilesByPair(const LoadedResults& loaded, const std::string& folder, Dialogs& ui,
+                         const AlsoWritten& alsoWrite, Disk& disk) {
+    return writeOutSet(loaded, folder, false, ui, alsoWrite, disk, "Apertura file");
 }
 
 std::vector<std::string> outFileNames(const LoadedResults& loaded, bool perTable) {
     std::vector<std::string> names;
     const int count = perTable ? loadedTables(loaded) : loadedPairs(loaded);
     for (int n = 1; n <= count; ++n)
-        names.push_back((perTable ? "OUT_T" : "OUT_") + text(n) + ".txt");
+        names.push_back(perTable ? outTableFile(n) : outPairFile(n));
     return names;
 }
 
 bool writeOutFiles(const LoadedResults& loaded, const std::string& folder, bool perTable, Dialogs& ui,
-                   Disk& disk) {
-    return perTable ? writeOutFilesByTable(loaded, folder, ui, disk)
-                    : writeOutFilesByPair(loaded, folder, ui, disk);
+                   const AlsoWritten& alsoWrite, Disk& disk) {
+    return perTable ? writeOutFilesByTable(loaded, folder, ui, alsoWrite, disk)
+                    : writeOutFilesByPair(loaded, folder, ui, alsoWrite, disk);
 }
 
 }  // namespace tavolario

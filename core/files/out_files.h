@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/files/file_set.h"
 #include "core/files/file_source.h"
-#include "core/files/safe_file.h"
 #include "core/records/tournament.h"
 #include "core/state/dialogs.h"
 
@@ -32,18 +32,28 @@ std::optional<LoadedResults> readOutFiles(const LoadedResults& movement, bool pe
 // Returns the OUT line (without line end) of the record at table index t.
 std::string outLine(int table, const BoardResult& r);
 
-// Writes OUT_T1.txt .. OUT_T<tables>.txt as one set; true when every file
-// was written, otherwise no old file was replaced.
+// The files written beside the OUT files in the same set (the correction
+// log of the results changed), by name and bytes.
+using AlsoWritten = std::vector<std::pair<std::string, std::string>>;
+
+// Returns the OUT files of the file mode as they are saved, name and bytes:
+// OUT_T1.txt .. OUT_T<tables>.txt per table, OUT_1.txt .. OUT_<pairs>.txt per pair.
+std::vector<std::pair<std::string, std::string>> outFileSet(const LoadedResults& loaded, bool perTable);
+
+// Writes OUT_T1.txt .. OUT_T<tables>.txt and alsoWrite as one set; true when
+// every file was written, otherwise no old file was replaced.
 bool writeOutFilesByTable(const LoadedResults& loaded, const std::string& folder, Dialogs& ui,
-                          Disk& disk = realDisk());
-// Writes OUT_1.txt .. OUT_<pairs>.txt as one set.
+                          const AlsoWritten& alsoWrite = {}, Disk& disk = realDisk());
+// Writes OUT_1.txt .. OUT_<pairs>.txt and alsoWrite as one set.
 bool writeOutFilesByPair(const LoadedResults& loaded, const std::string& folder, Dialogs& ui,
-                         Disk& disk = realDisk());
+                         const AlsoWritten& alsoWrite = {}, Disk& disk = realDisk());
 // Returns the names of the OUT files the writer of a file mode replaces.
 std::vector<std::string> outFileNames(const LoadedResults& loaded, bool perTable);
-// Writes with the writer of the file mode.
+// Writes with the writer of the file mode. A save of results that changed
+// by hand passes the correction log's entry (correctionLogEntry) in
+// alsoWrite, so that results and log are saved as one set.
 bool writeOutFiles(const LoadedResults& loaded, const std::string& folder, bool perTable, Dialogs& ui,
-                   Disk& disk = realDisk());
+                   const AlsoWritten& alsoWrite = {}, Disk& disk = realDisk());
 
 // Decodes the auction part of an OUT line into an auction that starts at the
 // dealer's seat; false (after "Errore nella lettura della licita") on a call

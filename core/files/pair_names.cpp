@@ -8,9 +8,11 @@
 #include <sstream>
 #include <vector>
 
+#include "core/files/file_set.h"
 #include "core/files/file_source.h"
-#include "core/files/safe_file.h"
+#include "core/files/folder_layout.h"
 #include "core/files/text_lines.h"
+#include "core/files/whole_file.h"
 #include "core/records/pair_numbers.h"
 #include "core/state/conversion.h"
 #include "core/state/display_text.h"
@@ -33,10 +35,10 @@ EditorPairs editorPairs(const Tournament& t) {
 }  // namespace
 
 std::optional<PairNames> readPairNames(FileSource& files, int pairs, Dialogs& ui) {
-    const std::unique_ptr<std::istream> in = files.open("Coppie.txt");
-    if (!in && files.refused("Coppie.txt")) return std::nullopt;
+    const std::unique_ptr<std::istream> in = files.open(kPairNamesFile);
+    if (!in && files.refused(kPairNamesFile)) return std::nullopt;
     if (!in) {
-        ui.problem(ProblemKind::Missing, "Non trovato il file Coppie.txt", "ERRORE");
+        ui.problem(ProblemKind::Missing, std::string("Non trovato il file ") + kPairNamesFile, "ERRORE");
         return std::nullopt;
     }
     PairNames names{};

@@ -8,14 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "core/files/safe_file.h"
+#include "core/files/folder_layout.h"
 #include "core/records/hand_records.h"
 #include "core/state/dialogs.h"
 
 namespace tavolario {
-
-inline constexpr const char* kDealsFile = "Smazzate.pbn";
-inline constexpr const char* kAnalysisFile = "Smazzate-analisi.pbn";
 
 // What reading a PBN file gave: the deals by board, or the refusal (file,
 // line and board named, in Italian); and the boards whose dealer or

@@ -1,0 +1,358 @@
+// Writing a set of files: the temporaries first, then under the rename lock
+// the marker, the renames and the marker's removal; and what an interrupted
+// save left, as the readers see it.
+#include "core/files/file_set.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <system_error>
+
+#include "core/files/processes.h"
+#include "core/files/text_lines.h"
+#include "core/state/system_path.h"
+
+namespace tavolario {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Temporary files are "<name>.tavolario-<process>@<machine>-<random>.tmp"
+// beside their target, so that a writer never removes those of another
+// writer still at work. An older program wrote "<name>.tavolario-<random>.tmp".
+const std::string kTemporaryInfix = ".tavolario-";
+const std::string kTemporarySuffix = ".tmp";
+
+// The machine's name as it may stand in a file name.
+std::string machineTag() {
+    std::string tag = machineName();
+    for (char& c : tag) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') c = '_';
+    }
+    return tag;
+}
+
+struct Temporary {
+    std::string target;
+    long process = 0;     // 0 when the name does not say
+    std::string machine;  // as tagged
+};
+
+std::optional<Temporary> temporaryName(const std::string& name) {
+    const size_t infix = name.rfind(kTemporaryInfix);
+    if (infix == std::string::npos || name.size() < kTemporarySuffix.size() ||
+        name.compare(name.size() - kTemporarySuffix.size(), kTemporarySuffix.size(), kTemporarySuffix) != 0)
+        return std::nullopt;
+    Temporary temporary{name.substr(0, infix), 0, ""};
+    const size_t start = infix + kTemporaryInfix.size();
+    const std::string middle = name.substr(start, name.size() - kTemporarySuffix.size() - start);
+    const size_t at = middle.find('@'), dash = middle.rfind('-');
+    if (at != std::string::npos && dash != std::string::npos && dash > at) {
+        temporary.process = std::strtol(middle.substr(0, at).c_str(), nullptr, 10);
+        temporary.machine = middle.substr(at + 1, dash - at - 1);
+    }
+    return temporary;
+}
+
+// True when the writer of a temporary file has ended: one of an older
+// program or of a process of this machine that runs no more, or one of
+// another machine left for longer than a live writer ever takes.
+bool writerEnded(const Temporary& temporary, const std::string& path, Disk& disk) {
+    if (temporary.process <= 0) return true;
+    if (temporary.machine == machineTag()) {
+        return temporary.process != currentProcess() && processEnded(machineName(), temporary.process);
+    }
+    const std::optional<std::chrono::milliseconds> age = disk.age(path);
+    return age && *age > RenameLockTimes{}.staleAfter;
+}
+
+// The temporary files of writers that ended, with their targets.
+std::vector<std::pair<std::string, std::string>> leftoverTemporaries(const std::string& folder, Disk& disk) {
+    std::vector<std::pair<std::string, std::string>> found;
+    std::error_code error;
+    const fs::path where = folder.empty() ? fs::path(".") : systemPath(folder);
+    for (fs::directory_iterator it(where, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = utf8Path(it->path().filename());
+        const std::optional<Temporary> temporary = temporaryName(name);
+        if (temporary && writerEnded(*temporary, folder + name, disk))
+            found.emplace_back(name, temporary->target);
+    }
+    return found;
+}
+
+// Writes a new temporary file for target under a name no other file has.
+bool writeTemporary(Disk& disk, const std::string& target, const std::string& bytes, std::string& temporary) {
+    std::random_device device;
+    const std::string writer = std::to_string(currentProcess()) + "@" + machineTag() + "-";
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        temporary = target + kTemporaryInfix + writer + std::to_string(device()) + kTemporarySuffix;
+        if (disk.createNew(temporary, bytes)) return true;
+        std::error_code error;
+        if (!fs::exists(fs::symlink_status(systemPath(temporary), error)))
+            return false;  // not a name clash: a real failure
+    }
+    temporary.clear();
+    return false;
+}
+
+// The marker is read only as a small regular file of the folder, never
+// through a link, and only the names of the files of an evening count.
+std::vector<std::string> markerNames(const std::string& folder, Disk& disk) {
+    constexpr size_t kMaxMarkerBytes = 64 * 1024;
+    std::vector<std::string> names;
+    const WholeFile marker = disk.read(folder + kSaveMarker, kMaxMarkerBytes);
+    if (marker.read != FileRead::Read) return names;
+    std::istringstream in(marker.bytes);
+    LineReader reader(in);
+    for (std::string line; reader.next(line);) {
+        if (isEveningFileName(line)) names.push_back(line);
+    }
+    return names;
+}
+
+std::string markerText(const std::set<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names)
+        text += name + "\r\n";
+    return text;
+}
+
+bool entryThere(const std::string& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(systemPath(path), error));
+}
+
+std::string holderText(const RenameLockOwner& holder) {
+    return "del processo " + std::to_string(holder.process) + " su " + holder.machine;
+}
+
+}  // namespace
+
+std::string saveFailureMessage(const SaveFailure& failure, const std::string& writeFailure) {
+    const std::string& file = failure.file;
+    switch (failure.kind) {
+        case SaveFailureKind::None:
+            return "";
+        case SaveFailureKind::WriteFailed:
+            if (!writeFailure.empty()) return writeFailure;
+            return "Non scritto il file " + file + ": nulla è stato salvato";
+        case SaveFailureKind::TargetUnreadable:
+            return "Il file " + file + " c'è ma non si può leggere" +
+                   (failure.reason.empty() ? "" : " (" + failure.reason + ")") +
+                   ": non viene sostituito, nulla è stato salvato";
+        case SaveFailureKind::LockHeld:
+            return "La cartella è in fase di salvataggio da parte " + holderText(failure.holder) +
+                   ": nulla è stato salvato, riprovare";
+        case SaveFailureKind::LockUnknown:
+            return std::string("La cartella è in uso da un programma sconosciuto (il file ") + kRenameLock +
+                   " non è di Tavolario): nulla è stato salvato";
+        case SaveFailureKind::LockNotRemovable:
+            return std::string("Il blocco ") + kRenameLock + " lasciato da un salvataggio interrotto " +
+                   holderText(failure.holder) +
+                   " non si può togliere: nulla è stato salvato. Toglierlo e riprovare.";
+        case SaveFailureKind::RenameFailed:
+            return "Il file " + file +
+                   " non si può sostituire: forse è aperto da un altro programma. Chiuderlo e salvare di "
+                   "nuovo.";
+        case SaveFailureKind::MoveFailed:
+            return "Il file " + file +
+                   " non si può spostare: nessun file della serata precedente è stato spostato";
+        case SaveFailureKind::MoveUnfinished:
+            return "Lo spostamento dei files di una serata precedente non è finito: rileggere la cartella "
+                   "del "
+                   "torneo e riprovare";
+    }
+    return "";
+}
+
+SaveFailure lockFailure(const RenameLock& lock) {
+    SaveFailure failure;
+    failure.file = kRenameLock;
+    failure.holder = lock.holder();
+    switch (lock.refusal()) {
+        case LockRefusal::None:
+            return {};
+        case LockRefusal::Held:
+            failure.kind = SaveFailureKind::LockHeld;
+            break;
+        case LockRefusal::Unknown:
+            failure.kind = SaveFailureKind::LockUnknown;
+            break;
+        case LockRefusal::NotRemovable:
+            failure.kind = SaveFailureKind::LockNotRemovable;
+            break;
+        case LockRefusal::NotCreated:
+            failure.kind = SaveFailureKind::WriteFailed;
+            break;
+    }
+    return failure;
+}
+
+bool placeWholeFile(const std::string& path, const std::string& bytes, Disk& disk) {
+    std::string temporary;
+    if (!writeTemporary(disk, path, bytes, temporary)) return false;
+    if (disk.rename(temporary, path)) return true;
+    disk.remove(temporary);
+    return false;
+}
+
+bool createWholeFile(const std::string& path, const std::string& bytes, Disk& disk) {
+    std::string temporary;
+    if (!writeTemporary(disk, path, bytes, temporary)) return false;
+    const bool linked = disk.link(temporary, path);
+    const bool linksRefused = !linked && !entryThere(path);
+    disk.remove(temporary);
+    if (linksRefused) return disk.createNew(path, bytes);
+    return linked;
+}
+
+bool FileSet::fail(SaveFailureKind kind, const std::string& file) {
+    failure_.kind = kind;
+    failure_.file = file;
+    dropTemporaries();
+    return false;
+}
+
+void FileSet::dropTemporaries() {
+    for (const std::string& temporary : temporaries_)
+        disk_.remove(temporary);
+    temporaries_.clear();
+    if (!markerTemporary_.empty()) disk_.remove(markerTemporary_);
+    markerTemporary_.clear();
+}
+
+bool FileSet::writeTemporaries() {
+    for (const auto& [name, bytes] : files_) {
+        std::string temporary;
+        if (!writeTemporary(disk_, folder_ + name, bytes, temporary))
+            return fail(SaveFailureKind::WriteFailed, name);
+        temporaries_.push_back(temporary);
+    }
+    return true;
+}
+
+void FileSet::removeLeftovers() {
+    for (const auto& [name, target] : leftoverTemporaries(folder_, disk_)) {
+        const bool ours =
+            target == kSaveMarker || target == kRenameLock ||
+            std::any_of(files_.begin(), files_.end(), [&](const auto& f) { return f.first == target; });
+        if (ours) disk_.remove(folder_ + name);
+    }
+}
+
+bool FileSet::targetsReadable() {
+    for (const auto& file : files_) {
+        const WholeFile there = disk_.read(folder_ + file.first);
+        if (there.read != FileRead::Unreadable) continue;
+        failure_.reason = there.reason;
+        return fail(SaveFailureKind::TargetUnreadable, file.first);
+    }
+    return true;
+}
+
+bool FileSet::placeMarker(std::vector<std::string>& earlier) {
+    // The marker names the files of this set and those an earlier
+    // interrupted save left unsure, until the renames have all been done.
+    earlier = markerNames(folder_, disk_);
+    std::set<std::string> named;
+    for (const auto& file : files_)
+        named.insert(file.first);
+    const size_t ours = named.size();
+    named.insert(earlier.begin(), earlier.end());
+    const std::string markerPath = folder_ + kSaveMarker;
+    if (named.size() > ours) {
+        // Written before the lock with this set's names only: written again with all of them.
+        disk_.remove(markerTemporary_);
+        if (!writeTemporary(disk_, markerPath, markerText(named), markerTemporary_))
+            return fail(SaveFailureKind::WriteFailed, kSaveMarker);
+    }
+    if (!disk_.rename(markerTemporary_, markerPath)) return fail(SaveFailureKind::WriteFailed, kSaveMarker);
+    markerTemporary_.clear();
+    disk_.syncFolder(folder_);
+    return true;
+}
+
+bool FileSet::renameAll() {
+    for (size_t k = 0; k < files_.size(); ++k) {
+        // A failure leaves the marker: the folder now holds part of the new set.
+        if (!disk_.rename(temporaries_[k], folder_ + files_[k].first))
+            return fail(SaveFailureKind::RenameFailed, files_[k].first);
+    }
+    temporaries_.clear();
+    disk_.syncFolder(folder_);
+    return true;
+}
+
+void FileSet::clearMarker(const std::vector<std::string>& earlier) {
+    const std::string markerPath = folder_ + kSaveMarker;
+    std::set<std::string> remaining(earlier.begin(), earlier.end());
+    for (const auto& file : files_)
+        remaining.erase(file.first);
+    if (remaining.empty()) {
+        disk_.remove(markerPath);
+    } else if (writeTemporary(disk_, markerPath, markerText(remaining), markerTemporary_)) {
+        disk_.rename(markerTemporary_, markerPath);
+        markerTemporary_.clear();
+    }
+    disk_.syncFolder(folder_);
+}
+
+bool FileSet::write() {
+    failure_ = {};
+    note_.clear();
+    // Every byte is on the disk before the lock is taken: the lock is held
+    // only for the renames, however slow the writing.
+    if (!writeTemporaries()) return false;
+    // Temporary files an interrupted save left for these files go first.
+    removeLeftovers();
+    if (!targetsReadable()) return false;
+    const bool guarded = files_.size() > 1 || entryThere(folder_ + kSaveMarker);
+    if (guarded) {
+        std::set<std::string> names;
+        for (const auto& file : files_)
+            names.insert(file.first);
+        if (!writeTemporary(disk_, folder_ + kSaveMarker, markerText(names), markerTemporary_))
+            return fail(SaveFailureKind::WriteFailed, kSaveMarker);
+    }
+    std::optional<RenameLock> lock;
+    if (guarded) {
+        lock.emplace(folder_, disk_, times_);
+        if (!lock->taken()) {
+            failure_ = lockFailure(*lock);
+            return fail(failure_.kind, failure_.file);
+        }
+        note_ = lock->note();
+    }
+    std::vector<std::string> earlier;
+    if (guarded && !placeMarker(earlier)) return false;
+    if (!renameAll()) return false;
+    if (guarded) clearMarker(earlier);
+    return true;
+}
+
+bool replaceFileSafely(const std::string& path, const std::string& bytes, Disk& disk) {
+    const size_t cut = path.find_last_of("/\\");
+    const std::string folder = cut == std::string::npos ? "" : path.substr(0, cut + 1);
+    FileSet set(folder, disk);
+    set.add(cut == std::string::npos ? path : path.substr(cut + 1), bytes);
+    return set.write();
+}
+
+std::vector<std::string> interruptedSave(const std::string& folder, Disk& disk) {
+    std::vector<std::string> targets;
+    // The marker of a writer still at work is no interrupted save.
+    if (inspectRenameLock(folder, disk).state != RenameLockState::Live) targets = markerNames(folder, disk);
+    for (const auto& leftover : leftoverTemporaries(folder, disk)) {
+        if (isEveningFileName(leftover.second)) targets.push_back(leftover.second);
+    }
+    std::sort(targets.begin(), targets.end());
+    targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
+    return targets;
+}
+
+}  // namespace tavolario

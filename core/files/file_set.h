@@ -1,0 +1,110 @@
+// Replacing files so that a failure or a kill never leaves one half written
+// nor a set of them mixed: every new file goes first to a temporary file of
+// its own in the same folder, created afresh (never through a link) and
+// flushed; only then is the rename lock taken and, with a marker in the
+// folder that lists the set, each temporary renamed over its old file, and
+// the marker goes. A folder that still holds the marker (with no live
+// writer) or temporary files of a writer that ended was left by an
+// interrupted save.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/files/disk.h"
+#include "core/files/folder_layout.h"
+#include "core/files/rename_lock.h"
+
+namespace tavolario {
+
+// Why a set of files was not written.
+enum class SaveFailureKind {
+    None,
+    WriteFailed,       // a temporary file (or the marker) could not be written: nothing replaced
+    TargetUnreadable,  // a file of the set is there but cannot be read: it is never replaced
+    LockHeld,          // another writer held the rename lock for longer than the patience
+    LockUnknown,       // another program's lock stayed for longer than the patience
+    LockNotRemovable,  // the lock of a writer that ended could not be removed
+    RenameFailed,      // a file could not be replaced: the set is left part new, with its marker
+    MoveFailed,        // a file of an earlier evening could not be moved aside: all were put back
+    MoveUnfinished,    // an earlier move aside was cut short and is not finished yet
+};
+
+struct SaveFailure {
+    SaveFailureKind kind = SaveFailureKind::None;
+    std::string file;        // the file that failed
+    RenameLockOwner holder;  // LockHeld: the writer in the way
+    std::string reason;      // TargetUnreadable: the system's reason
+};
+
+// The message of a failure, in Italian; writeFailure, when given, stands
+// for a file that could not be written (the writers' own words).
+std::string saveFailureMessage(const SaveFailure& failure, const std::string& writeFailure = "");
+
+// A set of files of one folder, written as a set: the exchange files and
+// any other file of the evening (the correction log beside the OUT files).
+class FileSet {
+  public:
+    explicit FileSet(std::string folder, Disk& disk = realDisk(), RenameLockTimes times = {})
+        : folder_(std::move(folder)), disk_(disk), times_(times) {}
+    // Adds a file of the set: its name in the folder and its bytes.
+    void add(const std::string& name, std::string bytes) { files_.emplace_back(name, std::move(bytes)); }
+    // Writes the set. False when it was not written: failure() says why.
+    // Before the renames every old file is left as it was and no temporary
+    // file of this set is left; a rename that fails leaves the marker.
+    bool write();
+    const SaveFailure& failure() const { return failure_; }
+    const std::string& failedFile() const { return failure_.file; }
+    // The message of a failed write: writeFailure for a file that could not
+    // be written, else the message of the failure.
+    std::string failureMessage(const std::string& writeFailure) const {
+        return saveFailureMessage(failure_, writeFailure);
+    }
+    // The note of a rename lock left by an interrupted save and taken over; else empty.
+    const std::string& note() const { return note_; }
+
+  private:
+    bool fail(SaveFailureKind kind, const std::string& file);
+    void dropTemporaries();
+    bool writeTemporaries();
+    void removeLeftovers();
+    bool targetsReadable();
+    bool placeMarker(std::vector<std::string>& earlier);
+    bool renameAll();
+    void clearMarker(const std::vector<std::string>& earlier);
+
+    std::string folder_;
+    Disk& disk_;
+    RenameLockTimes times_;
+    std::vector<std::pair<std::string, std::string>> files_;
+    std::vector<std::string> temporaries_;  // one per file, in order
+    std::string markerTemporary_;
+    SaveFailure failure_;
+    std::string note_;
+};
+
+// The failure of a rename lock that was not taken.
+SaveFailure lockFailure(const RenameLock& lock);
+
+// Writes bytes to path through a temporary file of its own renamed into
+// place, without the rename lock: for a caller that holds it already.
+bool placeWholeFile(const std::string& path, const std::string& bytes, Disk& disk = realDisk());
+
+// Creates path, which must not be there, with all its bytes at once: they
+// go to a temporary file first, which is then linked at path, so that no
+// one ever sees it empty or half written (a lock, a claim). Where the file
+// system has no links, path is created and written in place.
+bool createWholeFile(const std::string& path, const std::string& bytes, Disk& disk = realDisk());
+
+// Writes bytes to path as a set of one file; false, leaving any old file as
+// it was, when it cannot be written.
+bool replaceFileSafely(const std::string& path, const std::string& bytes, Disk& disk = realDisk());
+
+// Returns the files that an interrupted save left unsure in folder: those
+// the marker names (while no live writer holds the rename lock) and those
+// with a temporary file of a writer that ended beside them, in name order;
+// empty when the last save ended.
+std::vector<std::string> interruptedSave(const std::string& folder, Disk& disk = realDisk());
+
+}  // namespace tavolario
