@@ -82,6 +82,7 @@ TEST(FolderFiles, AFileReadThenUnreadableNowHasChanged) {
     EXPECT_EQ(notReplaceable(folder.text(), files.stamps(), names, disk), "OUT_T1.txt");
 }
 
+#if !defined(_WIN32)
 TEST(FolderFiles, ALinkAtAFileOfTheEveningIsNotFollowed) {
     for (const char* name : {"OUT_T1.txt", "IN_T2.txt", "Coppie.txt", "Correzioni.txt", "Smazzate.pbn"}) {
         SCOPED_TRACE(name);
@@ -102,6 +103,7 @@ TEST(FolderFiles, ALinkAtAFileOfTheEveningIsNotFollowed) {
         EXPECT_EQ(slurp(elsewhere.path() / "copia"), "prefisso\r\n");
     }
 }
+#endif
 
 }  // namespace
 }  // namespace tavolario

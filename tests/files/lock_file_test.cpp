@@ -35,6 +35,9 @@ TEST(FolderLock, ALockFileThatIsNotTheProgramsIsAnUnknownHolderNeverFree) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+#if defined(_WIN32)
+        if (c.make == Make::Link) continue;
+#endif
         ScratchFolder folder;
         const auto lock = folder.path() / kLockFile;
         if (c.make == Make::Bytes) spit(lock, c.bytes);

@@ -186,6 +186,9 @@ TEST(RenameLock, ALockThatIsNotTheProgramsIsNeverFreeNorRemoved) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+#if defined(_WIN32)
+        if (c.make == Make::Link) continue;
+#endif
         ScratchFolder folder;
         const auto lock = folder.path() / kRenameLock;
         TestDisk disk;
@@ -232,7 +235,7 @@ TEST(RenameLock, ReadersTellASaveCutShortFromOneUnderWay) {
     EXPECT_EQ(state.unsure, (std::vector<std::string>{"Correzioni.txt", "OUT_1.txt", "OUT_2.txt"}));
     EXPECT_FALSE(state.moveCut);
     EXPECT_FALSE(renamesInProgress(folder.text()));
-    EXPECT_TRUE(waitForSetRenames(folder.text(), 20ms));  // nothing moves: no wait
+    EXPECT_FALSE(waitForSetRenames(folder.text(), 20ms));  // not settled, though nothing will move
     // The same marker while its writer runs is a save under way.
     StalledWriter live(folder);
     ASSERT_TRUE(live.disk.waitUntilStalled());

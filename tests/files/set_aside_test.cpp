@@ -49,7 +49,9 @@ TEST(SetAside, EveryFileOfTheEveningGoesAsideAndNothingElse) {
     ScratchFolder folder, elsewhere;
     const auto evening = anEvening(folder);
     spit(elsewhere.path() / "fuori.txt", "fuori");
+#if !defined(_WIN32)
     std::filesystem::create_symlink(elsewhere.path() / "fuori.txt", folder.path() / "OUT_T2.txt");
+#endif
     std::vector<std::string> names;
     for (const auto& file : evening)
         names.push_back(file.first);
@@ -60,7 +62,9 @@ TEST(SetAside, EveryFileOfTheEveningGoesAsideAndNothingElse) {
     EXPECT_EQ(filesOf(folder.path()),
               (std::map<std::string, std::string>{{"Classifica.txt", "non della serata"},
                                                   {kLockFile, "utente=mario\r\n"}}));
+#if !defined(_WIN32)
     EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "OUT_T2.txt"));
+#endif
     EXPECT_EQ(slurp(elsewhere.path() / "fuori.txt"), "fuori");
     EXPECT_FALSE(finishSetAside(folder.text()));
 }

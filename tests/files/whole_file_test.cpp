@@ -25,9 +25,9 @@ TEST(WholeFile, WhatStandsAtANameIsToldApart) {
     const auto at = [&](const char* name) { return folder.path() / name; };
     spit(at("file.txt"), "riga\r\n");
     std::filesystem::create_directory(at("cartella"));
+#if !defined(_WIN32)
     std::filesystem::create_symlink(at("file.txt"), at("link.txt"));
     std::filesystem::create_symlink(at("nessuno.txt"), at("link-rotto.txt"));
-#if !defined(_WIN32)
     ASSERT_EQ(mkfifo(at("tubo").c_str(), 0600), 0);
 #endif
     struct Case {
@@ -40,9 +40,9 @@ TEST(WholeFile, WhatStandsAtANameIsToldApart) {
         {"nessuno.txt", FileRead::Missing, ""},
         {"file.txt/sotto", FileRead::Missing, ""},
         {"cartella", FileRead::NotAFile, ""},
+#if !defined(_WIN32)
         {"link.txt", FileRead::NotAFile, ""},
         {"link-rotto.txt", FileRead::NotAFile, ""},
-#if !defined(_WIN32)
         {"tubo", FileRead::NotAFile, ""},
 #endif
     };
@@ -53,8 +53,10 @@ TEST(WholeFile, WhatStandsAtANameIsToldApart) {
         EXPECT_EQ(file.bytes, c.bytes);
     }
     EXPECT_EQ(readWhole(folder.text() + "file.txt", 3).read, FileRead::TooLarge);
+#if !defined(_WIN32)
     // A file the person chose may be reached through a link.
     EXPECT_EQ(readWhole(folder.text() + "link.txt", kMaxFileBytes, Links::Followed).bytes, "riga\r\n");
+#endif
 }
 
 #if !defined(_WIN32)
