@@ -221,7 +221,7 @@ RenameState waitForSettledFolder(const std::string& folder, std::chrono::millise
 }
 
 bool waitForSetRenames(const std::string& folder, std::chrono::milliseconds patience) {
-    return !waitForSettledFolder(folder, patience).moving();
+    return waitForSettledFolder(folder, patience).activity == FolderActivity::Settled;
 }
 
 }  // namespace tavolario

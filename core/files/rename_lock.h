@@ -135,13 +135,13 @@ RenameState waitForSettledFolder(const std::string& folder,
                                  std::chrono::milliseconds patience = std::chrono::seconds(5),
                                  Disk& disk = realDisk());
 
-// The same, true when nothing moves in the folder any more (it may still
-// hold what an interrupted save left: renamesUnderWay names those files);
-// false when a live writer still holds the lock, or another program's lock
-// is there.
-// A reading counts only when the folder was settled when it started and
-// when it ended, and every file read still has the stamp it had: see
-// FolderFiles::readingHolds().
+// The same, true when the folder is settled: no writer renames and no save
+// or move was left cut short. False at once for the marker of a save or a
+// move that no live writer holds (renamesUnderWay names the unsure files)
+// and for another program's lock; false after the patience for a live
+// writer still at work. A reading counts only when no writer renamed when it
+// started and when it ended, and every file read still has the stamp it had:
+// see FolderFiles::readingHolds().
 bool waitForSetRenames(const std::string& folder,
                        std::chrono::milliseconds patience = std::chrono::seconds(5));
 

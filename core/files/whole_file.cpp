@@ -23,11 +23,11 @@
 namespace tavolario {
 namespace {
 
+#if defined(TAVOLARIO_POSIX_READ)
+
 WholeFile unreadable(int error) {
     return {FileRead::Unreadable, "", systemReason(error)};
 }
-
-#if defined(TAVOLARIO_POSIX_READ)
 
 WholeFile readOpened(int descriptor, size_t limit) {
     struct stat status {};

@@ -1,7 +1,8 @@
 // Safe replacement of files and sets of files: failures leave the old files
 // and no temporary file, a kill leaves the old set, the new set or the marker
-// that the readers report, and links are never followed.
-#include "core/files/safe_file.h"
+// that the readers report, links are never followed, the rename lock is held
+// only for the renames, and a file that cannot be read is never replaced.
+#include "core/files/file_set.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <random>
@@ -18,6 +20,7 @@
 #include "core/commands/result_commands.h"
 #include "core/files/in_files.h"
 #include "core/movement/generation.h"
+#include "files/test_disk.h"
 #include "test_support.h"
 
 namespace tavolario {
@@ -147,6 +150,94 @@ TEST(FileSet, ALinkIsNeverFollowedAndTwoWritersNeverTearAFile) {
     b.join();
     const std::string result = slurp(path);
     EXPECT_TRUE(result == first || result == second);
+}
+
+// A disk that keeps the order of what the writer did: "write <name>" for a
+// new file, "lock" and "unlock", "rename <name>" for a file put in place.
+class RecordingDisk : public Disk {
+  public:
+    std::vector<std::string> steps;
+    bool createNew(const std::string& path, const std::string& bytes) override {
+        steps.push_back("write " + name(path));
+        return Disk::createNew(path, bytes);
+    }
+    bool link(const std::string& from, const std::string& to) override {
+        if (name(to) == kRenameLock) steps.push_back("lock");
+        return Disk::link(from, to);
+    }
+    bool rename(const std::string& from, const std::string& to) override {
+        steps.push_back("rename " + name(to));
+        return Disk::rename(from, to);
+    }
+    bool remove(const std::string& path) override {
+        if (name(path) == kRenameLock) steps.push_back("unlock");
+        return Disk::remove(path);
+    }
+
+  private:
+    static std::string name(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+};
+
+TEST(FileSet, TheLockIsTakenOnlyOnceEveryByteIsWrittenAndGivenBackAfterTheRenames) {
+    ScratchFolder folder;
+    RecordingDisk disk;
+    FileSet set(folder.text(), disk);
+    addThreeFiles(set, "new ");
+    ASSERT_TRUE(set.write());
+    const auto step = [&](const std::string& what) {
+        return std::find(disk.steps.begin(), disk.steps.end(), what) - disk.steps.begin();
+    };
+    const auto lastWrite = std::find_if(disk.steps.rbegin(), disk.steps.rend(), [](const std::string& s) {
+        return s.rfind("write OUT_", 0) == 0 || s.rfind("write Tavolario-salvataggio", 0) == 0;
+    });
+    ASSERT_NE(lastWrite, disk.steps.rend());
+    EXPECT_LT(disk.steps.rend() - lastWrite - 1, step("lock"));
+    EXPECT_LT(step("lock"), step(std::string("rename ") + kSaveMarker));
+    EXPECT_LT(step("rename OUT_3.txt"), step("unlock"));
+    EXPECT_EQ(folderContents(folder).size(), 3u);
+}
+
+TEST(FileSet, AFileThatCannotBeReadIsNeverReplaced) {
+    ScratchFolder folder;
+    FileSet old(folder.text());
+    addThreeFiles(old, "old ");
+    ASSERT_TRUE(old.write());
+    const auto before = folderContents(folder);
+    for (const bool alone : {false, true}) {
+        SCOPED_TRACE(alone ? "a file alone" : "a set");
+        testing::TestDisk disk;
+        disk.unreadable = "OUT_2.txt";
+        FileSet set(folder.text(), disk);
+        if (alone) {
+            set.add("OUT_2.txt", "new");
+        } else {
+            addThreeFiles(set, "new ");
+        }
+        EXPECT_FALSE(set.write());
+        EXPECT_EQ(set.failure().kind, SaveFailureKind::TargetUnreadable);
+        EXPECT_EQ(
+            set.failureMessage("Apertura file"),
+            "Il file OUT_2.txt c'è ma non si può leggere (permesso negato): non viene sostituito, nulla è "
+            "stato salvato");
+        EXPECT_EQ(folderContents(folder), before);
+    }
+}
+
+TEST(FileSet, AnyFileOfTheEveningGoesInASetAndInItsMarker) {
+    ScratchFolder folder;
+    testing::TestDisk disk;
+    disk.failRename = 3;  // the marker, OUT_1.txt, then Correzioni.txt refuses
+    FileSet set(folder.text(), disk);
+    set.add("OUT_1.txt", "risultati");
+    set.add(kCorrectionsFile, "correzione\r\n");
+    set.add(kPairNamesFile, " Rossi - Bianchi\r\n");
+    EXPECT_FALSE(set.write());
+    EXPECT_EQ(interruptedSave(folder.text()),
+              (std::vector<std::string>{kPairNamesFile, kCorrectionsFile, "OUT_1.txt"}));
+    FileSet again(folder.text());
+    again.add(kCorrectionsFile, "correzione\r\n");
+    ASSERT_TRUE(again.write());
+    EXPECT_EQ(interruptedSave(folder.text()), (std::vector<std::string>{kPairNamesFile, "OUT_1.txt"}));
 }
 
 #if !defined(_WIN32)
