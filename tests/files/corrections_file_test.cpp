@@ -44,7 +44,7 @@ TEST(CorrectionLog, IsSavedWithTheOutFilesAsOneSetWhateverRenameFails) {
     setFileMode(*t, true);
     RecordingDialogs quiet;
     ASSERT_TRUE(rankByMatchpoints(*t, quiet));
-    LoadedResults changed = t->results;
+    LoadedResults changed = t->evening->results;
     changed.boardResults[0][0].score = 450;
     const std::vector<std::string> lines{"Immissione: tavolo 1, board 1, 420 -> 450"};
     const std::string oldLog = "Scheda: tavolo 2, board 3, 100 -> 110\r\n";
