@@ -3,6 +3,7 @@
 // of the commands that read a folder an interrupted save has left.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,12 @@ Result guarded(Dialogs& ui, Result failed, Body body) {
     }
 }
 
-// Warns, before the files of folder are read, when the last save there was
-// interrupted, naming the files it may have left old or new.
+// Before the files of folder are read: finishes moving an earlier evening
+// aside when that move was cut short, with a word, and warns when the last
+// save there was interrupted, naming the files it may have left old or new.
 inline void warnIfSaveInterrupted(const std::string& folder, Dialogs& ui) {
+    if (const std::optional<FinishedSetAside> finished = finishSetAside(folder))
+        ui.message(finishedSetAsideMessage(*finished), finished->left.empty() ? "AVVISO" : "ERRORE");
     const std::vector<std::string> files = interruptedSave(folder);
     if (files.empty()) return;
     std::string names;

@@ -357,8 +357,30 @@ std::optional<PairNames> readNamesForMovement(const Tournament& t, Dialogs& ui) 
     return readNames(t.setup.tournamentFolder, t.movement.size.pairs, stamps, ui);
 }
 
-bool unchangedSinceRead(const Tournament& t, const std::vector<std::string>& names, Dialogs& ui) {
-    const std::string changed = changedSinceRead(t.setup.tournamentFolder, t.evening->stamps, names);
+bool unchangedSinceRead(const Tournament& t, const std::vector<std::string>& names, Dialogs& ui,
+                        bool onlyWhatWasRead) {
+    const std::string& folder = t.setup.tournamentFolder;
+    const std::string unreadable = notReplaceable(folder, t.evening->stamps, names);
+    if (!unreadable.empty()) {
+        ui.message("Il file " + unreadable +
+                       " c'è ma non si è potuto leggere: nulla è stato salvato, per non scriverci sopra. "
+                       "Controllare il file e rileggere la cartella del torneo.",
+                   "ERRORE");
+        return false;
+    }
+    if (onlyWhatWasRead) {
+        // A file there that the reading never took (its reading stopped
+        // before it) would be written over with what the program never saw.
+        for (const std::string& name : names) {
+            if (t.evening->stamps.count(name) || !stampOfFile(folder + name).present) continue;
+            ui.message("Il file " + name +
+                           " non è stato letto: nulla è stato salvato. "
+                           "Rileggere la cartella del torneo.",
+                       "ERRORE");
+            return false;
+        }
+    }
+    const std::string changed = changedSinceRead(folder, t.evening->stamps, names);
     if (changed.empty()) return true;
     ui.message("Il file " + changed +
                    " è stato cambiato da un altro programma dopo la lettura: nulla è stato salvato. "

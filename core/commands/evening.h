@@ -113,8 +113,10 @@ std::optional<PairNames> readNamesForMovement(const Tournament& t, Dialogs& ui);
 
 // The stamps of the files a save is about to replace: false (after the
 // message naming the file) when another program changed one since it was
-// read, or when it could not be read then.
-bool unchangedSinceRead(const Tournament& t, const std::vector<std::string>& names, Dialogs& ui);
+// read, or when it could not be read then or now; with onlyWhatWasRead,
+// also when one is there that the reading never took.
+bool unchangedSinceRead(const Tournament& t, const std::vector<std::string>& names, Dialogs& ui,
+                        bool onlyWhatWasRead = false);
 
 // The evening after a save of the program's own: the results given, not yet
 // ranked, with the new stamps of the files written.

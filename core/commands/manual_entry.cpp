@@ -435,10 +435,19 @@ bool writableEvening(const Tournament& t, Dialogs& ui) {
 // saved is then the one in place. False, with the evening as it was, when
 // anything could not be written.
 bool writeResults(Tournament& t, const LoadedResults& after, const std::string& window, Dialogs& ui) {
-    const std::vector<std::string> names = outFileNames(after, t.setup.perTable);
-    if (!mayWriteFolder(t, ui) || !unchangedSinceRead(t, names, ui)) return false;
-    if (!writeOutFiles(after, t.setup.tournamentFolder, t.setup.perTable, ui)) return false;
-    appendCorrections(t.setup.tournamentFolder, correctionLines(t.evening->results, after, window), ui);
+    std::vector<std::string> names = outFileNames(after, t.setup.perTable);
+    if (!mayWriteFolder(t, ui) || !unchangedSinceRead(t, names, ui, true)) return false;
+    // The log's lines go into the same set as the OUT files they describe:
+    // a save cut short leaves both old or both new, never one without the other.
+    AlsoWritten log;
+    std::string problem;
+    const std::vector<std::string> lines = correctionLines(t.evening->results, after, window);
+    if (!lines.empty() && !correctionLogEntry(t.setup.tournamentFolder, lines, log, problem)) {
+        ui.message(problem + "\nNulla è stato salvato.", "ERRORE");
+        return false;
+    }
+    if (!writeOutFiles(after, t.setup.tournamentFolder, t.setup.perTable, ui, log)) return false;
+    if (!log.empty()) names.push_back(kCorrectionsFile);
     putSavedEvening(t, eveningAfterSave(t, after, names), window == "Scheda");
     return true;
 }

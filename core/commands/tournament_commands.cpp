@@ -37,9 +37,11 @@ GenerationOutcome offerToSave(Tournament& t, Dialogs& ui) {
 
 // Before a movement is saved into a folder that holds the exchange files of
 // another one (IN files that differ, files of more tables or pairs, OUT
-// files of that evening), the director is asked; on Yes those files go into
-// a subfolder named by the date and time, so that nothing of the earlier
-// evening is lost or read as this one's. False when nothing may be saved.
+// files of that evening), the director is asked; on Yes every file of that
+// evening (its exchange files, corrections, deals and their analysis, names
+// and settings) goes into one subfolder named by the date and time, so that
+// nothing of the earlier evening is lost, split or read as this one's.
+// False when nothing may be saved.
 bool clearEarlierEvening(Tournament& t, Dialogs& ui) {
     const std::string& folder = t.setup.tournamentFolder;
     const std::vector<std::pair<std::string, std::string>> set = inFileSet(t.movement, !t.setup.perTable);
@@ -68,8 +70,9 @@ bool clearEarlierEvening(Tournament& t, Dialogs& ui) {
                     "). Spostarli nella sottocartella " + sub + " e salvare il nuovo?",
                 "NOTA"))
         return false;
-    if (moveIntoSubfolder(folder, earlier, sub)) return true;
-    ui.message("Apertura file", "ERRORE");
+    const SaveFailure moved = setAside(folder, eveningFilesIn(folder), sub);
+    if (moved.kind == SaveFailureKind::None) return true;
+    ui.message(saveFailureMessage(moved) + "\nNulla del nuovo movimento è stato salvato.", "ERRORE");
     return false;
 }
 
@@ -110,6 +113,7 @@ GenerationOutcome finishGeneration(Tournament& t, HowellOutcome& outcome, Dialog
 
 bool saveTournamentFiles(Tournament& t, Dialogs& ui) {
     const std::string& folder = t.setup.tournamentFolder;
+    warnIfSaveInterrupted(folder, ui);
     if (t.movement.generated() && (!mayWriteFolder(t, ui) || !clearEarlierEvening(t, ui))) return false;
     if (!writeInFiles(t.movement, folder, !t.setup.perTable, ui)) return false;
     // The folder now holds another movement: what was read from it before

@@ -16,6 +16,7 @@
 #include "core/commands/tournament_commands.h"
 #include "core/commands/view_commands.h"
 #include "core/files/safe_file.h"
+#include "files/test_disk.h"
 #include "sim/table_terminals.h"
 #include "test_support.h"
 
@@ -307,6 +308,9 @@ TEST(OneEvening, AMovementSavedOverAnotherEveningAsksAndKeepsThatEveningAside) {
         setTournamentFolder(*ten, folder.text());
         ASSERT_EQ(generateTournament(*ten, yes), GenerationOutcome::Saved);
         ASSERT_TRUE(sim::playTournament({folder.text(), 2, false, true}, yes));
+        spit(folder.path() / "Correzioni.txt", "13/12/2026 21:40:00  Immissione  tavolo 1: correzione\r\n");
+        spit(folder.path() / "Smazzate.pbn", "[Board \"1\"]\r\n");
+        spit(folder.path() / "Smazzate-analisi.pbn", "[Board \"1\"]\r\n");
     }
     const auto before = std::filesystem::directory_iterator(folder.path());
     const size_t files = static_cast<size_t>(std::distance(before, std::filesystem::directory_iterator()));
@@ -333,7 +337,6 @@ TEST(OneEvening, AMovementSavedOverAnotherEveningAsksAndKeepsThatEveningAside) {
     ASSERT_TRUE(saveTournamentFiles(*six, yes));
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "IN_T7.txt"));
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "OUT_1.txt"));
-    EXPECT_TRUE(std::filesystem::exists(folder.path() / "Coppie.txt"));
     std::filesystem::path aside;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
         if (entry.is_directory()) aside = entry.path();
@@ -342,6 +345,11 @@ TEST(OneEvening, AMovementSavedOverAnotherEveningAsksAndKeepsThatEveningAside) {
     EXPECT_TRUE(std::filesystem::exists(aside / "IN_T10.txt"));
     EXPECT_TRUE(std::filesystem::exists(aside / "OUT_10.txt"));
     EXPECT_TRUE(std::filesystem::exists(aside / "IN_T1.txt"));  // the old first table, not overwritten
+    // The whole earlier evening goes aside together: names, corrections, deals.
+    for (const char* name : {"Coppie.txt", "Correzioni.txt", "Smazzate.pbn", "Smazzate-analisi.pbn"}) {
+        EXPECT_TRUE(std::filesystem::exists(aside / name)) << name;
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / name)) << name;
+    }
 
     // Played and saved again, the same movement asks nothing: its OUT files are its own.
     ASSERT_TRUE(sim::playTournament({folder.text(), 3, false, false}, yes));
@@ -471,6 +479,26 @@ TEST(OneEvening, AReadingNeverRewritesTheSetupNorDropsTheHands) {
     ASSERT_TRUE(readScores(*t, ui));
     EXPECT_EQ(t->evening->hands.deals.count(1), 1u);
     EXPECT_EQ(t->setup.tables, setup.tables);
+}
+
+TEST(OneEvening, AMoveOfAnEarlierEveningCutShortIsFinishedByTheNextCommandWithAWord) {
+    ScratchFolder a;
+    playedEvening(a);
+    const std::vector<std::string> names = eveningFilesIn(a.text());
+    testing::TestDisk dying;
+    dying.renamesBeforeDeath = 4;  // the marker and three files, then the program is killed
+    setAside(a.text(), names, "Precedente-20261213-201530", dying);
+    ASSERT_FALSE(eveningFilesIn(a.text()).empty());
+
+    auto t = freshTournament();
+    RecordingDialogs ui;
+    setTournamentFolder(*t, a.text());
+    EXPECT_FALSE(rankByMatchpoints(*t, ui));
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages[0].caption, "AVVISO");
+    EXPECT_NE(ui.messages[0].text.find("ora è completato"), std::string::npos) << ui.messages[0].text;
+    EXPECT_TRUE(eveningFilesIn(a.text()).empty());
+    EXPECT_EQ(eveningFilesIn((a.path() / "Precedente-20261213-201530").string() + "/"), names);
 }
 }  // namespace
 }  // namespace tavolario
