@@ -93,6 +93,10 @@ void LiveWatch::readInBackground() {
         worker_ = nullptr;
         LiveRead live = std::move(workerRead_);
         if (!running_ || folder != t_.setup.tournamentFolder) return;  // left meanwhile
+        if (holds_ > 0) {
+            readAgain_ = true;  // a command is on screen: read again once it has ended
+            return;
+        }
         const LiveUpdate update = applyLive(t_, std::move(live));
         if (update.read) read_ = signature;
         emit updated(update);
@@ -102,6 +106,14 @@ void LiveWatch::readInBackground() {
         }
     });
     worker_->start();
+}
+
+void LiveWatch::release() {
+    if (holds_ > 0) --holds_;
+    if (holds_ == 0 && readAgain_ && running_ && worker_ == nullptr) {
+        readAgain_ = false;
+        QTimer::singleShot(0, this, [this] { readInBackground(); });
+    }
 }
 
 LiveUpdate LiveWatch::readNow() {

@@ -36,6 +36,21 @@ class LiveWatch : public QObject {
     void readInBackground();
     // True while a reading runs on its worker.
     bool reading() const { return worker_ != nullptr; }
+    // While a command is on screen (its reading, its questions), a reading
+    // that ends is not put in place: the folder is read again once the
+    // last hold is given back.
+    void hold() { ++holds_; }
+    void release();
+    class Hold {
+      public:
+        explicit Hold(LiveWatch& watch) : watch_(watch) { watch_.hold(); }
+        ~Hold() { watch_.release(); }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+      private:
+        LiveWatch& watch_;
+    };
     // Milliseconds the files must be still before a reading; a look every pollMs.
     void setTimes(int stillMs, int pollMs);
     // Asked at every look: the following stops once nothing wants it.
@@ -64,6 +79,7 @@ class LiveWatch : public QObject {
     std::function<bool()> wanted_;
     QThread* worker_ = nullptr;
     bool readAgain_ = false;
+    int holds_ = 0;
     LiveRead workerRead_;  // written by the worker, read once it has ended
 };
 

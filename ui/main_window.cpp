@@ -16,12 +16,14 @@
 
 #include "analysis/dds_solver.h"
 #include "core/commands/entry_commands.h"
+#include "core/commands/evening.h"
 #include "core/commands/folder_lock.h"
 #include "core/commands/hands_commands.h"
 #include "core/commands/result_commands.h"
 #include "core/commands/setup_commands.h"
 #include "core/commands/tournament_commands.h"
 #include "core/commands/view_commands.h"
+#include "core/state/conversion.h"
 #include "ui/bidding_window.h"
 #include "ui/boards_by_round_window.h"
 #include "ui/card_entry_window.h"
@@ -51,6 +53,12 @@ struct TTavolario::RunningSearch {
     HowellOutcome outcome;
     QThread* thread = nullptr;
     QTimer progressTimer;
+};
+
+// A reading of the folder on a worker thread, and what to do with it.
+struct TTavolario::RunningReading {
+    QThread* thread = nullptr;
+    std::function<void()> done;
 };
 
 // The double dummy analysis of the imported deals, on a worker thread.
@@ -120,10 +128,17 @@ TTavolario::TTavolario(Tournament& t, MessageBoxes& ui, WindowDialogs& dialogs, 
     createMenus();
     connectFields();
     ui_.attach(this, ProgressBar1);
+    // A box waiting for the director holds the live following back: no
+    // reading is put in place under a question about the evening.
+    ui_.boxOpened = [this] { watch_->hold(); };
+    ui_.boxClosed = [this] { watch_->release(); };
     FormCreate();
 }
 
 TTavolario::~TTavolario() {
+    ui_.boxOpened = nullptr;
+    ui_.boxClosed = nullptr;
+    if (reading_ != nullptr) reading_->thread->wait();
     if (analysis_ != nullptr) analysis_->thread->wait();
     if (search_ == nullptr) return;
     search_->watch.cancel = true;
@@ -442,11 +457,11 @@ void TTavolario::Exit1Click() {
 }
 
 void TTavolario::Mostra1Click() {
-    takeTyping();
-    if (rankByMatchpoints(t_, ui_) && windows_.ranking != nullptr)
-        windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading);
-    followEvening();
-    showSetup();
+    readThen(true, [this](const FolderReading* reading) {
+        if (rankByMatchpoints(t_, ui_, reading) && windows_.ranking != nullptr)
+            windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading);
+        showSetup();
+    });
 }
 
 void TTavolario::MostraDettagli1Click() {
@@ -458,19 +473,21 @@ void TTavolario::MostraLicite1Click() {
 }
 
 void TTavolario::RisperVoti1Click() {
-    takeTyping();
-    const bool ranked = rankByVoti(t_, ui_);
-    followEvening();
+    readThen(true, [this](const FolderReading* reading) { rankedByVoti(rankByVoti(t_, ui_, reading)); });
+}
+
+void TTavolario::rankedByVoti(bool ranked) {
     if (ranked && windows_.ranking != nullptr)
         windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading);
     showSetup();
 }
 
 void TTavolario::Immissionemanuale1Click() {
+    readThen(true, [this](const FolderReading* reading) { gridRead(openManualEntry(t_, ui_, reading)); });
+}
+
+void TTavolario::gridRead(bool read) {
     // The grid opens only on what its reading gave: never on another folder's rows.
-    takeTyping();
-    const bool read = openManualEntry(t_, ui_);
-    if (windows_.cardEntry != nullptr) windows_.cardEntry->followEvening();
     showSetup();
     if (windows_.gridEntry == nullptr) return;
     if (read) {
@@ -602,8 +619,67 @@ void TTavolario::searchEnded() {
     showSetup();
 }
 
+void TTavolario::startReading(std::function<void()> work, std::function<void()> done) {
+    reading_ = std::make_unique<RunningReading>();
+    reading_->done = std::move(done);
+    reading_->thread = QThread::create(std::move(work));
+    connect(reading_->thread, &QThread::finished, this, [this] {
+        const std::unique_ptr<RunningReading> ended = std::move(reading_);
+        ended->thread->wait();
+        delete ended->thread;
+        setBusy(false);
+        ButInterrompi->setVisible(false);
+        statusBar()->clearMessage();
+        const LiveWatch::Hold hold(*watch_);  // no live reading under the command's questions
+        ended->done();
+        followEvening();
+    });
+    setBusy(true);
+    ButInterrompi->setVisible(false);
+    statusBar()->showMessage("Lettura della cartella del torneo…");
+    reading_->thread->start();
+}
+
+void TTavolario::readThen(bool withNames, std::function<void(const FolderReading*)> command) {
+    if (searching()) return;
+    takeTyping();
+    // Asked first: "Salva" writes the typing before the folder is read.
+    if (!settleTyping(t_, ui_)) return;
+    followEvening();
+    auto reading = std::make_shared<std::optional<FolderReading>>();
+    const std::string folder = t_.setup.tournamentFolder;
+    const bool perTable = t_.setup.perTable;
+    startReading(
+        [reading, folder, perTable, withNames] {
+            try {
+                *reading = readFolder(folder, perTable, withNames);
+            } catch (const ConversionError&) {
+                // Read again by the command, which shows the error in its own box.
+            }
+        },
+        [reading, command] { command(reading->has_value() ? &**reading : nullptr); });
+}
+
+void TTavolario::readLiveThen(std::function<void(const LiveRead*)> command) {
+    if (searching()) return;
+    takeTyping();
+    if (!settleTyping(t_, ui_)) return;
+    followEvening();
+    auto reading = std::make_shared<std::optional<LiveRead>>();
+    const std::string folder = t_.setup.tournamentFolder;
+    const bool perTable = t_.setup.perTable;
+    startReading(
+        [reading, folder, perTable] {
+            try {
+                *reading = readLive(folder, perTable);
+            } catch (const ConversionError&) {
+            }
+        },
+        [reading, command] { command(reading->has_value() ? &**reading : nullptr); });
+}
+
 void TTavolario::waitForSearch() {
-    while (search_ != nullptr || analysis_ != nullptr)
+    while (searching())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
 }
 
@@ -625,9 +701,11 @@ void TTavolario::StatoSerata1Click() {
 }
 
 void TTavolario::ClassificaProvvisoria1Click() {
-    takeTyping();
-    const bool ranked = rankProvisionally(t_, ui_);
-    followEvening();
+    readLiveThen(
+        [this](const LiveRead* reading) { rankedProvisionally(rankProvisionally(t_, ui_, reading)); });
+}
+
+void TTavolario::rankedProvisionally(bool ranked) {
     if (ranked && windows_.ranking != nullptr)
         windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading);
     showSetup();

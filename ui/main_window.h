@@ -67,7 +67,7 @@ class TTavolario : public QMainWindow {
     // After a save of the grid: "Classifica per MP" again when the ranking is shown.
     void rankAgainIfShown();
     // Returns true while a "Howell std" search runs on its worker thread.
-    bool searching() const { return search_ != nullptr || analysis_ != nullptr; }
+    bool searching() const { return search_ != nullptr || analysis_ != nullptr || reading_ != nullptr; }
     // Waits, letting the window's events through, until the running search
     // has ended and its movement is in place (for the tests and the screenshots).
     void waitForSearch();
@@ -130,6 +130,10 @@ class TTavolario : public QMainWindow {
     // Shows the setup fields and the options' captions as the core left them.
     void showSetup();
     void setBusy(bool busy);
+    // The ends of the commands whose reading ran on a worker.
+    void rankedByVoti(bool ranked);
+    void rankedProvisionally(bool ranked);
+    void gridRead(bool read);
     // The end of the search on the worker thread: the movement, the
     // question, the files, and the windows back.
     void searchEnded();
@@ -148,6 +152,17 @@ class TTavolario : public QMainWindow {
     std::unique_ptr<RunningSearch> search_;
     struct RunningAnalysis;
     std::unique_ptr<RunningAnalysis> analysis_;
+    struct RunningReading;
+    std::unique_ptr<RunningReading> reading_;
+    // A command that reads the folder: the typing is settled first, on the
+    // window thread; the folder is read on a worker, the windows waiting
+    // unable to act but never frozen; then command puts the reading in
+    // place on the window thread (nothing when it could not be made).
+    void readThen(bool withNames, std::function<void(const FolderReading*)> command);
+    // The same with a live reading, for the provisional ranking.
+    void readLiveThen(std::function<void(const LiveRead*)> command);
+    // Runs the worker of a reading and calls done on the window thread.
+    void startReading(std::function<void()> work, std::function<void()> done);
     std::map<QString, QAction*> items_;
     std::unique_ptr<LiveWatch> watch_;
     bool showing_ = false;

@@ -22,6 +22,7 @@ QMessageBox::Icon iconFor(const std::string& caption) {
 void MessageBoxes::message(const std::string& text, const std::string& caption) {
     QMessageBox box(iconFor(caption), QString::fromStdString(caption), QString::fromUtf8(text),
                     QMessageBox::Ok, parent_);
+    const OpenBox open(*this);
     box.exec();
 }
 
@@ -32,6 +33,7 @@ bool MessageBoxes::ask(const std::string& text, const std::string& caption) {
     box.setDefaultButton(QMessageBox::Yes);
     box.button(QMessageBox::Yes)->setText("Sì");
     box.button(QMessageBox::No)->setText("No");
+    const OpenBox open(*this);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -49,6 +51,7 @@ std::unique_ptr<QMessageBox> typingQuestion(const std::string& text, const std::
 }
 
 SaveChoice MessageBoxes::askToSave(const std::string& text, const std::string& caption) {
+    const OpenBox open(*this);
     switch (typingQuestion(text, caption, parent_)->exec()) {
         case QMessageBox::Save:
             return SaveChoice::Save;

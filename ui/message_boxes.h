@@ -32,8 +32,22 @@ class MessageBoxes : public Dialogs {
     }
     // Runs before the next question is shown (the summary of a search).
     std::function<void()> beforeQuestion;
+    // Run around every box, while it waits for its answer (the live
+    // following holds its readings back meanwhile).
+    std::function<void()> boxOpened;
+    std::function<void()> boxClosed;
 
   private:
+    // Calls boxOpened now and boxClosed at the end of the scope.
+    struct OpenBox {
+        explicit OpenBox(const MessageBoxes& boxes) : boxes(boxes) {
+            if (boxes.boxOpened) boxes.boxOpened();
+        }
+        ~OpenBox() {
+            if (boxes.boxClosed) boxes.boxClosed();
+        }
+        const MessageBoxes& boxes;
+    };
     QWidget* parent_;
     QProgressBar* bar_ = nullptr;
 };

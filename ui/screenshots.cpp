@@ -135,6 +135,7 @@ int saveScreenshots(const char* folder, const char* evening, const char* inPlay)
         setTournamentFolder(t, evening);
         main.FormCreate();
         main.menuItem("Mostra1")->trigger();
+        main.waitForSearch();
         saved &= save(windows.ranking, folder, "ranking-window.png");
         main.menuItem("MostraDettagli1")->trigger();
         saved &= save(windows.detail, folder, "detail-percent.png");
@@ -147,6 +148,7 @@ int saveScreenshots(const char* folder, const char* evening, const char* inPlay)
         windows.bidding.ButCoppiaPClick();
         saved &= save(windows.bidding, folder, "bidding-window.png");
         main.menuItem("Immissionemanuale1")->trigger();
+        main.waitForSearch();
         {
             // A corrected score that is not what its contract makes: the row shows amber.
             GridEntryModel& grid = windows.gridEntry.model();
@@ -190,6 +192,7 @@ int saveScreenshots(const char* folder, const char* evening, const char* inPlay)
         t.live.clubName = "Circolo del Bridge";
         t.live.rowsPerPage = 6;
         main.menuItem("ClassificaProvvisoria1")->trigger();
+        main.waitForSearch();
         windows.ranking.close();
         windows.projector.resize(1024, 576);
         windows.projector.showRanking(statusOf(t));

@@ -39,9 +39,9 @@ bool reloadGridEntry(Tournament& t, Dialogs& ui) {
     return guarded(ui, false, [&] { return reloadGridFromTables(t, ui); });
 }
 
-bool startCardEntry(Tournament& t, Dialogs& ui) {
+bool startCardEntry(Tournament& t, Dialogs& ui, const FolderReading* prepared) {
     warnIfSaveInterrupted(t.setup.tournamentFolder, ui);
-    return guarded(ui, false, [&] { return openCardEntry(t, ui); });
+    return guarded(ui, false, [&] { return openCardEntry(t, ui, prepared); });
 }
 
 bool saveCardEntry(Tournament& t, Dialogs& ui) {

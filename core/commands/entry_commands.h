@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/commands/evening.h"
 #include "core/records/tournament.h"
 #include "core/state/dialogs.h"
 
@@ -25,7 +26,7 @@ bool reloadGridEntry(Tournament& t, Dialogs& ui);
 
 // Card "Inizio": reads the IN files and the OUT files of the file mode and
 // shows the first result of board 1.
-bool startCardEntry(Tournament& t, Dialogs& ui);
+bool startCardEntry(Tournament& t, Dialogs& ui, const FolderReading* prepared = nullptr);
 
 // Card "Prossima": stores the card, saves the OUT files, shows the next result.
 bool saveCardEntry(Tournament& t, Dialogs& ui);

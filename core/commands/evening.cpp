@@ -11,6 +11,7 @@
 #include "core/files/out_files.h"
 #include "core/files/pair_names.h"
 #include "core/files/pbn_file.h"
+#include "core/files/rename_lock.h"
 #include "core/reports/result_listing.h"
 #include "core/scoring/duplicate_score.h"
 #include "core/state/conversion.h"
@@ -203,19 +204,10 @@ class HeldMessages : public Dialogs {
     }
     bool ask(const std::string&, const std::string&) override { return false; }
     void progress(int) override {}
-    struct Held {
-        ProblemKind kind;
-        std::string text;
-        std::string caption;
-    };
-    void showTo(Dialogs& ui) const {
-        for (const Held& h : held_)
-            ui.problem(h.kind, h.text, h.caption);
-    }
-    const std::vector<Held>& held() const { return held_; }
+    const std::vector<HeldMessage>& held() const { return held_; }
 
   private:
-    std::vector<Held> held_;
+    std::vector<HeldMessage> held_;
 };
 
 // A terminal or another program may replace a set of files while the
@@ -232,36 +224,86 @@ std::vector<std::string> namesOf(const FileStamps& stamps) {
 
 }  // namespace
 
-FolderLoad loadEvening(Tournament& t, Dialogs& ui, bool withNames) {
-    if (!settleTyping(t, ui)) return {false, false, true};
+namespace {
+
+// What a writer renaming its set into the folder looks like to a reader.
+std::string writerText(const RenameState& state) {
+    if (state.activity == FolderActivity::UnknownLock)
+        return std::string("un programma sconosciuto (") + kRenameLock + ")";
+    return "il processo " + std::to_string(state.holder.process) + " su " + state.holder.machine;
+}
+
+}  // namespace
+
+FolderReading readFolder(const std::string& tournamentFolder, bool perTable, bool withNames) {
+    FolderReading reading;
+    reading.folder = tournamentFolder;
+    reading.perTable = perTable;
+    reading.withNames = withNames;
     for (int attempt = 1;; ++attempt) {
         HeldMessages held;
-        FolderFiles folder(t.setup.tournamentFolder, &held);
-        std::optional<Evening> evening = readInStep(folder, held);
-        bool outRead = false;
-        if (evening) {
-            outRead = readOutStep(*evening, folder, t.setup.perTable, held);
-            if (outRead && withNames) readNamesStep(*evening, folder, held);
-            evening->stamps = folder.stamps();
-            evening->folder = t.setup.tournamentFolder;
+        FolderFiles folder(tournamentFolder, &held);
+        reading.evening = readInStep(folder, held);
+        reading.outRead = false;
+        if (reading.evening) {
+            reading.outRead = readOutStep(*reading.evening, folder, perTable, held);
+            if (reading.outRead && withNames) readNamesStep(*reading.evening, folder, held);
+            reading.evening->stamps = folder.stamps();
+            reading.evening->folder = tournamentFolder;
         }
-        std::string changed =
-            changedSinceRead(t.setup.tournamentFolder, folder.stamps(), namesOf(folder.stamps()));
-        if (changed.empty() && !folder.readingHolds()) changed = kSaveMarker;  // a writer was renaming
-        if (!changed.empty()) {
-            if (attempt < kReadingAttempts) continue;
-            // Never half of one set and half of another: the evening in place stays.
-            ui.message("Il file " + changed +
-                           " cambiava durante la lettura: la cartella non è stata letta. Riprovare fra poco.",
-                       "ATTENZIONE");
-            return {false, false, true};
+        reading.held = held.held();
+        reading.unsteady.clear();
+        if (folder.readingHolds()) return reading;
+        const RenameState now = renamesUnderWay(tournamentFolder);
+        if (folder.startState().activity == FolderActivity::Renaming || now.moving()) {
+            // A writer slower than the wait: reading again at once would only wait again.
+            reading.unsteady = "Un altro programma sta salvando i files del torneo (" +
+                               writerText(now.moving() ? now : folder.startState()) +
+                               "): la cartella non è stata letta. Riprovare fra poco.";
+            return reading;
         }
-        held.showTo(ui);
-        if (!evening) return {};
-        if (!replaceEvening(t, std::make_shared<const Evening>(std::move(*evening))))
-            return {false, false, true};
-        return {true, outRead, false};
+        const std::string changed =
+            changedSinceRead(tournamentFolder, folder.stamps(), namesOf(folder.stamps()));
+        reading.unsteady = "Il file " + (changed.empty() ? std::string(kSaveMarker) : changed) +
+                           " cambiava durante la lettura: la cartella non è stata letta. Riprovare fra poco.";
+        if (attempt >= kReadingAttempts) return reading;
     }
+}
+
+bool readingStillHolds(const FolderReading& reading, const Tournament& t, bool withNames) {
+    if (reading.folder != t.setup.tournamentFolder || reading.perTable != t.setup.perTable ||
+        reading.withNames != withNames || !reading.unsteady.empty())
+        return false;
+    if (!reading.evening) return true;
+    const FileStamps& stamps = reading.evening->stamps;
+    return !renamesInProgress(reading.folder) &&
+           changedSinceRead(reading.folder, stamps, namesOf(stamps)).empty();
+}
+
+bool liveReadingStillHolds(const LiveRead& live, const Tournament& t) {
+    if (!live.evening || live.evening->folder != t.setup.tournamentFolder) return false;
+    const FileStamps& stamps = live.evening->stamps;
+    return !renamesInProgress(live.evening->folder) &&
+           changedSinceRead(live.evening->folder, stamps, namesOf(stamps)).empty();
+}
+
+FolderLoad loadEvening(Tournament& t, Dialogs& ui, bool withNames, const FolderReading* prepared) {
+    if (!settleTyping(t, ui)) return {false, false, true};
+    // A reading made beforehand (on a worker) counts while the folder is still as it read it.
+    FolderReading reading = prepared != nullptr && readingStillHolds(*prepared, t, withNames)
+                                ? *prepared
+                                : readFolder(t.setup.tournamentFolder, t.setup.perTable, withNames);
+    if (!reading.unsteady.empty()) {
+        // Never half of one set and half of another: the evening in place stays.
+        ui.message(reading.unsteady, "ATTENZIONE");
+        return {false, false, true};
+    }
+    for (const HeldMessage& h : reading.held)
+        ui.problem(h.kind, h.text, h.caption);
+    if (!reading.evening) return {};
+    if (!replaceEvening(t, std::make_shared<const Evening>(std::move(*reading.evening))))
+        return {false, false, true};
+    return {true, reading.outRead, false};
 }
 
 LiveRead readLive(const std::string& tournamentFolder, bool perTable) {
@@ -273,25 +315,30 @@ LiveRead readLive(const std::string& tournamentFolder, bool perTable) {
         // Before the first result no OUT file is there: an evening with none yet.
         bool anyOut = false;
         for (const std::string& name : outFileNames(evening->results, perTable))
-            anyOut = anyOut || std::filesystem::exists(systemPath(tournamentFolder + name));
+            anyOut = anyOut || stampOfFile(tournamentFolder + name).present;
         const bool outRead = !anyOut || readOutStep(*evening, folder, perTable, held);
         if (outRead) {
             evening->outRead = true;  // the results so far, none before the first
             readNamesStep(*evening, folder, held);
             evening->stamps = folder.stamps();
             evening->folder = tournamentFolder;
-            // A file replaced while it was read is read again next time.
-            const std::string changed =
-                changedSinceRead(tournamentFolder, folder.stamps(), namesOf(folder.stamps()));
-            if (changed.empty()) {
+            // A file replaced while it was read, or a set being renamed, is read again next time.
+            if (folder.readingHolds()) {
                 live.evening = std::make_shared<const Evening>(std::move(*evening));
             } else {
-                live.pending = "Il file " + changed + " cambiava durante la lettura";
+                const RenameState now = renamesUnderWay(tournamentFolder);
+                const std::string changed =
+                    changedSinceRead(tournamentFolder, folder.stamps(), namesOf(folder.stamps()));
+                live.pending = now.moving() || folder.startState().activity == FolderActivity::Renaming
+                                   ? "Salvataggio in corso da parte di " +
+                                         writerText(now.moving() ? now : folder.startState())
+                                   : "Il file " + (changed.empty() ? std::string(kSaveMarker) : changed) +
+                                         " cambiava durante la lettura";
             }
         }
     }
     // What kept the reading back, or left a result out of it, for the status line.
-    for (const HeldMessages::Held& h : held.held()) {
+    for (const HeldMessage& h : held.held()) {
         if (h.kind == ProblemKind::Missing || h.kind == ProblemKind::Mismatch) continue;
         if (live.pending.empty()) live.pending = h.text;
     }

@@ -70,6 +70,34 @@ void putSavedEvening(Tournament& t, EveningPtr saved, bool fromCard);
 // folder only.
 void forgetEvening(Tournament& t);
 
+// A reader's word held back until it is known whether its reading counts.
+struct HeldMessage {
+    ProblemKind kind = ProblemKind::Other;
+    std::string text;
+    std::string caption;
+};
+
+// One reading of a folder, made on any thread: the IN files, then the OUT
+// files of the file mode and (withNames) the names and hands, with what the
+// readers said. It counts only when every file read was still as read at
+// its end and no writer was renaming meanwhile; a folder that kept changing
+// is read again a few times, a writer slower than the wait is not waited on
+// again. unsteady says why it does not count.
+struct FolderReading {
+    std::string folder;
+    bool perTable = false;
+    bool withNames = true;
+    std::optional<Evening> evening;  // when the IN files were read
+    bool outRead = false;
+    std::vector<HeldMessage> held;
+    std::string unsteady;
+};
+FolderReading readFolder(const std::string& folder, bool perTable, bool withNames);
+
+// True when a reading made beforehand is of the folder and file mode in
+// place and the folder is still as it read it.
+bool readingStillHolds(const FolderReading& reading, const Tournament& t, bool withNames);
+
 // What loadEvening read.
 struct FolderLoad {
     bool inRead = false;
@@ -77,13 +105,13 @@ struct FolderLoad {
     bool heldBack = false;  // nothing read: the typing stays, or the folder kept changing (said already)
 };
 
-// Reads the IN files, then the OUT files of the file mode and (withNames)
-// the names and hands, and puts the reading in place when the IN files were
-// read (their movement alone, with no results, when the OUT files were not).
-// A reading counts only when every file read was still as read at its end;
-// a folder that kept changing is read again a few times, then left as it
-// was with a message. Shows no message of its own beyond the readers'.
-FolderLoad loadEvening(Tournament& t, Dialogs& ui, bool withNames = true);
+// After settling the typing, reads the folder (or takes prepared, made on
+// a worker, while it still holds) and puts the reading in place when the
+// IN files were read (their movement alone, with no results, when the OUT
+// files were not). A reading that does not count leaves the evening as it
+// was, with a message. Shows no other message beyond the readers'.
+FolderLoad loadEvening(Tournament& t, Dialogs& ui, bool withNames = true,
+                       const FolderReading* prepared = nullptr);
 
 // A reading of the folder while the evening is played: the evening when the
 // IN files, the OUT files there so far and the names could all be read
@@ -96,6 +124,10 @@ struct LiveRead {
     std::string pending;
 };
 LiveRead readLive(const std::string& folder, bool perTable);
+
+// True when a live reading made beforehand is of the folder in place and
+// the folder is still as it read it.
+bool liveReadingStillHolds(const LiveRead& live, const Tournament& t);
 
 // The reading steps of the commands on the tournament folder, each put in
 // place when it succeeded: the IN files; the OUT files of the file mode (or

@@ -42,12 +42,15 @@ std::string folderName(const std::string& folder) {
 
 }  // namespace
 
-bool rankProvisionally(Tournament& t, Dialogs& ui) {
+bool rankProvisionally(Tournament& t, Dialogs& ui, const LiveRead* prepared) {
     return guarded(ui, false, [&] {
+        if (!settleTyping(t, ui)) return false;
         claimFolder(t, ui);
         warnIfSaveInterrupted(t.setup.tournamentFolder, ui);
-        if (!settleTyping(t, ui)) return false;
-        LiveRead live = readLive(t.setup.tournamentFolder, t.setup.perTable);
+        // A reading made beforehand on a worker counts while the folder is still as it read it.
+        LiveRead live = prepared != nullptr && liveReadingStillHolds(*prepared, t)
+                            ? *prepared
+                            : readLive(t.setup.tournamentFolder, t.setup.perTable);
         if (!live.evening) {
             ui.message(live.pending, "ATTENZIONE");
             return false;

@@ -16,7 +16,7 @@ namespace tavolario {
 // there so far, the names) and ranks on the results received: the ranking
 // rows hold it and its heading says "provvisoria" with the round and the
 // counts, until every result is in and it is the final ranking.
-bool rankProvisionally(Tournament& t, Dialogs& ui);
+bool rankProvisionally(Tournament& t, Dialogs& ui, const LiveRead* prepared = nullptr);
 
 // The status of the evening in place.
 EveningStatus statusOf(const Tournament& t);

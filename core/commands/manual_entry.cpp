@@ -470,13 +470,13 @@ bool reloadGridFromTables(Tournament& t, Dialogs& ui) {
     return false;
 }
 
-bool openCardEntry(Tournament& t, Dialogs& ui) {
+bool openCardEntry(Tournament& t, Dialogs& ui, const FolderReading* prepared) {
     // The IN files, then the OUT files of the file mode: the files of the
     // other mode are not there, and the first "Prossima" would write every
     // result back as not played. Without them there is nothing to walk.
     if (!settleTyping(t, ui)) return false;
     claimFolder(t, ui);
-    const FolderLoad load = loadEvening(t, ui, false);
+    const FolderLoad load = loadEvening(t, ui, false, prepared);
     if (load.heldBack) return false;
     if (!load.inRead) {
         ui.message("FILES IN del Torneo NON TROVATI", "ERRORE");

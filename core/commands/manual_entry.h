@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/commands/evening.h"
 #include "core/records/tournament.h"
 #include "core/state/dialogs.h"
 
@@ -57,7 +58,7 @@ bool reloadGridFromTables(Tournament& t, Dialogs& ui);
 
 // "Inizio": reads the IN files, then the OUT files of the file mode, and
 // shows the first result of board 1; when they cannot be read, says so.
-bool openCardEntry(Tournament& t, Dialogs& ui);
+bool openCardEntry(Tournament& t, Dialogs& ui, const FolderReading* prepared = nullptr);
 
 // "Prossima": stores the card, saves the OUT files and shows the next result;
 // false when the card matches no result, its points do not fit, or the OUT

@@ -27,11 +27,11 @@ void scoreLoadedResults(Tournament& t) {
 // Reads the IN files, then the OUT files of the file mode and the names,
 // after the warning of an interrupted save; puts the reading in place when
 // the IN files were read, and scores it when the OUT files were read too.
-FolderLoad readAndScore(Tournament& t, Dialogs& ui) {
+FolderLoad readAndScore(Tournament& t, Dialogs& ui, const FolderReading* prepared) {
     if (!settleTyping(t, ui)) return {false, false, true};
     claimFolder(t, ui);
     warnIfSaveInterrupted(t.setup.tournamentFolder, ui);
-    const FolderLoad load = loadEvening(t, ui);
+    const FolderLoad load = loadEvening(t, ui, true, prepared);
     if (!load.inRead && !load.heldBack) ui.message("FILES IN del Torneo NON TROVATI", "ERRORE");
     if (load.outRead) scoreLoadedResults(t);
     return load;
@@ -61,22 +61,22 @@ bool readScores(Tournament& t, Dialogs& ui) {
     });
 }
 
-bool readTournamentResults(Tournament& t, Dialogs& ui) {
+bool readTournamentResults(Tournament& t, Dialogs& ui, const FolderReading* prepared) {
     return guarded(ui, false, [&] {
-        const FolderLoad load = readAndScore(t, ui);
+        const FolderLoad load = readAndScore(t, ui, prepared);
         if (load.inRead && !load.outRead) ui.message("Non letti i files *.OUT", "ATTENZIONE");
         return load.outRead;
     });
 }
 
-bool rankByMatchpoints(Tournament& t, Dialogs& ui) {
-    if (!readTournamentResults(t, ui)) return false;
+bool rankByMatchpoints(Tournament& t, Dialogs& ui, const FolderReading* prepared) {
+    if (!readTournamentResults(t, ui, prepared)) return false;
     return showRanking(t, false);
 }
 
-bool rankByVoti(Tournament& t, Dialogs& ui) {
+bool rankByVoti(Tournament& t, Dialogs& ui, const FolderReading* prepared) {
     return guarded(ui, false, [&] {
-        const FolderLoad load = readAndScore(t, ui);
+        const FolderLoad load = readAndScore(t, ui, prepared);
         if (!load.inRead) return false;
         if (load.outRead) return showRanking(t, true);
         ui.message("Prima leggere i files *.OUT", "ATTENZIONE");
@@ -161,8 +161,8 @@ bool verifyScores(Tournament& t, Dialogs& ui, std::vector<std::string>& problems
     return problems.empty();
 }
 
-bool openManualEntry(Tournament& t, Dialogs& ui) {
-    return guarded(ui, false, [&] { return readAndScore(t, ui).inRead; });
+bool openManualEntry(Tournament& t, Dialogs& ui, const FolderReading* prepared) {
+    return guarded(ui, false, [&] { return readAndScore(t, ui, prepared).inRead; });
 }
 
 }  // namespace tavolario

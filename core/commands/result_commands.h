@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/commands/evening.h"
 #include "core/records/tournament.h"
 #include "core/state/dialogs.h"
 #include "core/state/page_canvas.h"
@@ -17,16 +18,19 @@ namespace tavolario {
 // last IN reading, then names, matchpoints and Voti.
 bool readScores(Tournament& t, Dialogs& ui);
 
+// The commands that read the folder take a reading made beforehand on a
+// worker (readFolder), used while the folder is still as it read it.
+
 // The reading half of "Classifica per MP": the IN files, then the OUT files
 // of the file mode, each failure with its message. True when both were read.
-bool readTournamentResults(Tournament& t, Dialogs& ui);
+bool readTournamentResults(Tournament& t, Dialogs& ui, const FolderReading* prepared = nullptr);
 
 // "Classifica per MP": IN files, OUT files, names, scoring; on success the
 // ranking rows hold the matchpoint ranking.
-bool rankByMatchpoints(Tournament& t, Dialogs& ui);
+bool rankByMatchpoints(Tournament& t, Dialogs& ui, const FolderReading* prepared = nullptr);
 
 // "Classifica per Voti": on success the ranking rows hold the Voti ranking.
-bool rankByVoti(Tournament& t, Dialogs& ui);
+bool rankByVoti(Tournament& t, Dialogs& ui, const FolderReading* prepared = nullptr);
 
 // "Salva Risultati": needs a ranking; writes the results file at path (the
 // save dialog's answer; empty when cancelled).
@@ -55,6 +59,6 @@ bool verifyScores(Tournament& t, Dialogs& ui, std::vector<std::string>& problems
 
 // The loading that opens the grid entry: IN files, then the OUT files and the
 // scoring when they are there. False when the IN files are missing.
-bool openManualEntry(Tournament& t, Dialogs& ui);
+bool openManualEntry(Tournament& t, Dialogs& ui, const FolderReading* prepared = nullptr);
 
 }  // namespace tavolario

@@ -337,6 +337,7 @@ TEST_F(Windows, TheGridStoresTypedPointsAndPointsAtARefusedRow) {
     EXPECT_EQ(model.data(model.index(0, kGridContract), Qt::DisplayRole).toString(), "");
     boxes.messages.clear();
     gridEntry.ButSalvaClick();
+    main.waitForSearch();  // the ranking's reading runs on its worker
     EXPECT_EQ(t->evening->results.boardResults[0][0].contract, "Tutti Pass");
     EXPECT_FALSE(model.changed());
     EXPECT_TRUE(t->evening->outRead);  // "Classifica per MP" read the files again
