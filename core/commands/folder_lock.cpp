@@ -9,10 +9,6 @@
 namespace tavolario {
 namespace {
 
-std::string holderText(const LockHolder& h) {
-    return h.user + " su " + h.machine + " (processo " + std::to_string(h.process) + ") dal " + h.since;
-}
-
 bool holding(const Tournament& t) {
     return !t.claim.token.empty() && t.claim.folder == t.setup.tournamentFolder &&
            lockHolds(t.claim.folder, t.claim.token);
@@ -40,7 +36,7 @@ std::optional<LockHolder> take(Tournament& t, Dialogs& ui) {
         if (!there) return std::nullopt;  // unreadable or just removed: the save itself will tell
         if (!holderGone(*there)) return there;
         removeLock(folder, lockText(*there));
-        ui.message("La cartella del torneo era tenuta da " + holderText(*there) +
+        ui.message("La cartella del torneo era tenuta da " + holderDescription(*there) +
                        ", che non è più in esecuzione: ora è di questo programma.",
                    "AVVISO");
     }
@@ -61,7 +57,7 @@ bool claimFolder(Tournament& t, Dialogs& ui) {
     if (!other) return true;
     if (t.claim.refusedFolder != t.setup.tournamentFolder) {
         t.claim.refusedFolder = t.setup.tournamentFolder;
-        ui.message("La cartella del torneo è in uso da " + holderText(*other) +
+        ui.message("La cartella del torneo è in uso da " + holderDescription(*other) +
                        ": qui si possono vedere e stampare i risultati, ma non salvare i files.",
                    "ATTENZIONE");
     }
@@ -72,7 +68,7 @@ bool mayWriteFolder(Tournament& t, Dialogs& ui) {
     const std::optional<LockHolder> other = otherHolder(t, ui);
     if (!other) return true;
     t.claim.refusedFolder = t.setup.tournamentFolder;
-    ui.message("La cartella del torneo è in uso da " + holderText(*other) +
+    ui.message("La cartella del torneo è in uso da " + holderDescription(*other) +
                    ": nulla è stato salvato. Chiudere l'altro programma o scegliere un'altra cartella.",
                "ERRORE");
     return false;
