@@ -34,6 +34,9 @@ Result guarded(Dialogs& ui, Result failed, Body body) {
 // aside when that move was cut short, with a word, and warns when the last
 // save there was interrupted, naming the files it may have left old or new.
 inline void warnIfSaveInterrupted(const std::string& folder, Dialogs& ui) {
+    // A writer at work is waited for (a while) first: one that dies meanwhile
+    // leaves its marker, which is then named here.
+    waitForSetRenames(folder);
     if (const std::optional<FinishedSetAside> finished = finishSetAside(folder))
         ui.message(finishedSetAsideMessage(*finished), finished->left.empty() ? "AVVISO" : "ERRORE");
     const std::vector<std::string> files = interruptedSave(folder);

@@ -330,8 +330,8 @@ LiveRead readLive(const std::string& tournamentFolder, bool perTable) {
                 const std::string changed =
                     changedSinceRead(tournamentFolder, folder.stamps(), namesOf(folder.stamps()));
                 live.pending = now.moving() || folder.startState().activity == FolderActivity::Renaming
-                                   ? "Salvataggio in corso da parte di " +
-                                         writerText(now.moving() ? now : folder.startState())
+                                   ? "Salvataggio in corso (" +
+                                         writerText(now.moving() ? now : folder.startState()) + ")"
                                    : "Il file " + (changed.empty() ? std::string(kSaveMarker) : changed) +
                                          " cambiava durante la lettura";
             }
