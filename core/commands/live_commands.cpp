@@ -12,6 +12,7 @@
 #include "core/commands/folder_lock.h"
 #include "core/commands/result_commands.h"
 #include "core/files/corrections_file.h"
+#include "core/files/file_source.h"
 #include "core/files/safe_file.h"
 #include "core/reports/ranking_reports.h"
 #include "core/reports/results_page.h"
@@ -99,10 +100,32 @@ LiveUpdate refreshLive(Tournament& t) {
     return update;
 }
 
+namespace {
+
+// A file of the evening in place that held something and is empty in the
+// new reading: a program rewriting it in place, caught between cutting it
+// and writing it again. Empty when there is none.
+std::string emptiedFile(const Evening& now, const Evening& next) {
+    for (const auto& [name, stamp] : next.stamps) {
+        if (!stamp.present || stamp.size != 0) continue;
+        const auto before = now.stamps.find(name);
+        if (before != now.stamps.end() && before->second.present && before->second.size > 0 &&
+            stampAllowsReplacing(before->second))
+            return name;
+    }
+    return "";
+}
+
+}  // namespace
+
 LiveUpdate applyLive(Tournament& t, LiveRead live) {
     LiveUpdate update;
     update.pending = live.pending;
-    if (live.evening && live.evening->folder == t.setup.tournamentFolder) {
+    const std::string emptied = live.evening ? emptiedFile(*t.evening, *live.evening) : "";
+    if (!emptied.empty() && live.evening->folder == t.setup.tournamentFolder) {
+        // The last good reading stays; the file is read again at the next look.
+        update.pending = "Il file " + emptied + " è vuoto (forse in scrittura): resta la lettura precedente";
+    } else if (live.evening && live.evening->folder == t.setup.tournamentFolder) {
         update.read = true;
         const Evening& now = *t.evening;
         const bool same = now.outRead && live.evening->results == now.results &&

@@ -189,6 +189,12 @@ TEST_F(LiveEvening, AFileCaughtHalfWrittenKeepsTheLastGoodReading) {
     EXPECT_FALSE(update.pending.empty());
     EXPECT_TRUE(t->evening->results == good);
     EXPECT_TRUE(ui.messages.empty());
+    // A file rewritten in place, caught empty: the last good reading stays.
+    spit(file(1), "");
+    const LiveUpdate emptied = refreshLive(*t);
+    EXPECT_FALSE(emptied.changed);
+    EXPECT_NE(emptied.pending.find("OUT_T1.txt"), std::string::npos) << emptied.pending;
+    EXPECT_TRUE(t->evening->results == good);
 
     // Rows typed in the grid and not saved are never read over: the new
     // results wait until the typing is saved or dropped.
