@@ -30,22 +30,29 @@ Result guarded(Dialogs& ui, Result failed, Body body) {
     }
 }
 
-// Before the files of folder are read: finishes moving an earlier evening
-// aside when that move was cut short, with a word, and warns when the last
-// save there was interrupted, naming the files it may have left old or new.
-inline void warnIfSaveInterrupted(const std::string& folder, Dialogs& ui) {
-    // A writer at work is waited for (a while) first: one that dies meanwhile
-    // leaves its marker, which is then named here.
-    waitForSetRenames(folder);
-    if (const std::optional<FinishedSetAside> finished = finishSetAside(folder))
-        ui.message(finishedSetAsideMessage(*finished), finished->left.empty() ? "AVVISO" : "ERRORE");
-    const std::vector<std::string> files = interruptedSave(folder);
-    if (files.empty()) return;
+// The warning that the last save in a folder was interrupted, naming the
+// files it may have left old or new.
+inline std::string interruptedSaveText(const std::vector<std::string>& files) {
     std::string names;
     for (const std::string& name : files)
         names += (names.empty() ? "" : ", ") + name;
-    ui.message("L'ultimo salvataggio dei files è stato interrotto: " + names + ". Salvarli di nuovo.",
-               "ATTENZIONE");
+    return "L'ultimo salvataggio dei files è stato interrotto: " + names + ". Salvarli di nuovo.";
+}
+
+// Before the files of folder are read: finishes moving an earlier evening
+// aside when that move was cut short, with a word.
+inline void finishCutMove(const std::string& folder, Dialogs& ui) {
+    if (const std::optional<FinishedSetAside> finished = finishSetAside(folder))
+        ui.message(finishedSetAsideMessage(*finished), finished->left.empty() ? "AVVISO" : "ERRORE");
+}
+
+// Before the files of folder are read by a command that does not go
+// through readFolder (which names an interrupted save with its reading):
+// finishes a cut move, and warns when the last save there was interrupted.
+inline void warnIfSaveInterrupted(const std::string& folder, Dialogs& ui) {
+    finishCutMove(folder, ui);
+    const std::vector<std::string> files = interruptedSave(folder);
+    if (!files.empty()) ui.message(interruptedSaveText(files), "ATTENZIONE");
 }
 
 }  // namespace tavolario

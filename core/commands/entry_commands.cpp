@@ -40,7 +40,7 @@ bool reloadGridEntry(Tournament& t, Dialogs& ui) {
 }
 
 bool startCardEntry(Tournament& t, Dialogs& ui, const FolderReading* prepared) {
-    warnIfSaveInterrupted(t.setup.tournamentFolder, ui);
+    finishCutMove(t.setup.tournamentFolder, ui);
     return guarded(ui, false, [&] { return openCardEntry(t, ui, prepared); });
 }
 

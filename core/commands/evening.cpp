@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iterator>
 
+#include "core/commands/command_guard.h"
 #include "core/commands/entry_commands.h"
 #include "core/commands/manual_entry.h"
 #include "core/files/file_source.h"
@@ -253,7 +254,15 @@ FolderReading readFolder(const std::string& tournamentFolder, bool perTable, boo
         }
         reading.held = held.held();
         reading.unsteady.clear();
-        if (folder.readingHolds()) return reading;
+        if (folder.readingHolds()) {
+            // Known once any writer at work has ended: one killed while the
+            // reading waited for it leaves files old or new, named first.
+            const RenameState& start = folder.startState();
+            if (start.activity == FolderActivity::Interrupted && !start.unsure.empty())
+                reading.held.insert(reading.held.begin(),
+                                    {ProblemKind::Other, interruptedSaveText(start.unsure), "ATTENZIONE"});
+            return reading;
+        }
         const RenameState now = renamesUnderWay(tournamentFolder);
         if (folder.startState().activity == FolderActivity::Renaming || now.moving()) {
             // A writer slower than the wait: reading again at once would only wait again.

@@ -30,7 +30,7 @@ void scoreLoadedResults(Tournament& t) {
 FolderLoad readAndScore(Tournament& t, Dialogs& ui, const FolderReading* prepared) {
     if (!settleTyping(t, ui)) return {false, false, true};
     claimFolder(t, ui);
-    warnIfSaveInterrupted(t.setup.tournamentFolder, ui);
+    finishCutMove(t.setup.tournamentFolder, ui);
     const FolderLoad load = loadEvening(t, ui, true, prepared);
     if (!load.inRead && !load.heldBack) ui.message("FILES IN del Torneo NON TROVATI", "ERRORE");
     if (load.outRead) scoreLoadedResults(t);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 
 #include "core/commands/entry_commands.h"
 #include "core/commands/evening.h"
@@ -499,6 +500,35 @@ TEST(OneEvening, AMoveOfAnEarlierEveningCutShortIsFinishedByTheNextCommandWithAW
     EXPECT_NE(ui.messages[0].text.find("ora è completato"), std::string::npos) << ui.messages[0].text;
     EXPECT_TRUE(eveningFilesIn(a.text()).empty());
     EXPECT_EQ(eveningFilesIn((a.path() / "Precedente-20261213-201530").string() + "/"), names);
+}
+
+TEST(OneEvening, AWriterStalledMidRenameNeverGivesAMixedRankingAndIsNamed) {
+    ScratchFolder a;
+    playedEvening(a);
+    auto t = freshTournament();
+    RecordingDialogs ui;
+    setTournamentFolder(*t, a.text());
+    ASSERT_TRUE(rankByMatchpoints(*t, ui));
+    const std::vector<RankingRow> before = t->rankingRows;
+
+    // Another writer puts a whole new set of OUT files in place, and stalls
+    // after the first of its renames.
+    testing::TestDisk stalling;
+    stalling.stallRename = 2;  // the marker, the first file, then it waits
+    FileSet slow(a.text(), stalling);
+    for (const std::string& name : eveningFilesIn(a.text())) {
+        if (name.rfind("OUT_", 0) == 0) slow.add(name, "prefisso dei files OUT_*\r\n");
+    }
+    std::thread writer([&] { slow.write(); });
+    ASSERT_TRUE(stalling.waitUntilStalled());
+    ui.messages.clear();
+    EXPECT_FALSE(rankByMatchpoints(*t, ui));
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_NE(ui.messages.back().text.find("Un altro programma sta salvando"), std::string::npos)
+        << ui.messages.back().text;
+    EXPECT_EQ(t->rankingRows, before);  // the last good ranking stays
+    stalling.release();
+    writer.join();
 }
 }  // namespace
 }  // namespace tavolario
