@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "core/commands/entry_commands.h"
+#include "core/commands/manual_entry.h"
 #include "core/commands/result_commands.h"
 #include "core/commands/setup_commands.h"
 #include "core/commands/tournament_commands.h"
@@ -302,5 +303,22 @@ TEST(LiveRounds, TheProvisionalRankingAfterEveryRoundEndsOnTheFinalOne) {
     }
 }
 
+TEST_F(LiveEvening, TheCardWalkStaysWhereItStoodWhenResultsArrive) {
+    keepResults(2, 2);
+    ASSERT_TRUE(startCardEntry(*t, ui));
+    ASSERT_TRUE(jumpToCard(*t, "3", "1", ui));
+    const CardPlace place = cardPlace(*t);
+    keepResults(2, 4);  // table 2 sends two more results
+    ASSERT_TRUE(refreshLive(*t).changed);
+    EXPECT_EQ(t->edit.card.board, "3");
+    EXPECT_EQ(cardPlace(*t).number, place.number);
+    // Points typed on the card hold the next reading back.
+    t->edit.card.points = "620";
+    keepResults(2, 6);
+    const LiveUpdate waiting = refreshLive(*t);
+    EXPECT_FALSE(waiting.changed);
+    EXPECT_NE(waiting.pending.find("la scheda"), std::string::npos) << waiting.pending;
+    EXPECT_EQ(t->edit.card.points, "620");
+}
 }  // namespace
 }  // namespace tavolario
