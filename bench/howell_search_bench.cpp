@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/commands/setup_commands.h"
 #include "core/movement/generation.h"
 #include "core/state/setup_rules.h"
 
@@ -25,10 +26,10 @@ std::unique_ptr<tavolario::Tournament> sized(int tables, int rounds) {
     auto t = std::make_unique<tavolario::Tournament>();
     tavolario::startUp(*t, ".");
     t->setup.tables = std::to_string(tables);
-    tavolario::ComboTavChange(*t);
+    tavolario::ComboTavChange(t->setup);
     t->setup.boardsPerRound = "1";
-    tavolario::ComboBxTChange(*t);
-    tavolario::writeRoundsField(*t, std::to_string(rounds));
+    tavolario::ComboBxTChange(t->setup);
+    tavolario::writeRoundsField(t->setup, std::to_string(rounds));
     return t;
 }
 
@@ -36,7 +37,7 @@ void HowellStdSearch(benchmark::State& state) {
     auto t = sized(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     SilentDialogs ui;
     for (auto _ : state)
-        benchmark::DoNotOptimize(tavolario::runHowellStd(*t, ui));
+        benchmark::DoNotOptimize(tavolario::runHowellStd(t->setup, ui));
 }
 
 // One search of every size; the counters give the slowest and the median in milliseconds.
@@ -51,7 +52,7 @@ void HowellStdEverySize(benchmark::State& state) {
             for (int rounds = tables; rounds <= 2 * tables - 1; ++rounds) {
                 auto t = sized(tables, rounds);
                 const auto start = std::chrono::steady_clock::now();
-                benchmark::DoNotOptimize(tavolario::runHowellStd(*t, ui));
+                benchmark::DoNotOptimize(tavolario::runHowellStd(t->setup, ui));
                 const double ms =
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                         .count();

@@ -75,8 +75,8 @@ bool applyGenerateOptions(Tournament& t, const GenerateOptions& o, Dialogs& ui) 
         !setBoardsPerRound(t, o.boardsPerRound, ui) || (o.rounds && !setRounds(t, *o.rounds, ui)))
         return false;
     setFileMode(t, o.perTable);
-    t.extendRounds = o.extendRounds;
-    t.showSummaryTable = o.showTable;
+    t.setup.extendRounds = o.extendRounds;
+    t.setup.showSummaryTable = o.showTable;
     if (o.folder) useCreatedFolder(t, *o.folder);
     return true;
 }
@@ -92,7 +92,7 @@ std::string freshDemoFolder(const Tournament& t) {
 }
 
 void printSummaryTable(const Tournament& t) {
-    for (const auto& row : t.summaryTable) {
+    for (const auto& row : t.setup.summaryTable) {
         for (const std::string& cell : row)
             std::cout << std::setw(6) << cell;
         std::cout << "\n";

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <random>
 
+#include "core/commands/setup_commands.h"
 #include "core/state/setup_rules.h"
 
 namespace tavolario::testing {
@@ -53,12 +54,12 @@ void copyFixture(const std::string& name, const ScratchFolder& folder) {
 void setUp(Tournament& t, const std::string& kind, const std::string& tables,
            const std::string& boardsPerRound, const std::string& rounds) {
     t.setup.movementKind = kind;
-    ComboTorneoChange(t);
+    ComboTorneoChange(t.setup);
     t.setup.tables = tables;
-    ComboTavChange(t);
+    ComboTavChange(t.setup);
     t.setup.boardsPerRound = boardsPerRound;
-    ComboBxTChange(t);
-    if (!rounds.empty()) writeRoundsField(t, rounds);
+    ComboBxTChange(t.setup);
+    if (!rounds.empty()) writeRoundsField(t.setup, rounds);
 }
 
 }  // namespace tavolario::testing

@@ -314,7 +314,7 @@ void TTavolario::showSetup() {
     showText(EditTot, f.boardsUsed);
     CheckNeuberg->setChecked(f.neuberg);
     (f.perTable ? ButTavoli : ButCoppie)->setChecked(true);
-    ProgressBar1->setValue(t_.progressPosition);
+    ProgressBar1->setValue(t_.setup.progressPosition);
     items_["MostraTabella1"]->setText(shownText(summaryTableCaption(t_)));
     items_["EstendiTurni1"]->setText(shownText(extendRoundsMenuCaption(t_)));
     items_["PaginaAggiornata1"]->setText(t_.live.pagePath.empty() ? "Pagina aggiornata"
@@ -531,7 +531,7 @@ void TTavolario::InputCoppie1Click() {
 
 void TTavolario::GeneraTorneo1Click() {
     if (search_ != nullptr) return;
-    t_.summaryTable.clear();
+    t_.setup.summaryTable.clear();
     const GenerationStart start = startGeneration(t_, ui_);
     showSetup();
     if (!start.search) return;
@@ -611,8 +611,8 @@ void TTavolario::searchEnded() {
     setBusy(false);
     // With "Mostra Tabella" the summary is shown before the question about saving.
     ui_.beforeQuestion = [this] {
-        if (t_.showSummaryTable && !t_.summaryTable.empty() && windows_.boardsByRound != nullptr)
-            windows_.boardsByRound->showSummary(t_.summaryTable);
+        if (t_.setup.showSummaryTable && !t_.setup.summaryTable.empty() && windows_.boardsByRound != nullptr)
+            windows_.boardsByRound->showSummary(t_.setup.summaryTable);
     };
     finishGeneration(t_, ended->outcome, ui_);
     ui_.beforeQuestion = nullptr;

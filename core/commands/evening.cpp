@@ -410,7 +410,7 @@ bool loadPairNames(Tournament& t, Dialogs& ui) {
 
 std::optional<PairNames> readNamesForMovement(const Tournament& t, Dialogs& ui) {
     FileStamps stamps;
-    return readNames(t.setup.tournamentFolder, t.movement.size.pairs, stamps, ui);
+    return readNames(t.setup.tournamentFolder, t.setup.movement.size.pairs, stamps, ui);
 }
 
 bool unchangedSinceRead(const Tournament& t, const std::vector<std::string>& names, Dialogs& ui,

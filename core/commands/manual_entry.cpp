@@ -362,7 +362,7 @@ GridSaveResult storeGridRows(const Tournament& t, LoadedResults& results, Dialog
                                      text(toInt(cells[kGridBoard])) + ". Salvare comunque?";
         if (!ui.ask(question, "ATTENZIONE")) return {false, row};
     }
-    resultsFromMovement(t.movement, results);
+    resultsFromMovement(t.setup.movement, results);
     for (const RowInput& in : inputs) {
         for (int l = 0; l < loadedLines(results); ++l) {
             BoardResult& r = results.boardResults[in.table][l];

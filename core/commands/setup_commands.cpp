@@ -15,16 +15,26 @@
 namespace tavolario {
 namespace {
 
-bool writeWithRule(Tournament& t, std::string& field, const std::string& value, void (*rule)(Tournament&),
+bool writeWithRule(Tournament& t, std::string& field, const std::string& value, void (*rule)(Setup&),
                    Dialogs& ui) {
     field = value;
     return guarded(ui, false, [&] {
-        rule(t);
+        rule(t.setup);
         return true;
     });
 }
 
 }  // namespace
+
+void startUp(Tournament& t, const std::string& currentDirectory) {
+    const std::string sep = folderSeparator();
+    t.programFolder = currentDirectory;
+    t.helpFilePath = t.programFolder + sep + "Help" + sep + "DEZUVURUVADER.HLP";
+    t.tournamentsFolder = t.programFolder + sep + "Tornei" + sep;
+    t.evening = noEvening();
+    t.edit = {};
+    startSetup(t.setup, t.tournamentsFolder);
+}
 
 void startProgram(Tournament& t, const std::string& currentDirectory, const std::string& documentsFolder) {
     const bool writable = documentsFolder.empty() || folderTakesFiles(currentDirectory);
@@ -96,19 +106,19 @@ void chooseTournamentFolder(Tournament& t, const std::string& folder) {
 }
 
 void toggleSummaryTable(Tournament& t, Dialogs& ui) {
-    MostraTabella1Click(t, ui);
+    MostraTabella1Click(t.setup, ui);
 }
 
 void toggleExtendRounds(Tournament& t, Dialogs& ui) {
-    EstendiTurni1Click(t, ui);
+    EstendiTurni1Click(t.setup, ui);
 }
 
 std::string summaryTableCaption(const Tournament& t) {
-    return showTableCaption(t);
+    return showTableCaption(t.setup);
 }
 
 std::string extendRoundsMenuCaption(const Tournament& t) {
-    return extendRoundsCaption(t);
+    return extendRoundsCaption(t.setup);
 }
 
 }  // namespace tavolario

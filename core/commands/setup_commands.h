@@ -11,6 +11,11 @@
 
 namespace tavolario {
 
+// Fills a fresh program state with the start-up defaults: the program
+// folder is currentDirectory (without a trailing separator), the
+// tournaments go in its "Tornei", and nothing is read.
+void startUp(Tournament& t, const std::string& currentDirectory);
+
 // Fills a fresh tournament with the start-up defaults; currentDirectory is
 // the program folder, without a trailing separator.
 // The tournaments go under the working folder, or under documentsFolder

@@ -44,7 +44,8 @@ GenerationOutcome offerToSave(Tournament& t, Dialogs& ui) {
 // False when nothing may be saved.
 bool clearEarlierEvening(Tournament& t, Dialogs& ui) {
     const std::string& folder = t.setup.tournamentFolder;
-    const std::vector<std::pair<std::string, std::string>> set = inFileSet(t.movement, !t.setup.perTable);
+    const std::vector<std::pair<std::string, std::string>> set =
+        inFileSet(t.setup.movement, !t.setup.perTable);
     const std::vector<std::string> there = exchangeFilesIn(folder);
     bool another = false;
     std::vector<std::string> earlier;
@@ -93,7 +94,7 @@ GenerationOutcome generateTournament(Tournament& t, Dialogs& ui) {
 
 GenerationStart startGeneration(Tournament& t, Dialogs& ui) {
     return guarded(ui, GenerationStart{}, [&] {
-        const GenerationStep step = startMovement(t, ui);
+        const GenerationStep step = startMovement(t.setup, ui);
         if (step.search) return GenerationStart{GenerationOutcome::NotGenerated, step.search};
         if (!step.generated) return GenerationStart{notGenerated(ui), std::nullopt};
         return GenerationStart{offerToSave(t, ui), std::nullopt};
@@ -106,7 +107,7 @@ HowellOutcome searchMovement(const HowellRequest& request, SearchWatch& watch) {
 
 GenerationOutcome finishGeneration(Tournament& t, HowellOutcome& outcome, Dialogs& ui) {
     return guarded(ui, GenerationOutcome::NotGenerated, [&] {
-        if (!finishHowellStd(t, outcome, ui)) return notGenerated(ui);
+        if (!finishHowellStd(t.setup, outcome, ui)) return notGenerated(ui);
         return offerToSave(t, ui);
     });
 }
@@ -114,20 +115,20 @@ GenerationOutcome finishGeneration(Tournament& t, HowellOutcome& outcome, Dialog
 bool saveTournamentFiles(Tournament& t, Dialogs& ui) {
     const std::string& folder = t.setup.tournamentFolder;
     warnIfSaveInterrupted(folder, ui);
-    if (t.movement.generated() && (!mayWriteFolder(t, ui) || !clearEarlierEvening(t, ui))) return false;
-    if (!writeInFiles(t.movement, folder, !t.setup.perTable, ui)) return false;
+    if (t.setup.movement.generated() && (!mayWriteFolder(t, ui) || !clearEarlierEvening(t, ui))) return false;
+    if (!writeInFiles(t.setup.movement, folder, !t.setup.perTable, ui)) return false;
     // The folder now holds another movement: what was read from it before
     // belongs to the old one.
     forgetEvening(t);
-    t.inFilesSaved = true;
+    t.setup.inFilesSaved = true;
     ui.message("I Files del Torneo sono stati salvati", "AVVISO");
     return true;
 }
 
 std::vector<std::string> tournamentInLines(const Tournament& t) {
     std::vector<std::string> lines;
-    for (int table = 0; table < movementTables(t.movement); ++table) {
-        for (std::string& line : inFileLines(t.movement, table))
+    for (int table = 0; table < movementTables(t.setup.movement); ++table) {
+        for (std::string& line : inFileLines(t.setup.movement, table))
             lines.push_back(std::move(line));
     }
     return lines;
@@ -145,7 +146,7 @@ bool saveScorecards(Tournament& t, Dialogs& ui, SaveFileDialog& dialog) {
 }
 
 bool printScorecards(Tournament& t, Dialogs& ui, PrintDialog& printer) {
-    if (!t.inFilesSaved) {
+    if (!t.setup.inFilesSaved) {
         ui.message("Prima salvare i files *.IN", "ATTENZIONE");
         return false;
     }
@@ -161,11 +162,11 @@ bool printScorecards(Tournament& t, Dialogs& ui, PrintDialog& printer) {
 
 bool saveTableCards(const Tournament& t, const std::string& path, Dialogs& ui) {
     if (path.empty()) return false;
-    if (!t.movement.generated()) {
+    if (!t.setup.movement.generated()) {
         ui.message("Torneo non generato", "ERRORE");
         return false;
     }
-    return writeReport(path, centreCardsText(centreCards(t.movement)), ui);
+    return writeReport(path, centreCardsText(centreCards(t.setup.movement)), ui);
 }
 
 bool saveDocument(const std::string& path, const std::string& bytes, Dialogs& ui) {
@@ -173,7 +174,7 @@ bool saveDocument(const std::string& path, const std::string& bytes, Dialogs& ui
 }
 
 bool saveTableCards(const Tournament& t, Dialogs& ui, SaveFileDialog& dialog) {
-    if (!t.movement.generated()) {
+    if (!t.setup.movement.generated()) {
         ui.message("Torneo non generato", "ERRORE");
         return false;
     }

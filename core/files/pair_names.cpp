@@ -28,7 +28,8 @@ struct EditorPairs {
 };
 
 EditorPairs editorPairs(const Tournament& t) {
-    if (t.movement.generated()) return {movementPairs(t.movement), t.movement.kind == MovementKind::Mitchell};
+    if (t.setup.movement.generated())
+        return {movementPairs(t.setup.movement), t.setup.movement.kind == MovementKind::Mitchell};
     return {loadedPairs(t), t.evening->results.kind == MovementKind::Mitchell};
 }
 

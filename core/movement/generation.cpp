@@ -12,22 +12,22 @@
 namespace tavolario {
 namespace {
 
-void writeEntry(Tournament& t, int table, int slot, int64_t board, int ns, int ew) {
-    t.movement.table[table][slot] = {static_cast<int16_t>(board), static_cast<int16_t>(ns),
-                                     static_cast<int16_t>(ew)};
+void writeEntry(Setup& setup, int table, int slot, int64_t board, int ns, int ew) {
+    setup.movement.table[table][slot] = {static_cast<int16_t>(board), static_cast<int16_t>(ns),
+                                         static_cast<int16_t>(ew)};
 }
 
 int64_t mitchellRounds(int64_t tables) {
     return rulesOf(MovementKind::Mitchell).rounds(tables).proposed;
 }
 
-void generateMitchellChecked(Tournament& t, Dialogs& ui, int32_t T, int32_t B) {
+void generateMitchellChecked(Setup& setup, Dialogs& ui, int32_t T, int32_t B) {
     const bool even = T % 2 == 0;
     const int32_t R = static_cast<int32_t>(mitchellRounds(T));
-    t.movement.kind = MovementKind::Mitchell;
-    t.movement.size = {T, static_cast<int32_t>(pairsOf(T)), R, B, (even ? T : R) * B};
-    t.movement.addedRound = false;
-    writeRoundsField(t, text(R));
+    setup.movement.kind = MovementKind::Mitchell;
+    setup.movement.size = {T, static_cast<int32_t>(pairsOf(T)), R, B, (even ? T : R) * B};
+    setup.movement.addedRound = false;
+    writeRoundsField(setup, text(R));
     std::array<int, kTableRows> ew{};
     for (int table = 0; table < T; ++table)
         ew[table] = mitchellEastWestPair(table);
@@ -35,7 +35,7 @@ void generateMitchellChecked(Tournament& t, Dialogs& ui, int32_t T, int32_t B) {
         for (int table = 0; table < T; ++table) {
             const int set = (table + r) % T;
             for (int k = 0; k < B; ++k)
-                writeEntry(t, table, r * B + k, set * B + k + 1, table + 1, ew[table]);
+                writeEntry(setup, table, r * B + k, set * B + k + 1, table + 1, ew[table]);
         }
         // With an even number of tables the East-West pairs skip one table
         // halfway, so that they never meet the boards they have played.
@@ -53,14 +53,14 @@ void generateMitchellChecked(Tournament& t, Dialogs& ui, int32_t T, int32_t B) {
     if (!even) ui.message("Il Torneo è stato generato", "NOTIFICA");
 }
 
-void generateHowell234Checked(Tournament& t, Dialogs& ui, int32_t T, int32_t B) {
+void generateHowell234Checked(Setup& setup, Dialogs& ui, int32_t T, int32_t B) {
     const int32_t P = static_cast<int32_t>(pairsOf(T));
     const int32_t R = static_cast<int32_t>(rulesOf(MovementKind::Howell234).rounds(T).proposed);
-    t.setup.pairs = text(P);
-    writeRoundsField(t, text(R));
-    t.movement.kind = MovementKind::Howell234;
-    t.movement.size = {T, P, R, B, R * B};
-    t.movement.addedRound = false;
+    setup.pairs = text(P);
+    writeRoundsField(setup, text(R));
+    setup.movement.kind = MovementKind::Howell234;
+    setup.movement.size = {T, P, R, B, R * B};
+    setup.movement.addedRound = false;
     std::array<int, kTableRows> ns{}, ew{};
     ns[0] = P;
     for (int table = 1; table < T; ++table)
@@ -71,7 +71,7 @@ void generateHowell234Checked(Tournament& t, Dialogs& ui, int32_t T, int32_t B) 
     for (int r = 0; r < R; ++r) {
         for (int table = 0; table < T; ++table) {
             for (int k = 0; k < B; ++k) {
-                writeEntry(t, table, r * B + k, (step * table + k) % B + r * B + 1, ns[table], ew[table]);
+                writeEntry(setup, table, r * B + k, (step * table + k) % B + r * B + 1, ns[table], ew[table]);
             }
         }
         if (T < 2) continue;
@@ -104,28 +104,28 @@ bool movementFits(int64_t tables, int64_t boardsPerRound, int64_t rounds, Dialog
     return refusal.empty();
 }
 
-bool generateMitchell(Tournament& t, Dialogs& ui) {
-    const int32_t T = toInt(t.setup.tables);
-    const int32_t B = toInt(t.setup.boardsPerRound);
+bool generateMitchell(Setup& setup, Dialogs& ui) {
+    const int32_t T = toInt(setup.tables);
+    const int32_t B = toInt(setup.boardsPerRound);
     if (!movementFits(T, B, mitchellRounds(T), ui)) return false;
-    generateMitchellChecked(t, ui, T, B);
+    generateMitchellChecked(setup, ui, T, B);
     return true;
 }
 
-bool generateHowell234(Tournament& t, Dialogs& ui) {
-    const int32_t T = toInt(t.setup.tables);
-    const int32_t B = toInt(t.setup.boardsPerRound);
+bool generateHowell234(Setup& setup, Dialogs& ui) {
+    const int32_t T = toInt(setup.tables);
+    const int32_t B = toInt(setup.boardsPerRound);
     if (!movementFits(T, B, rulesOf(MovementKind::Howell234).rounds(T).proposed, ui)) return false;
-    generateHowell234Checked(t, ui, T, B);
+    generateHowell234Checked(setup, ui, T, B);
     return true;
 }
 
-std::optional<HowellRequest> checkHowellStd(Tournament& t, Dialogs& ui) {
-    const int32_t T = toInt(t.setup.tables);
-    const int32_t B = toInt(t.setup.boardsPerRound);
-    t.setup.pairs = text(wrap32(pairsOf(T)));
-    const int32_t R = toInt(t.setup.rounds);
-    t.progressPosition = 0;
+std::optional<HowellRequest> checkHowellStd(Setup& setup, Dialogs& ui) {
+    const int32_t T = toInt(setup.tables);
+    const int32_t B = toInt(setup.boardsPerRound);
+    setup.pairs = text(wrap32(pairsOf(T)));
+    const int32_t R = toInt(setup.rounds);
+    setup.progressPosition = 0;
     const RoundsRule rounds = rulesOf(MovementKind::HowellStd).rounds(T);
     if (R > rounds.most) {
         ui.message("Troppi turni", "NOTIFICA");
@@ -139,45 +139,45 @@ std::optional<HowellRequest> checkHowellStd(Tournament& t, Dialogs& ui) {
     return HowellRequest{T, B, R};
 }
 
-bool runHowellStd(Tournament& t, Dialogs& ui, HowellMethod method) {
-    const std::optional<HowellRequest> request = checkHowellStd(t, ui);
+bool runHowellStd(Setup& setup, Dialogs& ui, HowellMethod method) {
+    const std::optional<HowellRequest> request = checkHowellStd(setup, ui);
     return request &&
-           generateHowellStd(t, request->tables, request->boardsPerRound, request->rounds, ui, method);
+           generateHowellStd(setup, request->tables, request->boardsPerRound, request->rounds, ui, method);
 }
 
-GenerationStep startMovement(Tournament& t, Dialogs& ui) {
-    const std::optional<MovementKind> kind = movementKindOf(t.setup.movementKind);
+GenerationStep startMovement(Setup& setup, Dialogs& ui) {
+    const std::optional<MovementKind> kind = movementKindOf(setup.movementKind);
     if (!kind) {
         ui.message("TORNEO NON PREVISTO", "ERRORE");
         return {};
     }
     switch (*kind) {
         case MovementKind::Howell234:
-            return {generateHowell234(t, ui), std::nullopt};
+            return {generateHowell234(setup, ui), std::nullopt};
         case MovementKind::Mitchell:
-            return {generateMitchell(t, ui), std::nullopt};
+            return {generateMitchell(setup, ui), std::nullopt};
         case MovementKind::HowellStd:
             break;
     }
-    return {false, checkHowellStd(t, ui)};
+    return {false, checkHowellStd(setup, ui)};
 }
 
-bool finishHowellStd(Tournament& t, HowellOutcome& outcome, Dialogs& ui) {
-    const bool built = applyHowellOutcome(t, outcome, ui);
-    t.progressPosition = 0;
+bool finishHowellStd(Setup& setup, HowellOutcome& outcome, Dialogs& ui) {
+    const bool built = applyHowellOutcome(setup, outcome, ui);
+    setup.progressPosition = 0;
     ui.progress(0);
     return built;
 }
 
-bool generateMovement(Tournament& t, Dialogs& ui) {
-    const GenerationStep step = startMovement(t, ui);
+bool generateMovement(Setup& setup, Dialogs& ui) {
+    const GenerationStep step = startMovement(setup, ui);
     bool built = step.generated;
     if (step.search) {
         const HowellRequest& size = *step.search;
-        built = generateHowellStd(t, size.tables, size.boardsPerRound, size.rounds, ui);
+        built = generateHowellStd(setup, size.tables, size.boardsPerRound, size.rounds, ui);
     }
-    if (movementKindOf(t.setup.movementKind) == MovementKind::HowellStd) {
-        t.progressPosition = 0;
+    if (movementKindOf(setup.movementKind) == MovementKind::HowellStd) {
+        setup.progressPosition = 0;
         ui.progress(0);
     }
     return built;

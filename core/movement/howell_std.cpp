@@ -521,37 +521,37 @@ void addExtensionRound(HowellSearch& s) {
     }
 }
 
-void writeEntry(Tournament& t, int table, int slot, int board, int ns, int ew) {
-    t.movement.table[table][slot] = {static_cast<int16_t>(board), static_cast<int16_t>(ns),
-                                     static_cast<int16_t>(ew)};
+void writeEntry(Setup& setup, int table, int slot, int board, int ns, int ew) {
+    setup.movement.table[table][slot] = {static_cast<int16_t>(board), static_cast<int16_t>(ns),
+                                         static_cast<int16_t>(ew)};
 }
 
-void fillRound(Tournament& t, const HowellSearch& s, int c, int rows) {
+void fillRound(Setup& setup, const HowellSearch& s, int c, int rows) {
     int table = 0;
     for (int row = 0; row < rows; ++row) {
         const GridCell cell = s.grid[row][c];
         if (cell.empty() || row == c) continue;
         for (int b = 0; b < s.B; ++b)
-            writeEntry(t, table, c * s.B + b, row * s.B + b + 1, cell.ns, cell.ew);
+            writeEntry(setup, table, c * s.B + b, row * s.B + b + 1, cell.ns, cell.ew);
         ++table;
     }
     for (int b = 0; b < s.B; ++b)
-        writeEntry(t, table, c * s.B + b, c * s.B + b + 1, c + 1, s.P);
+        writeEntry(setup, table, c * s.B + b, c * s.B + b + 1, c + 1, s.P);
 }
 
-void fillMovementTable(Tournament& t, const HowellSearch& s, bool extended) {
+void fillMovementTable(Setup& setup, const HowellSearch& s, bool extended) {
     if (!extended) {
         for (int c = 0; c < s.R; ++c)
-            fillRound(t, s, c, s.gridRows);
+            fillRound(setup, s, c, s.gridRows);
         return;
     }
     for (int c = 0; c < 4; ++c)
-        fillRound(t, s, c, 4);
+        fillRound(setup, s, c, 4);
     for (int c = 4; c <= 6; ++c) {
         for (int row = 4; row <= 6; ++row) {
             const GridCell cell = s.grid[row][c];
             const int table = cell.ns == 5 ? 2 : cell.ns == 1 ? 0 : 1;
-            writeEntry(t, table, c + 4, row + 5, cell.ns, cell.ew);
+            writeEntry(setup, table, c + 4, row + 5, cell.ns, cell.ew);
         }
     }
 }
@@ -611,18 +611,18 @@ HowellOutcome::Result literalSearch(HowellSearch& s, SearchWatch& watch, bool& e
     }
 }
 
-// Moves the tournament's progress bar and asks the person whether to stop.
-class TournamentWatch : public SearchWatch {
+// Moves the setup's progress bar and asks the person whether to stop.
+class SetupWatch : public SearchWatch {
   public:
-    TournamentWatch(Tournament& t, Dialogs& ui) : t_(t), ui_(ui) {}
+    SetupWatch(Setup& setup, Dialogs& ui) : setup_(setup), ui_(ui) {}
     void progress(int position) override {
-        t_.progressPosition = position;
+        setup_.progressPosition = position;
         ui_.progress(position);
     }
     bool cancelRequested() override { return ui_.cancelRequested(); }
 
   private:
-    Tournament& t_;
+    Setup& setup_;
     Dialogs& ui_;
 };
 
@@ -640,14 +640,14 @@ HowellOutcome searchHowellStd(int32_t tables, int32_t boardsPerRound, int32_t ro
     return outcome;
 }
 
-bool generateHowellStd(Tournament& t, int32_t tables, int32_t boardsPerRound, int32_t rounds, Dialogs& ui,
+bool generateHowellStd(Setup& setup, int32_t tables, int32_t boardsPerRound, int32_t rounds, Dialogs& ui,
                        HowellMethod method) {
-    TournamentWatch watch(t, ui);
+    SetupWatch watch(setup, ui);
     HowellOutcome outcome = searchHowellStd(tables, boardsPerRound, rounds, watch, method);
-    return applyHowellOutcome(t, outcome, ui);
+    return applyHowellOutcome(setup, outcome, ui);
 }
 
-bool applyHowellOutcome(Tournament& t, HowellOutcome& outcome, Dialogs& ui) {
+bool applyHowellOutcome(Setup& setup, HowellOutcome& outcome, Dialogs& ui) {
     switch (outcome.result) {
         case HowellOutcome::Result::Interrupted:
             ui.message("Ricerca interrotta", "AVVISO");
@@ -663,14 +663,14 @@ bool applyHowellOutcome(Tournament& t, HowellOutcome& outcome, Dialogs& ui) {
             break;
     }
     HowellSearch& s = outcome.search;
-    const bool extended = takesAddedRound(s.T, s.R, s.B) && t.extendRounds;
+    const bool extended = takesAddedRound(s.T, s.R, s.B) && setup.extendRounds;
     if (extended) addExtensionRound(s);
-    t.summaryTable.clear();
-    if (t.showSummaryTable) t.summaryTable = summaryGridTexts(s);
-    fillMovementTable(t, s, extended);
-    t.movement.kind = MovementKind::HowellStd;
-    t.movement.size = {s.T, s.P, s.R, s.B, wrap32(int64_t{s.gridRows} * s.B)};
-    t.movement.addedRound = extended;
+    setup.summaryTable.clear();
+    if (setup.showSummaryTable) setup.summaryTable = summaryGridTexts(s);
+    fillMovementTable(setup, s, extended);
+    setup.movement.kind = MovementKind::HowellStd;
+    setup.movement.size = {s.T, s.P, s.R, s.B, wrap32(int64_t{s.gridRows} * s.B)};
+    setup.movement.addedRound = extended;
     return true;
 }
 

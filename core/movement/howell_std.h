@@ -12,7 +12,7 @@
 
 namespace tavolario {
 
-struct Tournament;
+struct Setup;
 class Dialogs;
 class SearchWatch;
 
@@ -31,12 +31,12 @@ HowellOutcome searchHowellStd(int32_t tables, int32_t boardsPerRound, int32_t ro
 
 // Searches and, on success, fills the summary grid and the generated
 // movement; otherwise shows why. True when the movement was built.
-bool generateHowellStd(Tournament& t, int32_t tables, int32_t boardsPerRound, int32_t rounds, Dialogs& ui,
+bool generateHowellStd(Setup& setup, int32_t tables, int32_t boardsPerRound, int32_t rounds, Dialogs& ui,
                        HowellMethod method = HowellMethod::Fast);
 
 // Fills the summary grid and the generated movement from what a search
 // found; otherwise shows why. True when the movement was built.
-bool applyHowellOutcome(Tournament& t, HowellOutcome& outcome, Dialogs& ui);
+bool applyHowellOutcome(Setup& setup, HowellOutcome& outcome, Dialogs& ui);
 
 // The texts of the summary grid as the boards-by-round window shows them:
 // the first row holds the round numbers, the first column the board sets.

@@ -21,10 +21,12 @@
 
 namespace tavolario {
 
-// The setup fields exactly as typed or as set by the program. They are what
-// the main window shows; the commands read sizes from the movement and the
-// loaded results, never back from these texts.
-struct SetupFields {
+// The setup for the next generation: the fields exactly as typed or as set
+// by the program, the options of the generation and the movement it made.
+// They are what the main window shows; no reading of a folder changes them,
+// and the commands read sizes from the movement and the loaded results,
+// never back from these texts.
+struct Setup {
     std::string movementKind;
     std::string tables;
     std::string tablesChoices;
@@ -37,7 +39,16 @@ struct SetupFields {
     bool perTable = false;  // file mode "Tavoli"; false is "Coppie"
     bool neuberg = true;
     std::string tournamentFolder;
+    // What the director prepares beyond the fields, and what generation made of it.
+    int32_t roundsValue = 9;
+    bool showSummaryTable = false;
+    bool extendRounds = false;  // read by the next generation only
+    int32_t progressPosition = 0;
+    GeneratedMovement movement;
+    std::vector<std::vector<std::string>> summaryTable;  // filled when shown after a search
+    bool inFilesSaved = false;  // the IN files of the movement were saved in this run
 };
+using SetupFields = Setup;
 
 // The lock this program holds on its tournament folder: the folder and the
 // text it wrote into the lock file. Empty while it holds none.
@@ -59,18 +70,10 @@ struct LiveOptions {
 };
 
 struct Tournament {
-    SetupFields setup;
+    Setup setup;
     std::string programFolder;
     std::string tournamentsFolder;
     std::string helpFilePath;
-    int32_t roundsValue = 9;
-    bool inFilesSaved = false;
-    bool showSummaryTable = false;
-    bool extendRounds = false;  // read by the next generation only
-    int32_t progressPosition = 0;
-
-    GeneratedMovement movement;
-    std::vector<std::vector<std::string>> summaryTable;  // filled when shown after a search
 
     // The evening read from the folder, replaced whole by the command that
     // reads or saves it; never null.

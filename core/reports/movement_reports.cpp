@@ -184,7 +184,7 @@ std::string movementHeading() {
 }  // namespace
 
 std::vector<Scorecard> scorecards(const Tournament& t, const PairNames& names) {
-    const GeneratedMovement& m = t.movement;
+    const GeneratedMovement& m = t.setup.movement;
     std::vector<Scorecard> cards;
     const int pairs = movementPairs(m);
     for (int k = 0; k < pairs; ++k) {

@@ -24,17 +24,17 @@ int32_t num(const std::string& field) {
     return toInt(field);
 }
 
-void deriveFromRounds(Tournament& t) {
-    SetupFields& f = t.setup;
-    t.roundsValue = num(f.rounds);
+void deriveFromRounds(Setup& setup) {
+    SetupFields& f = setup;
+    setup.roundsValue = num(f.rounds);
     f.pairs = text(wrap32(pairsOf(num(f.tables))));
     f.handsPlayed = text(wrap32(int64_t{num(f.rounds)} * num(f.boardsPerRound)));
-    f.boardsUsed = text(wrap32(int64_t{num(f.boardsPerRound)} * t.roundsValue));
+    f.boardsUsed = text(wrap32(int64_t{num(f.boardsPerRound)} * setup.roundsValue));
 }
 
 // Writes the rounds the kind proposes for the tables in the field.
-void writeProposedRounds(Tournament& t, const MovementRules& rules) {
-    writeRoundsField(t, text(wrap32(rules.rounds(num(t.setup.tables)).proposed)));
+void writeProposedRounds(Setup& setup, const MovementRules& rules) {
+    writeRoundsField(setup, text(wrap32(rules.rounds(num(setup.tables)).proposed)));
 }
 
 // Offers the boards per round of the kind at the tables in the field, when it has a rule for them.
@@ -51,14 +51,9 @@ std::string folderSeparator() {
     return std::string(1, static_cast<char>(std::filesystem::path::preferred_separator));
 }
 
-void startUp(Tournament& t, const std::string& currentDirectory) {
-    const std::string sep = folderSeparator();
-    t.programFolder = currentDirectory;
-    t.helpFilePath = t.programFolder + sep + "Help" + sep + "DEZUVURUVADER.HLP";
-    t.tournamentsFolder = t.programFolder + sep + "Tornei" + sep;
-    t.evening = noEvening();
-    t.inFilesSaved = false;
-    SetupFields& f = t.setup;
+void startSetup(Setup& setup, const std::string& tournamentsFolder) {
+    setup = Setup{};
+    SetupFields& f = setup;
     const MovementRules& rules = rulesOf(kStartKind);
     f.movementKind = movementKindText(kStartKind);
     f.tables = text(rules.tables.proposed);
@@ -66,68 +61,68 @@ void startUp(Tournament& t, const std::string& currentDirectory) {
     f.tablesChoices = numberList(rules.tables.from, rules.tables.to);
     f.pairs = text(wrap32(pairsOf(rules.tables.proposed)));
     const int32_t rounds = wrap32(rules.rounds(rules.tables.proposed).proposed);
-    writeRoundsField(t, text(rounds));
-    t.roundsValue = rounds;
+    writeRoundsField(setup, text(rounds));
+    setup.roundsValue = rounds;
     f.handsPlayed = text(wrap32(int64_t{rounds} * num(f.boardsPerRound)));
     f.boardsUsed = f.handsPlayed;
     f.perTable = false;
     f.neuberg = true;
-    f.tournamentFolder = t.tournamentsFolder;
+    f.tournamentFolder = tournamentsFolder;
 }
 
-void writeRoundsField(Tournament& t, const std::string& rounds) {
-    t.setup.rounds = rounds;
-    EditTurniChange(t);
+void writeRoundsField(Setup& setup, const std::string& rounds) {
+    setup.rounds = rounds;
+    EditTurniChange(setup);
 }
 
-void ComboTorneoChange(Tournament& t) {
-    SetupFields& f = t.setup;
+void ComboTorneoChange(Setup& setup) {
+    SetupFields& f = setup;
     if (const std::optional<MovementKind> kind = movementKindOf(f.movementKind)) {
         const MovementRules& rules = rulesOf(*kind);
         f.tablesChoices = numberList(rules.tables.from, rules.tables.to);
         f.tables = text(rules.tables.proposed);
         offerBoardsPerRound(f, rules, rules.tables.proposed);
-        writeProposedRounds(t, rules);
+        writeProposedRounds(setup, rules);
     }
-    deriveFromRounds(t);
+    deriveFromRounds(setup);
 }
 
-void ComboTavChange(Tournament& t) {
-    SetupFields& f = t.setup;
+void ComboTavChange(Setup& setup) {
+    SetupFields& f = setup;
     const int32_t tables = num(f.tables);
     f.pairs = text(wrap32(pairsOf(tables)));
     if (const std::optional<MovementKind> kind = movementKindOf(f.movementKind)) {
         const MovementRules& rules = rulesOf(*kind);
         offerBoardsPerRound(f, rules, tables);
-        writeProposedRounds(t, rules);
+        writeProposedRounds(setup, rules);
     }
-    t.roundsValue = num(f.rounds);
+    setup.roundsValue = num(f.rounds);
     f.handsPlayed = text(wrap32(int64_t{num(f.rounds)} * num(f.boardsPerRound)));
-    f.boardsUsed = text(wrap32(int64_t{num(f.boardsPerRound)} * t.roundsValue));
+    f.boardsUsed = text(wrap32(int64_t{num(f.boardsPerRound)} * setup.roundsValue));
 }
 
-void ComboBxTChange(Tournament& t) {
-    SetupFields& f = t.setup;
+void ComboBxTChange(Setup& setup) {
+    SetupFields& f = setup;
     f.handsPlayed = text(wrap32(int64_t{num(f.rounds)} * num(f.boardsPerRound)));
     f.boardsUsed = text(wrap32(int64_t{num(f.rounds)} * num(f.boardsPerRound)));
 }
 
-void EditTurniChange(Tournament& t) {
-    SetupFields& f = t.setup;
+void EditTurniChange(Setup& setup) {
+    SetupFields& f = setup;
     if (f.rounds.empty()) return;
     f.handsPlayed = text(wrap32(int64_t{num(f.rounds)} * num(f.boardsPerRound)));
     f.boardsUsed = text(wrap32(int64_t{num(f.rounds)} * num(f.boardsPerRound)));
 }
 
-void MostraTabella1Click(Tournament& t, Dialogs& ui) {
-    t.showSummaryTable = !t.showSummaryTable;
-    if (t.showSummaryTable)
+void MostraTabella1Click(Setup& setup, Dialogs& ui) {
+    setup.showSummaryTable = !setup.showSummaryTable;
+    if (setup.showSummaryTable)
         ui.message("Al comando \"Genera Howell\" mostra la tabella riassuntiva", "NOTIFICA");
 }
 
-void EstendiTurni1Click(Tournament& t, Dialogs& ui) {
-    t.extendRounds = !t.extendRounds;
-    if (t.extendRounds) {
+void EstendiTurni1Click(Setup& setup, Dialogs& ui) {
+    setup.extendRounds = !setup.extendRounds;
+    if (setup.extendRounds) {
         ui.message(
             "Al torneo Howell con 3 tavoli, 4 turni e 2 boards per turno viene aggiunto un turno con 3 "
             "boards",
@@ -135,12 +130,12 @@ void EstendiTurni1Click(Tournament& t, Dialogs& ui) {
     }
 }
 
-std::string showTableCaption(const Tournament& t) {
-    return t.showSummaryTable ? "Nascondi Tabella" : "Mostra Tabella";
+std::string showTableCaption(const Setup& setup) {
+    return setup.showSummaryTable ? "Nascondi Tabella" : "Mostra Tabella";
 }
 
-std::string extendRoundsCaption(const Tournament& t) {
-    return t.extendRounds ? "Togli Estensione" : "Estendi Turni";
+std::string extendRoundsCaption(const Setup& setup) {
+    return setup.extendRounds ? "Togli Estensione" : "Estendi Turni";
 }
 
 }  // namespace tavolario

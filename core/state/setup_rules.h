@@ -12,28 +12,28 @@ namespace tavolario {
 // The platform's folder separator as text.
 std::string folderSeparator();
 
-// Fills a fresh tournament state with the start-up defaults; programFolder is
-// the current directory, without a trailing separator.
-void startUp(Tournament& t, const std::string& currentDirectory);
+// Fills the setup with the start-up defaults, the tournament folder being
+// the folder of the tournaments.
+void startSetup(Setup& setup, const std::string& tournamentsFolder);
 
 // Writes the rounds field and runs the rounds rule, as every write of it does.
-void writeRoundsField(Tournament& t, const std::string& rounds);
+void writeRoundsField(Setup& setup, const std::string& rounds);
 
 // The movement-kind rule.
-void ComboTorneoChange(Tournament& t);
+void ComboTorneoChange(Setup& setup);
 // The tables rule.
-void ComboTavChange(Tournament& t);
+void ComboTavChange(Setup& setup);
 // The boards-per-round rule.
-void ComboBxTChange(Tournament& t);
+void ComboBxTChange(Setup& setup);
 // The rounds rule.
-void EditTurniChange(Tournament& t);
+void EditTurniChange(Setup& setup);
 
 // The option "Mostra Tabella" / "Nascondi Tabella".
-void MostraTabella1Click(Tournament& t, Dialogs& ui);
+void MostraTabella1Click(Setup& setup, Dialogs& ui);
 // The option "Estendi Turni" / "Togli Estensione".
-void EstendiTurni1Click(Tournament& t, Dialogs& ui);
+void EstendiTurni1Click(Setup& setup, Dialogs& ui);
 // The menu captions of the two options as they read now.
-std::string showTableCaption(const Tournament& t);
-std::string extendRoundsCaption(const Tournament& t);
+std::string showTableCaption(const Setup& setup);
+std::string extendRoundsCaption(const Setup& setup);
 
 }  // namespace tavolario

@@ -170,14 +170,14 @@ TEST(Commands, GridEntryTakesItsSizesFromTheLoadedResultsNotTheSetupTexts) {
 TEST(Commands, ReadingTheInFilesLeavesTheMovementAlone) {
     ScratchFolder folder;
     auto t = threeTableHowell(folder, true);
-    const GeneratedMovement movement = t->movement;
+    const GeneratedMovement movement = t->setup.movement;
     testing::copyFixture("mitchell-per-table", folder);  // another evening's IN files, 3 Mitchell tables
     RecordingDialogs ui;
     ASSERT_TRUE(readTournamentResults(*t, ui));
     EXPECT_EQ(t->evening->results.kind, MovementKind::Mitchell);
-    EXPECT_EQ(t->movement.size, movement.size);
-    EXPECT_TRUE(t->movement.addedRound);
-    EXPECT_TRUE(t->movement.table == movement.table);
+    EXPECT_EQ(t->setup.movement.size, movement.size);
+    EXPECT_TRUE(t->setup.movement.addedRound);
+    EXPECT_TRUE(t->setup.movement.table == movement.table);
 }
 
 }  // namespace

@@ -329,7 +329,7 @@ TEST(OneEvening, AMovementSavedOverAnotherEveningAsksAndKeepsThatEveningAside) {
                                    0),
         0u)
         << no.questions[1].text;
-    EXPECT_FALSE(six->inFilesSaved);
+    EXPECT_FALSE(six->setup.inFilesSaved);
     EXPECT_EQ(static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder.path()),
                                                 std::filesystem::directory_iterator())),
               files);  // nothing written, nothing moved

@@ -387,7 +387,7 @@ TEST_F(ManualEntry, SavingRefillsTablesBoardsAndPairsFromTheGeneratedMovement) {
     t->setup.tables = "3";
     t->setup.boardsPerRound = "1";
     t->setup.movementKind = "Mitchell";
-    ASSERT_TRUE(generateMitchell(*t, quiet));  // the movement the fixture was written from
+    ASSERT_TRUE(generateMitchell(t->setup, quiet));  // the movement the fixture was written from
     testing::editEvening(*t).results.boardResults[1][2].nsPair = 9;
     testing::editEvening(*t).results.boardResults[1][2].table = 7;
     ASSERT_TRUE(saveGrid(*t, ui).stored);

@@ -105,18 +105,18 @@ TEST(FileSet, TheWritersReportAFullDiskAndKeepTheOldFiles) {
     auto t = testing::freshTournament();
     RecordingDialogs ui;
     testing::setUp(*t, "Howell std", "4", "1", "7");
-    ASSERT_TRUE(generateMovement(*t, ui));
-    ASSERT_TRUE(writeInFiles(t->movement, folder.text(), true, ui));
+    ASSERT_TRUE(generateMovement(t->setup, ui));
+    ASSERT_TRUE(writeInFiles(t->setup.movement, folder.text(), true, ui));
     const auto before = folderContents(folder);
-    t->movement.table[0][0].board = 7;
+    t->setup.movement.table[0][0].board = 7;
     FailingDisk full(5, 0);
-    EXPECT_FALSE(writeInFiles(t->movement, folder.text(), true, ui, full));
+    EXPECT_FALSE(writeInFiles(t->setup.movement, folder.text(), true, ui, full));
     EXPECT_EQ(ui.messages, (std::vector<Message>{{"Apertura file", "ERRORE"}}));
     EXPECT_EQ(folderContents(folder), before);
     // A file that cannot be replaced (held open by another program) is named.
     ui.messages.clear();
     FailingDisk held(0, 3);  // the marker, then the first file, then the second refuses
-    EXPECT_FALSE(writeInFiles(t->movement, folder.text(), true, ui, held));
+    EXPECT_FALSE(writeInFiles(t->setup.movement, folder.text(), true, ui, held));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text,
               "Il file IN_T2.txt non si può sostituire: forse è aperto da un altro programma. Chiuderlo e "
@@ -246,8 +246,8 @@ TEST(FileSet, AKilledSaveLeavesTheOldSetTheNewSetOrTheMarker) {
     auto t = testing::freshTournament();
     RecordingDialogs quiet;
     testing::setUp(*t, "Mitchell", "24", "2");
-    ASSERT_TRUE(generateMitchell(*t, quiet));
-    GeneratedMovement sets[2] = {t->movement, t->movement};
+    ASSERT_TRUE(generateMitchell(t->setup, quiet));
+    GeneratedMovement sets[2] = {t->setup.movement, t->setup.movement};
     for (auto& row : sets[1].table) {
         for (MovementEntry& e : row) {
             if (e.board != 0) e.board = static_cast<int16_t>(49 - e.board);

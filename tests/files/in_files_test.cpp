@@ -42,7 +42,7 @@ TEST(SaveTournamentFiles, PerPairModeWritesBothLayoutsWithCrLf) {
     auto t = freshTournament();
     RecordingDialogs ui;
     setUp(*t, "Mitchell", "3", "1");
-    ASSERT_TRUE(generateMitchell(*t, ui));
+    ASSERT_TRUE(generateMitchell(t->setup, ui));
     t->setup.tournamentFolder = folder.text();
     ASSERT_TRUE(saveTournamentFiles(*t, ui));
     EXPECT_EQ(slurp(folder.path() / "IN_T1.txt"),
@@ -55,7 +55,7 @@ TEST(SaveTournamentFiles, PerPairModeWritesBothLayoutsWithCrLf) {
         EXPECT_TRUE(std::filesystem::exists(folder.path() / empty));
         EXPECT_EQ(slurp(folder.path() / empty), "");
     }
-    EXPECT_TRUE(t->inFilesSaved);
+    EXPECT_TRUE(t->setup.inFilesSaved);
     EXPECT_EQ(ui.messages.back(), (Message{"I Files del Torneo sono stati salvati", "AVVISO"}));
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "IN_7.txt"));
 }
@@ -65,9 +65,9 @@ TEST(SaveTournamentFiles, PerTableModeWritesOnlyTableFiles) {
     auto t = freshTournament();
     RecordingDialogs ui;
     t->setup.perTable = true;
-    t->extendRounds = true;
+    t->setup.extendRounds = true;
     setUp(*t, "Howell std", "3", "2", "4");
-    ASSERT_TRUE(runHowellStd(*t, ui));
+    ASSERT_TRUE(runHowellStd(t->setup, ui));
     t->setup.tournamentFolder = folder.text();
     ASSERT_TRUE(saveTournamentFiles(*t, ui));
     const std::string table1 = slurp(folder.path() / "IN_T1.txt");
@@ -81,15 +81,15 @@ TEST(SaveTournamentFiles, FailuresShowTheirMessageAloneAndLeaveTheFlag) {
     RecordingDialogs ui;
     EXPECT_FALSE(saveTournamentFiles(*t, ui));
     EXPECT_EQ(ui.messages, (std::vector<Message>{{"Torneo non generato", "ERRORE"}}));
-    EXPECT_FALSE(t->inFilesSaved);
+    EXPECT_FALSE(t->setup.inFilesSaved);
 
     setUp(*t, "Mitchell", "5", "1");
-    ASSERT_TRUE(generateMitchell(*t, ui));
+    ASSERT_TRUE(generateMitchell(t->setup, ui));
     ui.messages.clear();
     t->setup.tournamentFolder = "/nonexistent-folder-of-tavolario/";
     EXPECT_FALSE(saveTournamentFiles(*t, ui));
     EXPECT_EQ(ui.messages, (std::vector<Message>{{"Apertura file", "ERRORE"}}));
-    EXPECT_FALSE(t->inFilesSaved);
+    EXPECT_FALSE(t->setup.inFilesSaved);
 }
 
 TEST(SaveTournamentFiles, ReplacesAnOldFileWhole) {
@@ -98,7 +98,7 @@ TEST(SaveTournamentFiles, ReplacesAnOldFileWhole) {
     auto t = freshTournament();
     RecordingDialogs ui(true);
     setUp(*t, "Mitchell", "5", "1");
-    ASSERT_TRUE(generateMitchell(*t, ui));
+    ASSERT_TRUE(generateMitchell(t->setup, ui));
     t->setup.perTable = true;
     t->setup.tournamentFolder = folder.text();
     ASSERT_TRUE(saveTournamentFiles(*t, ui));

@@ -49,7 +49,7 @@ TEST(ReadInFiles, DetectsBoardsPerRoundRoundsAndKind) {
     EXPECT_EQ(t->evening->results.size.boardsPerRound, 4);
     EXPECT_EQ(t->evening->results.size.boards, 24);
     EXPECT_EQ(t->evening->results.size.rounds, 6);
-    EXPECT_EQ(t->movement.size.tables, 0);
+    EXPECT_EQ(t->setup.movement.size.tables, 0);
     EXPECT_EQ(t->evening->results.kind, MovementKind::HowellStd);
     EXPECT_EQ(t->evening->results.boardResults[0][0].declarer, '?');
     ASSERT_EQ(t->edit.gridRows.size(), 24u * 3 + 1);

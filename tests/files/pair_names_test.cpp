@@ -72,7 +72,7 @@ TEST(PairEditor, NumbersMitchellPairsAndSavesAndLoadsNames) {
     auto t = freshTournament();
     RecordingDialogs ui;
     setUp(*t, "Mitchell", "4", "1");
-    ASSERT_TRUE(generateMitchell(*t, ui));
+    ASSERT_TRUE(generateMitchell(t->setup, ui));
     ui.messages.clear();
     openPairNames(*t);
     ASSERT_EQ(t->edit.pairEditorRows.size(), 9u);
@@ -104,7 +104,7 @@ TEST(PairEditor, SavingAndLoadingKeepsEveryNameByteForByte) {
     auto t = freshTournament();
     RecordingDialogs ui;
     setUp(*t, "Howell std", "4", "1", "7");
-    ASSERT_TRUE(runHowellStd(*t, ui));
+    ASSERT_TRUE(runHowellStd(t->setup, ui));
     openPairNames(*t);
     const std::vector<std::string> names = {"Rossi - Bianchi",   " spazio davanti", "",
                                             "Caff\xE8 - Pi\xF9", "  due spazi",     "Fine "};

@@ -129,11 +129,11 @@ TEST(RoundTrip, InAndOutFilesGiveBackTheMovementAndEveryResult) {
                            size.rounds ? std::to_string(size.rounds) : "");
             t->setup.tournamentFolder = folder.text();
             t->setup.perTable = perTable;
-            ASSERT_TRUE(generateMovement(*t, ui));
+            ASSERT_TRUE(generateMovement(t->setup, ui));
             ui.messages.clear();  // "Il Torneo è stato generato"
-            ASSERT_TRUE(writeInFiles(t->movement, folder.text(), !perTable, ui));
+            ASSERT_TRUE(writeInFiles(t->setup.movement, folder.text(), !perTable, ui));
             ASSERT_TRUE(loadInFiles(*t, ui));
-            const GeneratedMovement& m = t->movement;
+            const GeneratedMovement& m = t->setup.movement;
             ASSERT_EQ(t->evening->results.size.tables, m.size.tables);
             for (int table = 0; table < m.size.tables; ++table) {
                 for (int slot = 0; slot < kSlotsPerTable; ++slot) {
@@ -180,7 +180,7 @@ TEST(RoundTrip, PairNamesSurviveTheEditorAndTheReader) {
         RecordingDialogs ui;
         auto t = testing::freshTournament();
         testing::setUp(*t, "Mitchell", std::to_string(between(random, 3, 24)), "1");
-        ASSERT_TRUE(generateMitchell(*t, ui));
+        ASSERT_TRUE(generateMitchell(t->setup, ui));
         ui.messages.clear();  // "Il Torneo è stato generato"
         openPairNames(*t);
         std::vector<std::string> names;
@@ -196,7 +196,7 @@ TEST(RoundTrip, PairNamesSurviveTheEditorAndTheReader) {
         for (auto& row : t->edit.pairEditorRows)
             row[1].clear();
         ASSERT_TRUE(loadPairNames(*t, path, ui));
-        testing::editEvening(*t).results.size.pairs = t->movement.size.pairs;
+        testing::editEvening(*t).results.size.pairs = t->setup.movement.size.pairs;
         t->setup.tournamentFolder = folder.text();
         ASSERT_TRUE(loadPairNames(*t, ui));
         for (size_t k = 0; k < names.size(); ++k) {

@@ -49,8 +49,8 @@ TEST(GenerateTournament, RefusalsShowTheirMessageThenNotGeneratedAndChangeNothin
         RecordingDialogs ui;
         setUp(*t, "Mitchell", "7", "2");
         ASSERT_EQ(generateTournament(*t, ui), GenerationOutcome::Generated);
-        const MovementSize before = t->movement.size;
-        const MovementTable movementBefore = t->movement.table;
+        const MovementSize before = t->setup.movement.size;
+        const MovementTable movementBefore = t->setup.movement.table;
         ui.messages.clear();
         ui.questions.clear();
         t->setup.movementKind = c.kind;
@@ -62,9 +62,9 @@ TEST(GenerateTournament, RefusalsShowTheirMessageThenNotGeneratedAndChangeNothin
         EXPECT_EQ(ui.messages[0], (Message{c.refusal, c.caption}));
         EXPECT_EQ(ui.messages[1], kNotGenerated);
         EXPECT_TRUE(ui.questions.empty());
-        EXPECT_EQ(t->movement.size, before);
-        EXPECT_TRUE(t->movement.table == movementBefore);
-        EXPECT_EQ(t->progressPosition, 0);
+        EXPECT_EQ(t->setup.movement.size, before);
+        EXPECT_TRUE(t->setup.movement.table == movementBefore);
+        EXPECT_EQ(t->setup.progressPosition, 0);
     }
 }
 
@@ -84,7 +84,7 @@ TEST(GenerateTournament, ConversionErrorEndsTheCommandWithoutTheQuestion) {
     EXPECT_EQ(generateTournament(*t, ui), GenerationOutcome::NotGenerated);
     EXPECT_EQ(ui.messages, (std::vector<Message>{{"'nove' is not a valid integer value.", "TavolarioV22"}}));
     EXPECT_TRUE(ui.questions.empty());
-    EXPECT_EQ(t->movement.size, MovementSize{});
+    EXPECT_EQ(t->setup.movement.size, MovementSize{});
 }
 
 TEST(GenerateTournament, MitchellTellsOnlyForOddTablesBeforeTheQuestion) {
@@ -105,7 +105,7 @@ TEST(GenerateTournament, YesSavesTheFilesOfTheFileMode) {
     RecordingDialogs ui(true);
     t->setup.tournamentFolder = folder.text();
     EXPECT_EQ(generateTournament(*t, ui), GenerationOutcome::Saved);
-    EXPECT_TRUE(t->inFilesSaved);
+    EXPECT_TRUE(t->setup.inFilesSaved);
     EXPECT_EQ(ui.messages.back(), (Message{"I Files del Torneo sono stati salvati", "AVVISO"}));
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "IN_T5.txt"));
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "IN_10.txt"));

@@ -32,9 +32,9 @@ struct Seat {
 };
 
 void expectRound(const Tournament& t, int round, const std::vector<Seat>& tables) {
-    const int slot = firstSlotOfRound(t.movement, round);
+    const int slot = firstSlotOfRound(t.setup.movement, round);
     for (size_t table = 0; table < tables.size(); ++table) {
-        const MovementEntry& e = t.movement.table[table][slot];
+        const MovementEntry& e = t.setup.movement.table[table][slot];
         EXPECT_EQ(e.board, tables[table].board) << "table " << table + 1;
         EXPECT_EQ(e.nsPair, tables[table].ns) << "table " << table + 1;
         EXPECT_EQ(e.ewPair, tables[table].ew) << "table " << table + 1;
@@ -43,9 +43,9 @@ void expectRound(const Tournament& t, int round, const std::vector<Seat>& tables
 
 TEST(HowellStd, FourTablesSevenRoundsIsTheWorkedExample) {
     auto t = howell("4", "7", "1");
-    t->showSummaryTable = true;
+    t->setup.showSummaryTable = true;
     RecordingDialogs ui;
-    ASSERT_TRUE(runHowellStd(*t, ui, HowellMethod::Literal));
+    ASSERT_TRUE(runHowellStd(t->setup, ui, HowellMethod::Literal));
     EXPECT_TRUE(ui.messages.empty());
     QuietWatch watch;
     const HowellOutcome outcome = searchHowellStd(4, 1, 7, watch, HowellMethod::Literal);
@@ -64,15 +64,15 @@ TEST(HowellStd, FourTablesSevenRoundsIsTheWorkedExample) {
         {"4", "", "1-3", "6-7", "4-8", "", "", "2-5"}, {"5", "3-6", "", "2-4", "7-1", "5-8", "", ""},
         {"6", "", "4-7", "", "3-5", "1-2", "6-8", ""}, {"7", "", "", "5-1", "", "4-6", "2-3", "7-8"},
     };
-    EXPECT_EQ(t->summaryTable, expected);
+    EXPECT_EQ(t->setup.summaryTable, expected);
     expectRound(*t, 0, {{2, 4, 5}, {3, 7, 2}, {5, 3, 6}, {1, 1, 8}});
-    EXPECT_EQ(t->movement.size, (MovementSize{4, 8, 7, 1, 7}));
+    EXPECT_EQ(t->setup.movement.size, (MovementSize{4, 8, 7, 1, 7}));
 }
 
 TEST(HowellStd, FiveTablesSixRoundsHasThreeStationaryPairs) {
     auto t = howell("5", "6", "1");
     RecordingDialogs ui;
-    ASSERT_TRUE(runHowellStd(*t, ui, HowellMethod::Literal));
+    ASSERT_TRUE(runHowellStd(t->setup, ui, HowellMethod::Literal));
     QuietWatch watch;
     const HowellOutcome outcome = searchHowellStd(5, 1, 6, watch, HowellMethod::Literal);
     const HowellSearch& s = outcome.search;
@@ -88,26 +88,26 @@ TEST(HowellStd, FiveTablesSixRoundsHasThreeStationaryPairs) {
         EXPECT_EQ(s.offsets[i], offsets[i]);
     }
     expectRound(*t, 0, {{2, 8, 6}, {3, 4, 5}, {4, 7, 3}, {5, 9, 2}, {1, 1, 10}});
-    EXPECT_TRUE(t->summaryTable.empty());
+    EXPECT_TRUE(t->setup.summaryTable.empty());
 }
 
 TEST(HowellStd, ThreeTablesFourRoundsWithAndWithoutTheAddedRound) {
     for (const bool extend : {false, true}) {
         auto t = howell("3", "4", "2");
-        t->extendRounds = extend;
+        t->setup.extendRounds = extend;
         RecordingDialogs ui;
-        ASSERT_TRUE(runHowellStd(*t, ui));
+        ASSERT_TRUE(runHowellStd(t->setup, ui));
         expectRound(*t, 0, {{3, 3, 4}, {5, 5, 2}, {1, 1, 6}});
-        EXPECT_EQ(t->movement.table[0][1].board, 4);
-        EXPECT_EQ(t->movement.size.rounds, extend ? 7 : 4);
-        EXPECT_EQ(t->movement.addedRound, extend);
+        EXPECT_EQ(t->setup.movement.table[0][1].board, 4);
+        EXPECT_EQ(t->setup.movement.size.rounds, extend ? 7 : 4);
+        EXPECT_EQ(t->setup.movement.addedRound, extend);
         if (!extend) continue;
         const Seat added[3][3] = {{{10, 1, 3}, {11, 1, 3}, {9, 1, 3}},
                                   {{11, 2, 4}, {9, 2, 4}, {10, 2, 4}},
                                   {{9, 5, 6}, {10, 5, 6}, {11, 5, 6}}};
         for (int table = 0; table < 3; ++table) {
             for (int k = 0; k < 3; ++k) {
-                const MovementEntry& e = t->movement.table[table][8 + k];
+                const MovementEntry& e = t->setup.movement.table[table][8 + k];
                 EXPECT_EQ(e.board, added[table][k].board);
                 EXPECT_EQ(e.nsPair, added[table][k].ns);
                 EXPECT_EQ(e.ewPair, added[table][k].ew);
@@ -118,11 +118,11 @@ TEST(HowellStd, ThreeTablesFourRoundsWithAndWithoutTheAddedRound) {
 
 TEST(HowellStd, AddedRoundOnlyForTwoBoardsPerRound) {
     auto t = howell("3", "4", "3");
-    t->extendRounds = true;
+    t->setup.extendRounds = true;
     RecordingDialogs ui;
-    ASSERT_TRUE(runHowellStd(*t, ui));
-    EXPECT_EQ(t->movement.size.rounds, 4);
-    EXPECT_FALSE(t->movement.addedRound);
+    ASSERT_TRUE(runHowellStd(t->setup, ui));
+    EXPECT_EQ(t->setup.movement.size.rounds, 4);
+    EXPECT_FALSE(t->setup.movement.addedRound);
 }
 
 TEST(HowellStd, SizesThatFailGiveTheSearchMessages) {
@@ -142,7 +142,7 @@ TEST(HowellStd, SizesThatFailGiveTheSearchMessages) {
     for (const Case& c : cases) {
         auto t = howell(std::to_string(c.tables), std::to_string(c.rounds), "1");
         RecordingDialogs ui;
-        EXPECT_FALSE(runHowellStd(*t, ui)) << c.tables << " tables " << c.rounds << " rounds";
+        EXPECT_FALSE(runHowellStd(t->setup, ui)) << c.tables << " tables " << c.rounds << " rounds";
         EXPECT_EQ(ui.messages, *c.messages) << c.tables << " tables " << c.rounds << " rounds";
     }
 }
@@ -150,13 +150,14 @@ TEST(HowellStd, SizesThatFailGiveTheSearchMessages) {
 // A found movement: every pair plays every round, meets nobody twice, no two
 // tables share a board set in a round and no pair plays a board set twice.
 void expectSoundMovement(const Tournament& t) {
-    const int T = t.movement.size.tables, R = t.movement.size.rounds, P = t.movement.size.pairs;
+    const int T = t.setup.movement.size.tables, R = t.setup.movement.size.rounds,
+              P = t.setup.movement.size.pairs;
     std::set<std::pair<int, int>> met;
     std::set<std::pair<int, int>> pairAndBoard;
     for (int r = 0; r < R; ++r) {
         std::set<int> seated, boards;
         for (int table = 0; table < T; ++table) {
-            const MovementEntry& e = t.movement.table[table][r];
+            const MovementEntry& e = t.setup.movement.table[table][r];
             EXPECT_TRUE(seated.insert(e.nsPair).second && seated.insert(e.ewPair).second);
             EXPECT_TRUE(boards.insert(e.board).second);
             EXPECT_TRUE(met.insert({std::min(e.nsPair, e.ewPair), std::max(e.nsPair, e.ewPair)}).second);
@@ -181,7 +182,7 @@ TEST(HowellStd, SizesThatSucceedGiveSoundMovements) {
     for (const auto& [tables, rounds] : sizes) {
         auto t = howell(std::to_string(tables), std::to_string(rounds), "1");
         RecordingDialogs ui;
-        ASSERT_TRUE(runHowellStd(*t, ui)) << tables << " tables " << rounds << " rounds";
+        ASSERT_TRUE(runHowellStd(t->setup, ui)) << tables << " tables " << rounds << " rounds";
         EXPECT_TRUE(ui.messages.empty());
         expectSoundMovement(*t);
     }
@@ -197,9 +198,9 @@ TEST(HowellStd, InterruptedSearchCountsAsNotFound) {
         auto t = howell(c.tables, c.rounds, "1");
         RecordingDialogs ui;
         ui.cancel = true;
-        EXPECT_FALSE(runHowellStd(*t, ui, c.method)) << c.tables;
+        EXPECT_FALSE(runHowellStd(t->setup, ui, c.method)) << c.tables;
         EXPECT_EQ(ui.messages, (std::vector<Message>{{"Ricerca interrotta", "AVVISO"}})) << c.tables;
-        EXPECT_FALSE(t->movement.generated());
+        EXPECT_FALSE(t->setup.movement.generated());
     }
 }
 
@@ -226,11 +227,11 @@ TEST(HowellStd, TheFastSearchGivesExactlyTheLiteralOutcome) {
             if (fast.result == HowellOutcome::Result::Found) {
                 auto t = howell(std::to_string(tables), std::to_string(rounds), "1");
                 RecordingDialogs quiet;
-                ASSERT_TRUE(runHowellStd(*t, quiet));
+                ASSERT_TRUE(runHowellStd(t->setup, quiet));
                 MemoryFiles files;
                 for (int table = 0; table < tables; ++table) {
                     std::string bytes;
-                    for (const std::string& line : inFileLines(t->movement, table))
+                    for (const std::string& line : inFileLines(t->setup.movement, table))
                         bytes += line + "\r\n";
                     files.files["IN_T" + std::to_string(table + 1) + ".txt"] = bytes;
                 }
@@ -280,7 +281,7 @@ TEST(HowellStd, FailuresShowTheMessagesOfTheLiteralSearch) {
     for (const Case& c : cases) {
         auto t = howell(c.tables, c.rounds, "1");
         RecordingDialogs ui;
-        EXPECT_FALSE(runHowellStd(*t, ui));
+        EXPECT_FALSE(runHowellStd(t->setup, ui));
         EXPECT_EQ(ui.messages, c.messages) << c.tables << "/" << c.rounds;
     }
 }

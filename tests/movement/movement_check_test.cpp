@@ -62,10 +62,10 @@ TEST(MovementCheck, EveryGeneratedMovementIsSound) {
         auto t = testing::freshTournament();
         testing::setUp(*t, size.kind, std::to_string(size.tables), std::to_string(size.boardsPerRound),
                        size.rounds ? std::to_string(size.rounds) : "");
-        t->extendRounds = size.extend;
+        t->setup.extendRounds = size.extend;
         RecordingDialogs ui;
-        if (!generateMovement(*t, ui)) continue;  // a "Howell std" size without a movement
-        MemoryFiles files = inFilesOf(t->movement);
+        if (!generateMovement(t->setup, ui)) continue;  // a "Howell std" size without a movement
+        MemoryFiles files = inFilesOf(t->setup.movement);
         EXPECT_EQ(problemsOf(files), std::vector<std::string>{});
         ++checked;
     }
@@ -77,8 +77,8 @@ TEST(MovementCheck, EachBrokenFolderIsNamed) {
     auto t = testing::freshTournament();
     testing::setUp(*t, "Howell std", "4", "1", "7");
     RecordingDialogs ui;
-    ASSERT_TRUE(generateMovement(*t, ui));
-    const MemoryFiles sound = inFilesOf(t->movement);
+    ASSERT_TRUE(generateMovement(t->setup, ui));
+    const MemoryFiles sound = inFilesOf(t->setup.movement);
     auto lines = [&](int table) {
         std::vector<std::string> out;
         std::istringstream in(sound.files.at("IN_T" + std::to_string(table) + ".txt"));

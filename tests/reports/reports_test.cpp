@@ -160,7 +160,7 @@ TEST(TableCards, AddedRoundShowsOneBoardARound) {
     ScratchFolder folder;
     auto t = freshTournament();
     RecordingDialogs ui;
-    t->extendRounds = true;
+    t->setup.extendRounds = true;
     setUp(*t, "Howell std", "3", "2", "4");
     ASSERT_EQ(generateTournament(*t, ui), GenerationOutcome::Generated);
     const std::string path = (folder.path() / "centri.txt").string();
@@ -174,7 +174,7 @@ TEST(Scorecards, ByteForByteWithTheAddedRound) {
     ScratchFolder folder;
     auto t = freshTournament();
     RecordingDialogs ui;
-    t->extendRounds = true;
+    t->setup.extendRounds = true;
     setUp(*t, "Howell std", "3", "2", "4");
     ASSERT_EQ(generateTournament(*t, ui), GenerationOutcome::Generated);
     t->setup.tournamentFolder = folder.text();
@@ -185,7 +185,7 @@ TEST(Scorecards, ByteForByteWithTheAddedRound) {
     spit(folder.path() / "Coppie.txt", " Rossi - Bianchi\r\n Verdi - Neri\r\n");
     saveScorecards(*t, path, ui);
     EXPECT_EQ(slurp(path), slurp(kExpected / "scorecards-howell-3x4x2-added.txt"));
-    EXPECT_EQ(t->movement.size.rounds, 7);
+    EXPECT_EQ(t->setup.movement.size.rounds, 7);
 }
 
 TEST(Scorecards, MitchellNumbersAndTheLastNameWithoutLineEnd) {

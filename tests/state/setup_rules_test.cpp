@@ -1,4 +1,5 @@
 #include "core/state/setup_rules.h"
+#include "core/commands/setup_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -33,11 +34,12 @@ TEST(StartUp, FillsTheDefaultsAndTheProgramFolders) {
     EXPECT_EQ(t->setup.tournamentFolder, "/gare" + sep + "Tornei" + sep);
     EXPECT_EQ(t->setup.movementKind, "Howell std");
     expectDerived(*t, {"5", "2", "9", "10", "18", "18"});
-    EXPECT_EQ(t->roundsValue, 9);
+    EXPECT_EQ(t->setup.roundsValue, 9);
     EXPECT_FALSE(t->setup.perTable);
     EXPECT_TRUE(t->setup.neuberg);
-    EXPECT_FALSE(t->evening->outRead || t->inFilesSaved || t->showSummaryTable || t->extendRounds);
-    EXPECT_EQ(t->movement.size, MovementSize{});
+    EXPECT_FALSE(t->evening->outRead || t->setup.inFilesSaved || t->setup.showSummaryTable ||
+                 t->setup.extendRounds);
+    EXPECT_EQ(t->setup.movement.size, MovementSize{});
     EXPECT_EQ(
         t->evening->results.size.tables + t->evening->results.size.pairs + t->evening->results.size.boards,
         0);
@@ -69,10 +71,10 @@ TEST(SetupRules, MovementKindAndTablesDeriveTheOtherFields) {
     for (const Case& c : cases) {
         auto t = freshTournament();
         t->setup.movementKind = c.kind;
-        ComboTorneoChange(*t);
+        ComboTorneoChange(t->setup);
         if (*c.tables) {
             t->setup.tables = c.tables;
-            ComboTavChange(*t);
+            ComboTavChange(t->setup);
         }
         SCOPED_TRACE(std::string(c.kind) + " " + c.tables);
         expectDerived(*t, c.expected);
@@ -82,13 +84,13 @@ TEST(SetupRules, MovementKindAndTablesDeriveTheOtherFields) {
 TEST(SetupRules, Howell234ChoicesFollowTheTables) {
     auto t = freshTournament();
     t->setup.movementKind = "Howell 234";
-    ComboTorneoChange(*t);
+    ComboTorneoChange(t->setup);
     EXPECT_EQ(t->setup.tablesChoices, "2\n3\n4");
     t->setup.tables = "3";
-    ComboTavChange(*t);
+    ComboTavChange(t->setup);
     EXPECT_EQ(t->setup.boardsPerRoundChoices, "3\n4\n5\n6\n7");
     t->setup.tables = "5";
-    ComboTavChange(*t);
+    ComboTavChange(t->setup);
     EXPECT_EQ(t->setup.boardsPerRoundChoices, "3\n4\n5\n6\n7");
 }
 
@@ -96,31 +98,31 @@ TEST(SetupRules, EmptyKindOnlyRecomputesTheDerivedFields) {
     auto t = freshTournament();
     t->setup.rounds = "7";  // typed without running its rule
     t->setup.movementKind = "";
-    ComboTorneoChange(*t);
+    ComboTorneoChange(t->setup);
     EXPECT_EQ(t->setup.tablesChoices.substr(0, 1), "3");
     expectDerived(*t, {"5", "2", "7", "10", "14", "14"});
-    EXPECT_EQ(t->roundsValue, 7);
+    EXPECT_EQ(t->setup.roundsValue, 7);
 }
 
 TEST(SetupRules, RoundsAndBoardsPerRoundRulesLeaveRoundsValueAlone) {
     auto t = freshTournament();
     t->setup.boardsPerRound = "3";
-    ComboBxTChange(*t);
+    ComboBxTChange(t->setup);
     EXPECT_EQ(t->setup.handsPlayed, "27");
     EXPECT_EQ(t->setup.boardsUsed, "27");
     t->setup.boardsPerRound = "2";
-    writeRoundsField(*t, "11");
+    writeRoundsField(t->setup, "11");
     EXPECT_EQ(t->setup.handsPlayed, "22");
     EXPECT_EQ(t->setup.boardsUsed, "22");
-    EXPECT_EQ(t->roundsValue, 9);
-    writeRoundsField(*t, "");
+    EXPECT_EQ(t->setup.roundsValue, 9);
+    writeRoundsField(t->setup, "");
     EXPECT_EQ(t->setup.handsPlayed, "22");
 }
 
 TEST(SetupRules, ConversionErrorStopsTheRuleWhereItStands) {
     auto t = freshTournament();
     t->setup.tables = "";
-    EXPECT_THROW(ComboTavChange(*t), ConversionError);
+    EXPECT_THROW(ComboTavChange(t->setup), ConversionError);
     expectDerived(*t, {"", "2", "9", "10", "18", "18"});
 
     // The rounds rule inside the tables rule stops the tables rule as well,
@@ -128,24 +130,24 @@ TEST(SetupRules, ConversionErrorStopsTheRuleWhereItStands) {
     t->setup.movementKind = "Howell 234";
     t->setup.boardsPerRound = "x";
     t->setup.tables = "5";
-    EXPECT_THROW(ComboTavChange(*t), ConversionError);
+    EXPECT_THROW(ComboTavChange(t->setup), ConversionError);
     EXPECT_EQ(t->setup.pairs, "10");
     EXPECT_EQ(t->setup.rounds, "9");
     EXPECT_EQ(t->setup.handsPlayed, "18");
-    EXPECT_EQ(t->roundsValue, 9);
+    EXPECT_EQ(t->setup.roundsValue, 9);
 }
 
 TEST(Options, ToggleTheirCaptionsAndTellOnlyWhenSwitchedOn) {
     auto t = freshTournament();
     RecordingDialogs ui;
-    MostraTabella1Click(*t, ui);
-    MostraTabella1Click(*t, ui);
-    EXPECT_FALSE(t->showSummaryTable);
-    EXPECT_EQ(showTableCaption(*t), "Mostra Tabella");
+    MostraTabella1Click(t->setup, ui);
+    MostraTabella1Click(t->setup, ui);
+    EXPECT_FALSE(t->setup.showSummaryTable);
+    EXPECT_EQ(showTableCaption(t->setup), "Mostra Tabella");
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].caption, "NOTIFICA");
-    EstendiTurni1Click(*t, ui);
-    EXPECT_EQ(extendRoundsCaption(*t), "Togli Estensione");
+    EstendiTurni1Click(t->setup, ui);
+    EXPECT_EQ(extendRoundsCaption(t->setup), "Togli Estensione");
     EXPECT_EQ(
         ui.messages.back().text,
         "Al torneo Howell con 3 tavoli, 4 turni e 2 boards per turno viene aggiunto un turno con 3 boards");

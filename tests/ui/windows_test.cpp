@@ -272,7 +272,7 @@ TEST_F(Windows, InterrompiStopsALongSearchAndTheWindowComesBack) {
               (std::vector<Message>{{"Ricerca interrotta", "AVVISO"}, {"Torneo NON generato", "NOTIFICA"}}));
     EXPECT_TRUE(main.menuBar()->isEnabled());
     EXPECT_FALSE(stop->isVisibleTo(&main));
-    EXPECT_FALSE(t->movement.generated());
+    EXPECT_FALSE(t->setup.movement.generated());
 }
 
 TEST_F(Windows, TheRankingsFillTheRankingWindow) {
