@@ -25,11 +25,11 @@ class CountingDialogs : public Dialogs {
     int shown = 0;
 };
 
-struct Evening : fuzz::PlayedEvening {
+struct RankedEvening : fuzz::PlayedEvening {
     std::vector<RankingRow> ranking;  // of the OUT files as written
 };
 
-std::vector<RankingRow> rank(const Evening& e, CountingDialogs& ui, bool& ranked) {
+std::vector<RankingRow> rank(const RankedEvening& e, CountingDialogs& ui, bool& ranked) {
     Tournament t;
     startProgram(t, "/");
     setTournamentFolder(t, e.folder);
@@ -38,8 +38,8 @@ std::vector<RankingRow> rank(const Evening& e, CountingDialogs& ui, bool& ranked
     return t.rankingRows;
 }
 
-Evening rankedEvening(bool perTable) {
-    Evening e{fuzz::playEvening("sequence", perTable), {}};
+RankedEvening rankedEvening(bool perTable) {
+    RankedEvening e{fuzz::playEvening("sequence", perTable), {}};
     bool ranked = false;
     CountingDialogs quiet;
     e.ranking = rank(e, quiet, ranked);
@@ -131,8 +131,8 @@ bool damage(std::map<std::string, std::string>& files, const uint8_t* data, size
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
-    static const Evening evenings[2] = {rankedEvening(false), rankedEvening(true)};
-    const Evening& e = evenings[data[0] & 1];
+    static const RankedEvening evenings[2] = {rankedEvening(false), rankedEvening(true)};
+    const RankedEvening& e = evenings[data[0] & 1];
     std::map<std::string, std::string> files = e.outFiles;
     const bool checkable = damage(files, data + 1, size - 1);
     fuzz::putBack(e, files);
