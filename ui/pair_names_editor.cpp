@@ -74,38 +74,38 @@ TCoppie::TCoppie(Tournament& t, Dialogs& ui, WindowDialogs& dialogs, QWidget* pa
     buttons->addWidget(ButSave);
     buttons->addWidget(ButCarica);
     layout->addLayout(buttons);
-    connect(&model_, &QAbstractItemModel::dataChanged, this, [this] { typed_ = true; });
 }
 
 void TCoppie::showPairs() {
     model_.refresh();
-    typed_ = false;
     show();
     raise();
 }
 
 bool TCoppie::ButSaveClick() {
     commitOpenEditor(StringGrid1);
-    if (!savePairNames(t_, ui_, dialogs_)) return false;
-    typed_ = false;
-    return true;
+    return savePairNames(t_, ui_, dialogs_);
 }
 
 bool TCoppie::ButCaricaClick() {
     const bool loaded = loadPairNames(t_, ui_, dialogs_);
     model_.refresh();
-    if (loaded) typed_ = false;
     return loaded;
 }
 
 void TCoppie::closeEvent(QCloseEvent* event) {
     commitOpenEditor(StringGrid1);
     // Names typed and not saved: asked about, and a save not done keeps the window.
-    if (typed_ && ui_.ask("Vuoi salvare?", "NOTA") && !ButSaveClick()) {
-        event->ignore();
-        return;
+    if (typingOf(t_.edit).pairNames) {
+        if (ui_.ask("Vuoi salvare?", "NOTA")) {
+            if (!ButSaveClick()) {
+                event->ignore();
+                return;
+            }
+        } else {
+            t_.edit.pairEditorRows = t_.edit.pairEditorSaved;  // "No": the names as last read or saved
+        }
     }
-    typed_ = false;
     QWidget::closeEvent(event);
 }
 

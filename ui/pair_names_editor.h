@@ -46,7 +46,6 @@ class TCoppie : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    bool typed_ = false;
     Tournament& t_;
     Dialogs& ui_;
     WindowDialogs& dialogs_;
