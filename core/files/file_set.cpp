@@ -237,11 +237,12 @@ bool FileSet::writeTemporaries() {
 }
 
 void FileSet::removeLeftovers() {
-    for (const auto& [name, target] : leftoverTemporaries(folder_, disk_)) {
+    for (const auto& leftover : leftoverTemporaries(folder_, disk_)) {
+        const std::string& target = leftover.second;
         const bool ours =
             target == kSaveMarker || target == kRenameLock ||
             std::any_of(files_.begin(), files_.end(), [&](const auto& f) { return f.first == target; });
-        if (ours) disk_.remove(folder_ + name);
+        if (ours) disk_.remove(folder_ + leftover.first);
     }
 }
 
