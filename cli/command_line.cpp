@@ -201,7 +201,7 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
             "Run the lines of standard input one after another on one program state, as the same steps in "
             "the windows would: any command above (without --folder it works on the current folder) or a "
             "manual-entry step: grid-open, grid-set TABLE BOARD ns|ew|contract|result|declarer|lead VALUE, "
-            "grid-save, card-start, "
+            "grid-save, grid-discard (drops what the grid and the card hold typed), card-start, "
             "card-next [POINTS], names-load [FILE], names-set PAIR NAME, names-save (the pair-names editor: "
             "names-save writes its rows as they stand, as the editor's Salva does). Words are split as a "
             "shell splits them. "

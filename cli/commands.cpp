@@ -40,11 +40,14 @@
 namespace tavolario::cli {
 namespace {
 
-// Makes the folder when it is not there and sets it as the tournament folder.
-void useCreatedFolder(Tournament& t, const std::string& folder) {
+// Makes the folder when it is not there and sets it as the tournament
+// folder; false (after the message) while typing on another folder waits.
+bool useCreatedFolder(Tournament& t, const std::string& folder, Dialogs& ui) {
+    if (!mayLeaveFolder(t, folder, ui)) return false;
     std::error_code error;
     std::filesystem::create_directories(systemPath(folder), error);
     setTournamentFolder(t, folder);
+    return true;
 }
 
 // Prints the ranking rows with the columns lined up under the header: the
@@ -77,8 +80,7 @@ bool applyGenerateOptions(Tournament& t, const GenerateOptions& o, Dialogs& ui) 
     setFileMode(t, o.perTable);
     t.setup.extendRounds = o.extendRounds;
     t.setup.showSummaryTable = o.showTable;
-    if (o.folder) useCreatedFolder(t, *o.folder);
-    return true;
+    return !o.folder || useCreatedFolder(t, *o.folder, ui);
 }
 
 // Generates with the question answered Yes; true when the IN files were saved.
@@ -144,12 +146,15 @@ Program::Program() : t(std::make_unique<Tournament>()) {
     startProgram(*t, error ? std::string(".") : utf8Path(working), documentsFolder());
 }
 
-void useFolder(Program& p, const std::optional<std::string>& folder) {
-    if (folder) setTournamentFolder(*p.t, *folder);
+bool useFolder(Program& p, const std::optional<std::string>& folder) {
+    if (!folder) return true;
+    if (!mayLeaveFolder(*p.t, *folder, p.ui)) return false;
+    setTournamentFolder(*p.t, *folder);
+    return true;
 }
 
 int runCheck(Program& p, const std::optional<std::string>& folder, bool perTable) {
-    useFolder(p, folder);
+    if (!useFolder(p, folder)) return 1;
     setFileMode(*p.t, perTable);
     if (!readTournamentResults(*p.t, p.ui)) return 1;
     printResults(*p.t);
@@ -157,7 +162,7 @@ int runCheck(Program& p, const std::optional<std::string>& folder, bool perTable
 }
 
 int runVerify(Program& p, const std::optional<std::string>& folder, bool results) {
-    useFolder(p, folder);
+    if (!useFolder(p, folder)) return 1;
     std::vector<std::string> problems;
     const bool sound = results ? verifyScores(*p.t, p.ui, problems) : verifyMovement(*p.t, p.ui, problems);
     for (const std::string& problem : problems)
@@ -184,7 +189,7 @@ int runGenerate(Program& p, const GenerateOptions& options) {
 int runPlay(Program& p, const PlayOptions& options) {
     // The simulator stands in for the terminals' software, which knows
     // nothing of the program's lock.
-    useFolder(p, options.folder);
+    if (!useFolder(p, options.folder)) return 1;
     sim::PlayOptions play;
     play.folder = p.t->setup.tournamentFolder;
     play.seed = options.seed;
@@ -202,17 +207,19 @@ int runPlay(Program& p, const PlayOptions& options) {
 
 namespace {
 
-// Sets the state to read the folder in the file mode, with or without Neuberg.
-void setUpRanking(Program& p, const RankOptions& options) {
-    useFolder(p, options.folder);
+// Sets the state to read the folder in the file mode, with or without
+// Neuberg; false while typing on another folder waits.
+bool setUpRanking(Program& p, const RankOptions& options) {
+    if (!useFolder(p, options.folder)) return false;
     setFileMode(*p.t, options.perTable);
     setNeuberg(*p.t, !options.noNeuberg);
+    return true;
 }
 
 }  // namespace
 
 int runRank(Program& p, const RankOptions& options) {
-    setUpRanking(p, options);
+    if (!setUpRanking(p, options)) return 1;
     const bool ranked = options.provisional ? rankProvisionally(*p.t, p.ui)
                         : options.voti      ? rankByVoti(*p.t, p.ui)
                                             : rankByMatchpoints(*p.t, p.ui);
@@ -297,7 +304,7 @@ class ConsoleWatch : public SearchWatch {
 int runHands(Program& p, const HandsOptions& options) {
     Tournament& t = *p.t;
     const FolderHold hold(t);
-    useFolder(p, options.folder);
+    if (!useFolder(p, options.folder)) return 1;
     setFileMode(t, options.perTable);
     if (!openHands(t, p.ui)) return 1;
     if (options.pbn && !importHands(t, *options.pbn, p.ui)) return 1;
@@ -314,7 +321,7 @@ int runHands(Program& p, const HandsOptions& options) {
 }
 
 int runStatus(Program& p, const StatusOptions& options) {
-    useFolder(p, options.folder);
+    if (!useFolder(p, options.folder)) return 1;
     setFileMode(*p.t, options.perTable);
     const LiveUpdate update = refreshLive(*p.t);
     if (!update.read) {
@@ -376,7 +383,7 @@ int followEvening(
 }  // namespace
 
 int runWatch(Program& p, const StatusOptions& options, const std::optional<std::string>& html) {
-    useFolder(p, options.folder);
+    if (!useFolder(p, options.folder)) return 1;
     setFileMode(*p.t, options.perTable);
     const int followed = followEvening(p, html, [&p](const LiveUpdate& update) {
         // No ranking before the first result: every pair would stand level.
@@ -398,14 +405,14 @@ void tellIfProvisional(const Tournament& t) {
 }  // namespace
 
 int runResults(Program& p, const RankOptions& options, const std::string& output) {
-    setUpRanking(p, options);
+    if (!setUpRanking(p, options)) return 1;
     if (!rankByMatchpoints(*p.t, p.ui)) return 1;
     tellIfProvisional(*p.t);
     return saveResults(*p.t, output, p.ui) ? 0 : 1;
 }
 
 int runHtml(Program& p, const RankOptions& options, const std::string& output) {
-    setUpRanking(p, options);
+    if (!setUpRanking(p, options)) return 1;
     if (!rankByMatchpoints(*p.t, p.ui)) return 1;
     tellIfProvisional(*p.t);
     return publishResults(*p.t, output, p.ui) ? 0 : 1;
@@ -436,10 +443,10 @@ int runPdf(Program& p, PrintedReport report, const RankOptions& rankOptions,
     ui::PdfPrinter printer;
     bool printed = false;
     if (report == PrintedReport::Ranking) {
-        setUpRanking(p, rankOptions);
-        printed = rankByMatchpoints(t, p.ui) && printResults(t, p.ui, printer);
+        printed =
+            setUpRanking(p, rankOptions) && rankByMatchpoints(t, p.ui) && printResults(t, p.ui, printer);
     } else if (report == PrintedReport::Hands) {
-        useFolder(p, rankOptions.folder);
+        if (!useFolder(p, rankOptions.folder)) return 1;
         setFileMode(t, rankOptions.perTable);
         printed = openHands(t, p.ui) && printHands(t, p.ui, printer);
     } else {
@@ -481,7 +488,7 @@ int runDemo(Program& p, const DemoOptions& options) {
     Tournament& t = *p.t;
     const FolderHold hold(t);
     p.ui.answer(true);
-    useCreatedFolder(t, options.folder ? *options.folder : freshDemoFolder(t));
+    if (!useCreatedFolder(t, options.folder ? *options.folder : freshDemoFolder(t), p.ui)) return 1;
     const std::string dir = t.setup.tournamentFolder;
     // The start-up defaults: the kind the program starts with, its proposed tables, boards and rounds.
     const MovementRules& rules = rulesOf(kStartKind);

@@ -35,7 +35,7 @@ struct GenerateOptions {
 
 // Sets the tournament folder as the folder field does, when one is given
 // (a session keeps the current one otherwise).
-void useFolder(Program& p, const std::optional<std::string>& folder);
+bool useFolder(Program& p, const std::optional<std::string>& folder);
 
 // Generates a movement and, with a folder, saves its IN files there.
 int runGenerate(Program& p, const GenerateOptions& options);

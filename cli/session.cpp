@@ -7,6 +7,7 @@
 
 #include "command_line.h"
 #include "core/commands/entry_commands.h"
+#include "core/commands/evening.h"
 #include "core/commands/folder_lock.h"
 #include "core/commands/result_commands.h"
 
@@ -78,6 +79,12 @@ std::optional<int> runStep(Program& p, const std::vector<std::string>& words) {
     if (step == "grid-open") return bare ? (openManualEntry(*p.t, p.ui) ? 0 : 1) : usage("grid-open");
     if (step == "grid-set") return gridSet(p, args);
     if (step == "grid-save") return bare ? gridSave(p) : usage("grid-save");
+    if (step == "grid-discard") {
+        // "Non salvare": what the grid and the card hold typed goes.
+        if (!bare) return usage("grid-discard");
+        discardTyping(*p.t);
+        return 0;
+    }
     if (step == "card-start") {
         if (!bare) return usage("card-start");
         if (!startCardEntry(*p.t, p.ui)) return 1;

@@ -75,7 +75,9 @@ bool savePairNames(Tournament& t, const std::string& path, Dialogs& ui) {
 }
 
 bool loadPairNames(Tournament& t, const std::string& path, Dialogs& ui) {
-    std::optional<std::vector<PairEditorRow>> rows = loadPairEditor(t, path, ui);
+    const bool folderNames = samePath(path, t.setup.tournamentFolder + kPairNamesFile);
+    std::optional<std::vector<PairEditorRow>> rows =
+        loadPairEditor(t, path, ui, folderNames ? Links::Refused : Links::Followed);
     if (!rows) return false;
     t.edit.pairEditorRows = std::move(*rows);
     t.edit.pairEditorSaved = t.edit.pairEditorRows;

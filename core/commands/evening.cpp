@@ -334,6 +334,9 @@ LiveRead readLive(const std::string& tournamentFolder, bool perTable) {
             // A file replaced while it was read, or a set being renamed, is read again next time.
             if (folder.readingHolds()) {
                 live.evening = std::make_shared<const Evening>(std::move(*evening));
+                const RenameState& start = folder.startState();
+                if (start.activity == FolderActivity::Interrupted && !start.unsure.empty())
+                    live.pending = interruptedSaveText(start.unsure);
             } else {
                 const RenameState now = renamesUnderWay(tournamentFolder);
                 const std::string changed =

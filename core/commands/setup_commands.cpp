@@ -65,6 +65,11 @@ void setNeuberg(Tournament& t, bool neuberg) {
     t.setup.neuberg = neuberg;
 }
 
+bool mayLeaveFolder(Tournament& t, const std::string& folder, Dialogs& ui) {
+    if (samePath(folder, t.setup.tournamentFolder)) return true;
+    return settleTyping(t, ui);
+}
+
 void typeTournamentFolder(Tournament& t, const std::string& folder) {
     if (folder == t.setup.tournamentFolder) return;
     // Another folder is another evening: nothing read from the old one may
@@ -79,6 +84,8 @@ void setTournamentFolder(Tournament& t, const std::string& folder) {
     const std::string sep = folderSeparator();
     const bool ended =
         folder.size() >= sep.size() && folder.compare(folder.size() - sep.size(), sep.size(), sep) == 0;
+    // The same folder spelled another way is the same evening.
+    if (!t.setup.tournamentFolder.empty() && samePath(folder, t.setup.tournamentFolder)) return;
     typeTournamentFolder(t, ended ? folder : folder + sep);
 }
 

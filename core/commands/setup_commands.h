@@ -37,6 +37,10 @@ bool setRounds(Tournament& t, const std::string& rounds, Dialogs& ui);
 void setFileMode(Tournament& t, bool perTable);
 // "MP Neuberg".
 void setNeuberg(Tournament& t, bool neuberg);
+// Before the tournament folder changes: true when folder is the current one
+// (however spelled) or nothing typed would be lost (settleTyping).
+bool mayLeaveFolder(Tournament& t, const std::string& folder, Dialogs& ui);
+
 // "Cartella del Torneo": the folder text, given a trailing separator. A
 // folder other than the current one forgets the evening read before.
 void setTournamentFolder(Tournament& t, const std::string& folder);

@@ -114,6 +114,8 @@ GenerationOutcome finishGeneration(Tournament& t, HowellOutcome& outcome, Dialog
 
 bool saveTournamentFiles(Tournament& t, Dialogs& ui) {
     const std::string& folder = t.setup.tournamentFolder;
+    // The folder is about to hold another movement: the typing on its evening is asked about first.
+    if (!settleTyping(t, ui)) return false;
     warnIfSaveInterrupted(folder, ui);
     if (t.setup.movement.generated() && (!mayWriteFolder(t, ui) || !clearEarlierEvening(t, ui))) return false;
     if (!writeInFiles(t.setup.movement, folder, !t.setup.perTable, ui)) return false;

@@ -163,9 +163,8 @@ std::string saveFailureMessage(const SaveFailure& failure, const std::string& wr
             return "Il file " + file +
                    " non si può spostare: nessun file della serata precedente è stato spostato";
         case SaveFailureKind::MoveUnfinished:
-            return "Lo spostamento dei files di una serata precedente non è finito: rileggere la cartella "
-                   "del "
-                   "torneo e riprovare";
+            return "Lo spostamento dei files di una serata precedente non è finito: nulla è stato salvato. "
+                   "Rileggere la cartella del torneo, che lo completa, e riprovare";
     }
     return "";
 }
@@ -306,6 +305,9 @@ void FileSet::clearMarker(const std::vector<std::string>& earlier) {
 bool FileSet::write() {
     failure_ = {};
     note_.clear();
+    // An earlier evening half moved aside: nothing is written among its
+    // files until a reading has finished the move.
+    if (entryThere(folder_ + kMoveMarker)) return fail(SaveFailureKind::MoveUnfinished, kMoveMarker);
     // Every byte is on the disk before the lock is taken: the lock is held
     // only for the renames, however slow the writing.
     if (!writeTemporaries()) return false;

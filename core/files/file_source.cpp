@@ -5,6 +5,7 @@
 #include <limits>
 #include <sstream>
 
+#include "core/files/set_aside.h"
 #include "core/files/whole_file.h"
 
 namespace tavolario {
@@ -79,6 +80,13 @@ std::string notReplaceable(const std::string& folder, const FileStamps& stamps,
 
 FolderFiles::FolderFiles(std::string folder, Dialogs* ui, Disk& disk)
     : folder_(std::move(folder)), ui_(ui), disk_(disk) {
+    // An earlier evening's move cut short is finished before anything of
+    // the folder is read, whoever reads it: none of its files is read as
+    // this evening's.
+    if (const std::optional<FinishedSetAside> finished = finishSetAside(folder_, disk_)) {
+        if (ui_ != nullptr)
+            ui_->message(finishedSetAsideMessage(*finished), finished->left.empty() ? "AVVISO" : "ERRORE");
+    }
     start_ = waitForSettledFolder(folder_, RenameLockTimes{}.patience, disk_);
 }
 

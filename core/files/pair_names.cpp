@@ -75,14 +75,16 @@ bool savePairEditor(const Tournament& t, const std::string& path, Dialogs& ui) {
 }
 
 std::optional<std::vector<PairEditorRow>> loadPairEditor(const Tournament& t, const std::string& path,
-                                                         Dialogs& ui) {
+                                                         Dialogs& ui, Links links) {
     if (path.empty()) return std::nullopt;
     std::vector<PairEditorRow> rows = t.edit.pairEditorRows;
-    std::istringstream in;
-    if (!openForReading(path, in)) {
-        ui.message("Apertura file", "ERRORE");
+    const WholeFile file = readWhole(path, kMaxFileBytes, links);
+    if (file.read != FileRead::Read) {
+        const std::string refused = refusedFileMessage(path, file);
+        ui.message(refused.empty() ? "Apertura file" : refused, "ERRORE");
         return std::nullopt;
     }
+    std::istringstream in(file.bytes);
     LineReader reader(in);
     for (size_t row = 1; row < rows.size(); ++row) {
         std::string name;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/files/file_source.h"
+#include "core/files/whole_file.h"
 #include "core/records/tournament.h"
 #include "core/state/dialogs.h"
 
@@ -31,7 +32,9 @@ bool savePairEditor(const Tournament& t, const std::string& path, Dialogs& ui);
 // space that saving put before each name; rows after the end of the file are
 // emptied: the rows as they then read. Nothing when the dialog was cancelled
 // or (after the message) the file could not be read.
+// A file the person chose may be reached through a link; the folder's own
+// names file never is (links Refused).
 std::optional<std::vector<PairEditorRow>> loadPairEditor(const Tournament& t, const std::string& path,
-                                                         Dialogs& ui);
+                                                         Dialogs& ui, Links links = Links::Followed);
 
 }  // namespace tavolario

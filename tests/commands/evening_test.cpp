@@ -502,6 +502,45 @@ TEST(OneEvening, AMoveOfAnEarlierEveningCutShortIsFinishedByTheNextCommandWithAW
     EXPECT_EQ(eveningFilesIn((a.path() / "Precedente-20261213-201530").string() + "/"), names);
 }
 
+TEST(OneEvening, AMoveCutShortIsFinishedByTheLiveViewsTooAndNoSaveGoesAmongItsFiles) {
+    ScratchFolder a;
+    playedEvening(a);
+    const std::vector<std::string> names = eveningFilesIn(a.text());
+    testing::TestDisk dying;
+    dying.renamesBeforeDeath = 4;
+    setAside(a.text(), names, "Precedente-20261213-201530", dying);
+    // A writer that has not read the folder (the tables) is refused.
+    FileSet set(a.text());
+    set.add("OUT_1.txt", "prefisso dei files OUT_*\r\n");
+    set.add("OUT_2.txt", "prefisso dei files OUT_*\r\n");
+    EXPECT_FALSE(set.write());
+    EXPECT_EQ(set.failure().kind, SaveFailureKind::MoveUnfinished);
+    // Where play stands: the move is finished first, and said.
+    const LiveRead live = readLive(a.text(), false);
+    EXPECT_FALSE(live.evening);
+    EXPECT_NE(live.pending.find("ora è completato"), std::string::npos) << live.pending;
+    EXPECT_TRUE(eveningFilesIn(a.text()).empty());
+}
+
+TEST(OneEvening, TheSameFolderSpelledAnotherWayKeepsTheTypingAndAnotherOneAsksFirst) {
+    ScratchFolder a, b;
+    playedEvening(a);
+    auto t = freshTournament();
+    RecordingDialogs ui;
+    setTournamentFolder(*t, a.text());
+    ASSERT_TRUE(openManualEntry(*t, ui));
+    typeScore(*t, 1, "1430");
+    const std::string roundabout = (a.path() / ".." / a.path().filename()).string();
+    EXPECT_TRUE(mayLeaveFolder(*t, roundabout, ui));
+    setTournamentFolder(*t, roundabout);
+    EXPECT_EQ(t->edit.gridRows[1][kGridNsPoints], "1430");
+    EXPECT_FALSE(mayLeaveFolder(*t, b.text(), ui));  // "Annulla"
+    EXPECT_EQ(t->edit.gridRows[1][kGridNsPoints], "1430");
+    ui.saveChoice = SaveChoice::Save;
+    EXPECT_TRUE(mayLeaveFolder(*t, b.text(), ui));
+    EXPECT_NE(slurp(a.path() / "Correzioni.txt").find("1430"), std::string::npos);
+}
+
 TEST(OneEvening, AWriterStalledMidRenameNeverGivesAMixedRankingAndIsNamed) {
     ScratchFolder a;
     playedEvening(a);
