@@ -436,6 +436,9 @@ bool writableEvening(const Tournament& t, Dialogs& ui) {
 // anything could not be written.
 bool writeResults(Tournament& t, const LoadedResults& after, const std::string& window, Dialogs& ui) {
     std::vector<std::string> names = outFileNames(after, t.setup.perTable);
+    // A set another writer left half renamed is finished first: if it
+    // changed these files, the save is refused as changed since read.
+    finishInterruptedSave(t.setup.tournamentFolder);
     if (!mayWriteFolder(t, ui) || !unchangedSinceRead(t, names, ui, true)) return false;
     // The log's lines go into the same set as the OUT files they describe:
     // a save cut short leaves both old or both new, never one without the other.

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -115,6 +116,29 @@ std::vector<std::string> markerNames(const std::string& folder, Disk& disk) {
     return names;
 }
 
+// The temporary files that a writer killed during its renames left for
+// the files its marker names, by target: each written whole and flushed
+// before the marker was placed. Only the program's tagged temporaries, one
+// per target.
+std::map<std::string, std::string> unfinishedRenames(const std::string& folder, Disk& disk) {
+    const std::vector<std::string> named = markerNames(folder, disk);
+    std::map<std::string, std::string> found;
+    std::set<std::string> twice;
+    std::error_code error;
+    const fs::path where = folder.empty() ? fs::path(".") : systemPath(folder);
+    for (fs::directory_iterator it(where, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = utf8Path(it->path().filename());
+        const std::optional<Temporary> temporary = temporaryName(name);
+        if (!temporary || temporary->process <= 0 || !writerEnded(*temporary, folder + name, disk) ||
+            std::find(named.begin(), named.end(), temporary->target) == named.end())
+            continue;
+        if (!found.emplace(temporary->target, name).second) twice.insert(temporary->target);
+    }
+    for (const std::string& target : twice)
+        found.erase(target);
+    return found;
+}
+
 std::string markerText(const std::set<std::string>& names) {
     std::string text;
     for (const std::string& name : names)
@@ -162,6 +186,10 @@ std::string saveFailureMessage(const SaveFailure& failure, const std::string& wr
         case SaveFailureKind::MoveFailed:
             return "Il file " + file +
                    " non si può spostare: nessun file della serata precedente è stato spostato";
+        case SaveFailureKind::LockLost:
+            return std::string("Un altro programma ha preso il blocco ") + kRenameLock +
+                   " durante il salvataggio: il salvataggio si è fermato prima di " + file +
+                   ". Rileggere la cartella del torneo e salvare di nuovo.";
         case SaveFailureKind::MoveUnfinished:
             return "Lo spostamento dei files di una serata precedente non è finito: nulla è stato salvato. "
                    "Rileggere la cartella del torneo, che lo completa, e riprovare";
@@ -236,8 +264,10 @@ bool FileSet::writeTemporaries() {
 }
 
 void FileSet::removeLeftovers() {
+    const std::map<std::string, std::string> unfinished = unfinishedRenames(folder_, disk_);
     for (const auto& leftover : leftoverTemporaries(folder_, disk_)) {
         const std::string& target = leftover.second;
+        if (unfinished.count(target)) continue;  // a set to finish, not litter
         const bool ours =
             target == kSaveMarker || target == kRenameLock ||
             std::any_of(files_.begin(), files_.end(), [&](const auto& f) { return f.first == target; });
@@ -277,8 +307,11 @@ bool FileSet::placeMarker(std::vector<std::string>& earlier) {
     return true;
 }
 
-bool FileSet::renameAll() {
+bool FileSet::renameAll(const RenameLock* lock) {
     for (size_t k = 0; k < files_.size(); ++k) {
+        // A writer that lost its lock stops: the marker names the set, the
+        // renames done so far are reported as an interrupted save.
+        if (lock != nullptr && !lock->stillHeld()) return fail(SaveFailureKind::LockLost, files_[k].first);
         // A failure leaves the marker: the folder now holds part of the new set.
         if (!disk_.rename(temporaries_[k], folder_ + files_[k].first))
             return fail(SaveFailureKind::RenameFailed, files_[k].first);
@@ -308,6 +341,9 @@ bool FileSet::write() {
     // An earlier evening half moved aside: nothing is written among its
     // files until a reading has finished the move.
     if (entryThere(folder_ + kMoveMarker)) return fail(SaveFailureKind::MoveUnfinished, kMoveMarker);
+    // A set whose renames were cut short is finished first: its files go
+    // into place together, and this set then replaces them.
+    finishInterruptedSave(folder_, disk_);
     // Every byte is on the disk before the lock is taken: the lock is held
     // only for the renames, however slow the writing.
     if (!writeTemporaries()) return false;
@@ -332,8 +368,9 @@ bool FileSet::write() {
         note_ = lock->note();
     }
     std::vector<std::string> earlier;
+    if (guarded && !lock->stillHeld()) return fail(SaveFailureKind::LockLost, kSaveMarker);
     if (guarded && !placeMarker(earlier)) return false;
-    if (!renameAll()) return false;
+    if (!renameAll(lock ? &*lock : nullptr)) return false;
     if (guarded) clearMarker(earlier);
     return true;
 }
@@ -356,6 +393,33 @@ std::vector<std::string> interruptedSave(const std::string& folder, Disk& disk) 
     std::sort(targets.begin(), targets.end());
     targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
     return targets;
+}
+
+std::vector<std::string> finishInterruptedSave(const std::string& folder, Disk& disk) {
+    std::vector<std::string> finished;
+    if (unfinishedRenames(folder, disk).empty()) return finished;
+    const RenameLock lock(folder, disk);
+    if (!lock.taken()) return finished;
+    const std::map<std::string, std::string> unfinished = unfinishedRenames(folder, disk);
+    for (const auto& [target, temporary] : unfinished) {
+        if (disk.rename(folder + temporary, folder + target)) finished.push_back(target);
+    }
+    disk.syncFolder(folder);
+    // The files finished are no longer unsure; the marker keeps the others.
+    std::set<std::string> remaining;
+    for (const std::string& name : markerNames(folder, disk)) {
+        if (std::find(finished.begin(), finished.end(), name) == finished.end()) remaining.insert(name);
+    }
+    if (remaining.empty()) {
+        disk.remove(folder + kSaveMarker);
+    } else {
+        std::string temporary;
+        if (writeTemporary(disk, folder + kSaveMarker, markerText(remaining), temporary) &&
+            !disk.rename(temporary, folder + kSaveMarker))
+            disk.remove(temporary);
+    }
+    disk.syncFolder(folder);
+    return finished;
 }
 
 }  // namespace tavolario

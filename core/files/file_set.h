@@ -29,6 +29,7 @@ enum class SaveFailureKind {
     RenameFailed,      // a file could not be replaced: the set is left part new, with its marker
     MoveFailed,        // a file of an earlier evening could not be moved aside: all were put back
     MoveUnfinished,    // an earlier move aside was cut short and is not finished yet
+    LockLost,          // the rename lock was taken by another writer before a rename: the set stops
 };
 
 struct SaveFailure {
@@ -71,7 +72,7 @@ class FileSet {
     void removeLeftovers();
     bool targetsReadable();
     bool placeMarker(std::vector<std::string>& earlier);
-    bool renameAll();
+    bool renameAll(const RenameLock* lock);
     void clearMarker(const std::vector<std::string>& earlier);
 
     std::string folder_;
@@ -100,6 +101,12 @@ bool createWholeFile(const std::string& path, const std::string& bytes, Disk& di
 // Writes bytes to path as a set of one file; false, leaving any old file as
 // it was, when it cannot be written.
 bool replaceFileSafely(const std::string& path, const std::string& bytes, Disk& disk = realDisk());
+
+// Finishes a save killed during its renames: the complete temporary files
+// it left for the files its marker names are renamed into place, under the
+// rename lock. Returns the files finished; none when there was nothing to
+// finish (or the lock could not be had).
+std::vector<std::string> finishInterruptedSave(const std::string& folder, Disk& disk = realDisk());
 
 // Returns the files that an interrupted save left unsure in folder: those
 // the marker names (while no live writer holds the rename lock) and those

@@ -88,6 +88,20 @@ FolderFiles::FolderFiles(std::string folder, Dialogs* ui, Disk& disk)
             ui_->message(finishedSetAsideMessage(*finished), finished->left.empty() ? "AVVISO" : "ERRORE");
     }
     start_ = waitForSettledFolder(folder_, RenameLockTimes{}.patience, disk_);
+    // A set killed during its renames left every one of its new files
+    // whole: it is finished, so that results and their log stay together.
+    if (start_.activity == FolderActivity::Interrupted) {
+        const std::vector<std::string> finished = finishInterruptedSave(folder_, disk_);
+        if (!finished.empty()) {
+            std::string names;
+            for (const std::string& name : finished)
+                names += (names.empty() ? "" : ", ") + name;
+            if (ui_ != nullptr)
+                ui_->message("L'ultimo salvataggio era stato interrotto: ora è completato (" + names + ").",
+                             "AVVISO");
+            start_ = renamesUnderWay(folder_, disk_);
+        }
+    }
 }
 
 bool FolderFiles::refused(const std::string& name) const {

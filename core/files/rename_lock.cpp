@@ -145,11 +145,25 @@ void RenameLock::take() {
                     refusal = LockRefusal::NotRemovable;
                     break;
                 }
-                // Removed only while it still holds the text judged ended.
+                // Moved out of the way whole, then judged: another writer
+                // that took it over meanwhile and put its own in its place
+                // gets its lock back, never loses it to a late removal.
                 if (disk_.read(path_, kMaxLockBytes).bytes != seen.text) continue;
-                if (!disk_.remove(path_)) {
-                    refusal = LockRefusal::NotRemovable;
-                    break;
+                {
+                    const std::string aside = path_ + ".tavolario-" + std::to_string(me_.process) + "@" +
+                                              me_.machine + "-" + me_.key + ".tmp";
+                    if (!disk_.rename(path_, aside)) {
+                        if (disk_.read(path_, kMaxLockBytes).read == FileRead::Missing) continue;
+                        refusal = LockRefusal::NotRemovable;
+                        break;
+                    }
+                    if (disk_.read(aside, kMaxLockBytes).bytes != seen.text) {
+                        disk_.link(aside,
+                                   path_);  // not the ended one: put back, unless a lock is there again
+                        disk_.remove(aside);
+                        continue;
+                    }
+                    disk_.remove(aside);
                 }
                 note_ = takeOverNote(seen.owner);
                 continue;
@@ -162,6 +176,10 @@ void RenameLock::take() {
         }
         std::this_thread::sleep_for(std::min<std::chrono::milliseconds>(kPoll, times_.patience));
     }
+}
+
+bool RenameLock::stillHeld() const {
+    return taken() && disk_.read(path_, kMaxLockBytes).bytes == text_;
 }
 
 void RenameLock::beat() {

@@ -81,6 +81,10 @@ class RenameLock {
     // "Blocco lasciato da un salvataggio interrotto (processo N), ripreso"
     // when a lock left by a writer that ended was taken over; else empty.
     const std::string& note() const { return note_; }
+    // True while the lock file still holds this holder's text: a writer
+    // checks it before each rename, so that a lock taken from it (by a
+    // writer that judged it ended) never lets two sets mix.
+    bool stillHeld() const;
 
   private:
     void take();

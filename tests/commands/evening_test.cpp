@@ -569,5 +569,45 @@ TEST(OneEvening, AWriterStalledMidRenameNeverGivesAMixedRankingAndIsNamed) {
     stalling.release();
     writer.join();
 }
+
+TEST(OneEvening, ASaveKilledBeforeItsLogIsFinishedByTheNextReading) {
+    ScratchFolder a;
+    playedEvening(a);
+    auto t = freshTournament();
+    RecordingDialogs ui;
+    setTournamentFolder(*t, a.text());
+    ASSERT_TRUE(openManualEntry(*t, ui));
+    const std::string log = "13/12/2026 21:40:00  Immissione  tavolo 1: 420 -> 1430\r\n";
+    // The OUT files renamed, then the writer killed before the log.
+    testing::TestDisk dying;
+    FileSet set(a.text(), dying);
+    std::vector<std::string> outs;
+    for (const std::string& name : eveningFilesIn(a.text())) {
+        if (name.rfind("OUT_", 0) != 0) continue;
+        outs.push_back(name);
+        set.add(name, slurp(a.path() / name) + "\r\n");
+    }
+    set.add(kCorrectionsFile, log);
+    dying.renamesBeforeDeath = 1 + static_cast<int>(outs.size());  // the marker and every OUT file
+    set.write();
+    // Its process has ended: the temporary files it left carry its number.
+    const std::string mine = std::to_string(currentProcess()) + "@";
+    for (const auto& entry : std::filesystem::directory_iterator(a.path())) {
+        const std::string name = entry.path().filename().string();
+        const size_t at = name.find(mine);
+        if (at != std::string::npos)
+            std::filesystem::rename(entry.path(), a.path() / (name.substr(0, at) + "2147483000@" +
+                                                              name.substr(at + mine.size())));
+    }
+    ASSERT_FALSE(std::filesystem::exists(a.path() / kCorrectionsFile));
+
+    ui.messages.clear();
+    ASSERT_TRUE(rankByMatchpoints(*t, ui));
+    EXPECT_EQ(slurp(a.path() / kCorrectionsFile), log);  // the results and their log, together
+    bool said = false;
+    for (const testing::Message& m : ui.messages)
+        said = said || m.text.find("ora è completato (Correzioni.txt)") != std::string::npos;
+    EXPECT_TRUE(said);
+}
 }  // namespace
 }  // namespace tavolario

@@ -248,5 +248,41 @@ TEST(RenameLock, ReadersTellASaveCutShortFromOneUnderWay) {
     EXPECT_EQ(interruptedSave(folder.text()), (std::vector<std::string>{"Correzioni.txt"}));
 }
 
+TEST(RenameLock, TwoWritersTakingOverAnEndedLockNeverBothHoldIt) {
+    ScratchFolder folder;
+    FileSet old(folder.text());
+    addThreeFiles(old, "old ");
+    ASSERT_TRUE(old.write());
+    spit(folder.path() / kRenameLock, "2147483000@" + machineName() + "#1\r\n");  // a writer that ended
+
+    // A judges the lock ended, then stalls just before moving it away.
+    TestDisk slowA;
+    slowA.stallRename = 1;
+    FileSet a(folder.text(), slowA, kQuick);
+    addThreeFiles(a, "A ");
+    bool aWrote = true;
+    std::thread writerA([&] { aWrote = a.write(); });
+    ASSERT_TRUE(slowA.waitUntilStalled());
+    // B takes it over meanwhile and stalls in its own renames.
+    TestDisk slowB;
+    slowB.stallRename = 3;  // its takeover, its marker, then the first file waits
+    FileSet b(folder.text(), slowB, kQuick);
+    addThreeFiles(b, "B ");
+    bool bWrote = false;
+    std::thread writerB([&] { bWrote = b.write(); });
+    ASSERT_TRUE(slowB.waitUntilStalled());
+    // A's late move finds B's lock, not the ended one: it puts it back and waits.
+    slowA.release();
+    writerA.join();
+    EXPECT_FALSE(aWrote);
+    EXPECT_EQ(a.failure().kind, SaveFailureKind::LockHeld);
+    slowB.release();
+    writerB.join();
+    EXPECT_TRUE(bWrote);
+    const auto files = folderContents(folder);
+    for (const char* name : {"OUT_1.txt", "OUT_2.txt", "OUT_3.txt"})
+        EXPECT_EQ(files.at(name), std::string("B ") + name);
+    EXPECT_EQ(files.count(kRenameLock), 0u);
+}
 }  // namespace
 }  // namespace tavolario

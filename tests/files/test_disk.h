@@ -38,6 +38,9 @@ class TestDisk : public Disk {
         const int number = ++renames_;
         if (number == stallRename) stall();
         if (number == failRename || !alive(number - 1)) return false;
+        // A name that cannot be removed cannot be moved away either: both
+        // need the folder's leave.
+        if (!unremovable.empty() && endsWith(from, unremovable)) return false;
         return Disk::rename(from, to);
     }
     bool remove(const std::string& path) override {
