@@ -227,6 +227,13 @@ std::vector<std::string> namesOf(const FileStamps& stamps) {
 
 namespace {
 
+// A rename lock the program cannot understand: read on, with a word.
+std::string unknownLockText() {
+    return std::string("Il file ") + kRenameLock +
+           " non è di Tavolario: un altro programma potrebbe cambiare i files della cartella mentre "
+           "vengono letti.";
+}
+
 // What a writer renaming its set into the folder looks like to a reader.
 std::string writerText(const RenameState& state) {
     if (state.activity == FolderActivity::UnknownLock)
@@ -261,6 +268,9 @@ FolderReading readFolder(const std::string& tournamentFolder, bool perTable, boo
             if (start.activity == FolderActivity::Interrupted && !start.unsure.empty())
                 reading.held.insert(reading.held.begin(),
                                     {ProblemKind::Other, interruptedSaveText(start.unsure), "ATTENZIONE"});
+            if (start.activity == FolderActivity::UnknownLock)
+                reading.held.insert(reading.held.begin(),
+                                    {ProblemKind::Other, unknownLockText(), "ATTENZIONE"});
             return reading;
         }
         const RenameState now = renamesUnderWay(tournamentFolder);
@@ -337,6 +347,7 @@ LiveRead readLive(const std::string& tournamentFolder, bool perTable) {
                 const RenameState& start = folder.startState();
                 if (start.activity == FolderActivity::Interrupted && !start.unsure.empty())
                     live.pending = interruptedSaveText(start.unsure);
+                if (start.activity == FolderActivity::UnknownLock) live.pending = unknownLockText();
             } else {
                 const RenameState now = renamesUnderWay(tournamentFolder);
                 const std::string changed =

@@ -385,8 +385,12 @@ bool replaceFileSafely(const std::string& path, const std::string& bytes, Disk& 
 
 std::vector<std::string> interruptedSave(const std::string& folder, Disk& disk) {
     std::vector<std::string> targets;
-    // The marker of a writer still at work is no interrupted save.
-    if (inspectRenameLock(folder, disk).state != RenameLockState::Live) targets = markerNames(folder, disk);
+    // The marker of a writer still at work is no interrupted save; without
+    // a marker the renames never began (every new file is written before
+    // it), and temporary files left are litter, not unsure files.
+    if (inspectRenameLock(folder, disk).state == RenameLockState::Live || !entryThere(folder + kSaveMarker))
+        return targets;
+    targets = markerNames(folder, disk);
     for (const auto& leftover : leftoverTemporaries(folder, disk)) {
         if (isEveningFileName(leftover.second)) targets.push_back(leftover.second);
     }

@@ -111,7 +111,7 @@ std::vector<std::string> finishInterruptedSave(const std::string& folder, Disk& 
 // Returns the files that an interrupted save left unsure in folder: those
 // the marker names (while no live writer holds the rename lock) and those
 // with a temporary file of a writer that ended beside them, in name order;
-// empty when the last save ended.
+// empty when the last save ended or never began its renames (no marker).
 std::vector<std::string> interruptedSave(const std::string& folder, Disk& disk = realDisk());
 
 }  // namespace tavolario

@@ -72,9 +72,13 @@ bool ownerEnded(const RenameLockOwner& owner, const std::string& path, Disk& dis
                 const RenameLockTimes& times) {
     if (owner.machine == machineName()) {
         if (owner.process == currentProcess()) return !keyLive(owner.key);
-        return processEnded(owner.machine, owner.process);
+        if (processEnded(owner.machine, owner.process)) return true;
     }
-    // Another machine's process cannot be asked: its heartbeat tells.
+    // Another machine's process cannot be asked, and a process number of
+    // this one may have been given to another program since: a holder
+    // refreshes its lock every second, and one silent for much longer has
+    // ended or stopped. A stopped writer that comes back finds the lock
+    // gone and stops before its next rename.
     const std::optional<std::chrono::milliseconds> age = disk.age(path);
     return age && *age > times.staleAfter;
 }

@@ -284,5 +284,24 @@ TEST(RenameLock, TwoWritersTakingOverAnEndedLockNeverBothHoldIt) {
         EXPECT_EQ(files.at(name), std::string("B ") + name);
     EXPECT_EQ(files.count(kRenameLock), 0u);
 }
+
+TEST(RenameLock, ALockWhoseProcessNumberRunsIsJudgedByItsHeartbeat) {
+    // Process 1 always runs: the number of a writer that ended, given since to another program.
+    struct Case {
+        std::chrono::milliseconds age;
+        bool takenOver;
+    };
+    for (const Case c : {Case{2000ms, false}, Case{60000ms, true}}) {
+        SCOPED_TRACE(c.age.count());
+        ScratchFolder folder;
+        spit(folder.path() / kRenameLock, "1@" + machineName() + "#1\r\n");
+        TestDisk disk;
+        disk.fixedAge = c.age;
+        FileSet set(folder.text(), disk, kQuick);
+        addThreeFiles(set, "new ");
+        EXPECT_EQ(set.write(), c.takenOver);
+        EXPECT_EQ(set.failure().kind, c.takenOver ? SaveFailureKind::None : SaveFailureKind::LockHeld);
+    }
+}
 }  // namespace
 }  // namespace tavolario
