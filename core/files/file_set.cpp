@@ -101,19 +101,46 @@ bool writeTemporary(Disk& disk, const std::string& target, const std::string& by
     return false;
 }
 
-// The marker is read only as a small regular file of the folder, never
-// through a link, and only the names of the files of an evening count.
-std::vector<std::string> markerNames(const std::string& folder, Disk& disk) {
+// The marker names the files of the set being renamed, then, after a line
+// "#", those an earlier interrupted save left unsure. It is read only as a
+// small regular file of the folder, never through a link, and only the
+// names of the files of an evening count.
+struct MarkerNames {
+    std::vector<std::string> own;      // the set of the save that placed it
+    std::vector<std::string> earlier;  // left unsure before it
+};
+
+MarkerNames markerSections(const std::string& folder, Disk& disk) {
     constexpr size_t kMaxMarkerBytes = 64 * 1024;
-    std::vector<std::string> names;
+    MarkerNames names;
     const WholeFile marker = disk.read(folder + kSaveMarker, kMaxMarkerBytes);
     if (marker.read != FileRead::Read) return names;
     std::istringstream in(marker.bytes);
     LineReader reader(in);
+    bool earlier = false;
     for (std::string line; reader.next(line);) {
-        if (isEveningFileName(line)) names.push_back(line);
+        if (line == "#") earlier = true;
+        if (isEveningFileName(line)) (earlier ? names.earlier : names.own).push_back(line);
     }
     return names;
+}
+
+std::vector<std::string> markerNames(const std::string& folder, Disk& disk) {
+    MarkerNames names = markerSections(folder, disk);
+    names.own.insert(names.own.end(), names.earlier.begin(), names.earlier.end());
+    return names.own;
+}
+
+std::string markerText(const std::set<std::string>& own, const std::set<std::string>& earlier = {}) {
+    std::string text;
+    for (const std::string& name : own)
+        text += name + "\r\n";
+    std::string rest;
+    for (const std::string& name : earlier) {
+        if (own.count(name) == 0) rest += name + "\r\n";
+    }
+    if (!rest.empty()) text += "#\r\n" + rest;
+    return text;
 }
 
 // The temporary files that a writer killed during its renames left for
@@ -137,13 +164,6 @@ std::map<std::string, std::string> unfinishedRenames(const std::string& folder, 
     for (const std::string& target : twice)
         found.erase(target);
     return found;
-}
-
-std::string markerText(const std::set<std::string>& names) {
-    std::string text;
-    for (const std::string& name : names)
-        text += name + "\r\n";
-    return text;
 }
 
 bool entryThere(const std::string& path) {
@@ -292,13 +312,12 @@ bool FileSet::placeMarker(std::vector<std::string>& earlier) {
     std::set<std::string> named;
     for (const auto& file : files_)
         named.insert(file.first);
-    const size_t ours = named.size();
-    named.insert(earlier.begin(), earlier.end());
+    const std::set<std::string> before(earlier.begin(), earlier.end());
     const std::string markerPath = folder_ + kSaveMarker;
-    if (named.size() > ours) {
-        // Written before the lock with this set's names only: written again with all of them.
+    if (!std::includes(named.begin(), named.end(), before.begin(), before.end())) {
+        // Written before the lock with this set's names only: written again with the earlier ones.
         disk_.remove(markerTemporary_);
-        if (!writeTemporary(disk_, markerPath, markerText(named), markerTemporary_))
+        if (!writeTemporary(disk_, markerPath, markerText(named, before), markerTemporary_))
             return fail(SaveFailureKind::WriteFailed, kSaveMarker);
     }
     if (!disk_.rename(markerTemporary_, markerPath)) return fail(SaveFailureKind::WriteFailed, kSaveMarker);
@@ -328,7 +347,7 @@ void FileSet::clearMarker(const std::vector<std::string>& earlier) {
         remaining.erase(file.first);
     if (remaining.empty()) {
         disk_.remove(markerPath);
-    } else if (writeTemporary(disk_, markerPath, markerText(remaining), markerTemporary_)) {
+    } else if (writeTemporary(disk_, markerPath, markerText({}, remaining), markerTemporary_)) {
         disk_.rename(markerTemporary_, markerPath);
         markerTemporary_.clear();
     }
@@ -409,16 +428,17 @@ std::vector<std::string> finishInterruptedSave(const std::string& folder, Disk& 
         if (disk.rename(folder + temporary, folder + target)) finished.push_back(target);
     }
     disk.syncFolder(folder);
-    // The files finished are no longer unsure; the marker keeps the others.
+    // The set is whole now (its other files were renamed before it was
+    // cut); what an earlier interrupted save left unsure stays named.
     std::set<std::string> remaining;
-    for (const std::string& name : markerNames(folder, disk)) {
+    for (const std::string& name : markerSections(folder, disk).earlier) {
         if (std::find(finished.begin(), finished.end(), name) == finished.end()) remaining.insert(name);
     }
     if (remaining.empty()) {
         disk.remove(folder + kSaveMarker);
     } else {
         std::string temporary;
-        if (writeTemporary(disk, folder + kSaveMarker, markerText(remaining), temporary) &&
+        if (writeTemporary(disk, folder + kSaveMarker, markerText({}, remaining), temporary) &&
             !disk.rename(temporary, folder + kSaveMarker))
             disk.remove(temporary);
     }

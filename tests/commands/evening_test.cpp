@@ -604,6 +604,7 @@ TEST(OneEvening, ASaveKilledBeforeItsLogIsFinishedByTheNextReading) {
     ui.messages.clear();
     ASSERT_TRUE(rankByMatchpoints(*t, ui));
     EXPECT_EQ(slurp(a.path() / kCorrectionsFile), log);  // the results and their log, together
+    EXPECT_TRUE(interruptedSave(a.text()).empty());      // the set is whole: nothing left unsure
     bool said = false;
     for (const testing::Message& m : ui.messages)
         said = said || m.text.find("ora è completato (Correzioni.txt)") != std::string::npos;
