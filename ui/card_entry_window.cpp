@@ -127,7 +127,11 @@ void TFormScheda::takeFields() {
 
 bool TFormScheda::ButInizioClick() {
     commitTyping();
-    if (!startCardEntry(t_, ui_)) return false;
+    return startFrom(nullptr);
+}
+
+bool TFormScheda::startFrom(const FolderReading* reading) {
+    if (!startCardEntry(t_, ui_, reading)) return false;
     showCard();
     return true;
 }

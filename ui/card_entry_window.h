@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "core/commands/evening.h"
 #include "core/records/tournament.h"
 #include "core/state/dialogs.h"
 
@@ -21,6 +22,8 @@ class TFormScheda : public QWidget {
     // "Inizio": reads the OUT files and shows the first card; false, and
     // nothing shown, when they could not be read.
     bool ButInizioClick();
+    // "Inizio" on a reading of the folder made beforehand on a worker.
+    bool startFrom(const FolderReading* reading);
     // "Prossima": stores the card and shows the next; false when it was not stored.
     bool ButProssimaClick();
     // "Vai": the card of the board and table typed beside it.

@@ -502,12 +502,16 @@ void TTavolario::rankAgainIfShown() {
 }
 
 void TTavolario::SchedaImmissione1Click() {
+    readThen(false, [this](const FolderReading* reading) { cardRead(reading); });
+}
+
+void TTavolario::cardRead(const FolderReading* reading) {
     if (windows_.cardEntry == nullptr) {
-        startCardEntry(t_, ui_);
+        startCardEntry(t_, ui_, reading);
         return;
     }
     // The card, and the grid beside it with every result.
-    if (!windows_.cardEntry->ButInizioClick() || windows_.gridEntry == nullptr) return;
+    if (!windows_.cardEntry->startFrom(reading) || windows_.gridEntry == nullptr) return;
     windows_.gridEntry->showRows();
     // Side by side on the card's screen, the card on the left: neither
     // covers the other as long as the screen holds both.

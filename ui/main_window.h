@@ -134,6 +134,7 @@ class TTavolario : public QMainWindow {
     void rankedByVoti(bool ranked);
     void rankedProvisionally(bool ranked);
     void gridRead(bool read);
+    void cardRead(const FolderReading* reading);
     // The end of the search on the worker thread: the movement, the
     // question, the files, and the windows back.
     void searchEnded();
