@@ -285,8 +285,9 @@ TEST(RenameLock, TwoWritersTakingOverAnEndedLockNeverBothHoldIt) {
     EXPECT_EQ(files.count(kRenameLock), 0u);
 }
 
+#if !defined(_WIN32)
 TEST(RenameLock, ALockWhoseProcessNumberRunsIsJudgedByItsHeartbeat) {
-    // Process 1 always runs: the number of a writer that ended, given since to another program.
+    // Process 1 always runs here: the number of a writer that ended, given since to another program.
     struct Case {
         std::chrono::milliseconds age;
         bool takenOver;
@@ -303,5 +304,6 @@ TEST(RenameLock, ALockWhoseProcessNumberRunsIsJudgedByItsHeartbeat) {
         EXPECT_EQ(set.failure().kind, c.takenOver ? SaveFailureKind::None : SaveFailureKind::LockHeld);
     }
 }
+#endif
 }  // namespace
 }  // namespace tavolario
