@@ -42,14 +42,22 @@ std::FILE* createExclusively(const std::string& path) {
 #endif
 }
 
-// Asks the system to put what was written on the disk.
-bool flushToDisk(std::FILE* file) {
+// Asks the system to put what was written to the file at path on the disk.
+bool flushFile(const std::string& path) {
 #if defined(TAVOLARIO_POSIX_SYNC)
-    return ::fsync(::fileno(file)) == 0;
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool flushed = ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    return flushed;
 #elif defined(_WIN32)
-    return ::_commit(::_fileno(file)) == 0;
+    const int descriptor = ::_wopen(systemPath(path).c_str(), _O_RDWR | _O_BINARY);
+    if (descriptor < 0) return false;
+    const bool flushed = ::_commit(descriptor) == 0;
+    ::_close(descriptor);
+    return flushed;
 #else
-    (void)file;
+    (void)path;
     return true;
 #endif
 }
@@ -61,13 +69,31 @@ bool Disk::createNew(const std::string& path, const std::string& bytes) {
     if (file == nullptr) return false;
     bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     written = std::fflush(file) == 0 && written;
-    written = flushToDisk(file) && written;
     written = std::fclose(file) == 0 && written;
     if (!written) {
         std::error_code error;
         fs::remove(systemPath(path), error);
     }
     return written;
+}
+
+bool Disk::flush(const std::string& folder, const std::vector<std::string>& paths) {
+    if (paths.empty()) return true;
+#if defined(__linux__)
+    // One flush of the whole file system holding the folder, however many files.
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        const bool flushed = ::syncfs(descriptor) == 0;
+        ::close(descriptor);
+        if (flushed) return true;
+    }
+#else
+    (void)folder;
+#endif
+    bool flushed = true;
+    for (const std::string& path : paths)
+        flushed = flushFile(path) && flushed;
+    return flushed;
 }
 
 bool Disk::link(const std::string& from, const std::string& to) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/files/whole_file.h"
 
@@ -15,8 +16,12 @@ class Disk {
   public:
     virtual ~Disk() = default;
     // Creates path as a new file (failing when anything, a link included, is
-    // there), writes bytes and flushes them to the device.
+    // there) and writes bytes; they reach the device with the next flush.
     virtual bool createNew(const std::string& path, const std::string& bytes);
+    // Puts on the device what was written to the files paths of folder: one
+    // flush of the file system where the system has one, else one per file.
+    // False when the system says it could not.
+    virtual bool flush(const std::string& folder, const std::vector<std::string>& paths);
     // Gives the file from a second name, to; fails when anything is at to.
     virtual bool link(const std::string& from, const std::string& to);
     // Renames from over to.

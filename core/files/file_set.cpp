@@ -86,13 +86,23 @@ std::vector<std::pair<std::string, std::string>> leftoverTemporaries(const std::
     return found;
 }
 
-// Writes a new temporary file for target under a name no other file has.
-bool writeTemporary(Disk& disk, const std::string& target, const std::string& bytes, std::string& temporary) {
+// Writes a new temporary file for target under a name no other file has,
+// flushed to the device at once unless the caller flushes a whole set later.
+bool writeTemporary(Disk& disk, const std::string& target, const std::string& bytes, std::string& temporary,
+                    bool flushNow = true) {
     std::random_device device;
     const std::string writer = std::to_string(currentProcess()) + "@" + machineTag() + "-";
     for (int attempt = 0; attempt < 16; ++attempt) {
         temporary = target + kTemporaryInfix + writer + std::to_string(device()) + kTemporarySuffix;
-        if (disk.createNew(temporary, bytes)) return true;
+        if (disk.createNew(temporary, bytes)) {
+            const size_t cut = target.find_last_of("/\\");
+            if (!flushNow ||
+                disk.flush(cut == std::string::npos ? "" : target.substr(0, cut + 1), {temporary}))
+                return true;
+            disk.remove(temporary);
+            temporary.clear();
+            return false;
+        }
         std::error_code error;
         if (!fs::exists(fs::symlink_status(systemPath(temporary), error)))
             return false;  // not a name clash: a real failure
@@ -249,8 +259,9 @@ bool placeWholeFile(const std::string& path, const std::string& bytes, Disk& dis
 }
 
 bool createWholeFile(const std::string& path, const std::string& bytes, Disk& disk) {
+    // A lock: whole when it is seen, and of no use after a crash, so not flushed.
     std::string temporary;
-    if (!writeTemporary(disk, path, bytes, temporary)) return false;
+    if (!writeTemporary(disk, path, bytes, temporary, false)) return false;
     const bool linked = disk.link(temporary, path);
     const bool linksRefused = !linked && !entryThere(path);
     disk.remove(temporary);
@@ -276,11 +287,20 @@ void FileSet::dropTemporaries() {
 bool FileSet::writeTemporaries() {
     for (const auto& [name, bytes] : files_) {
         std::string temporary;
-        if (!writeTemporary(disk_, folder_ + name, bytes, temporary))
+        if (!writeTemporary(disk_, folder_ + name, bytes, temporary, false))
             return fail(SaveFailureKind::WriteFailed, name);
         temporaries_.push_back(temporary);
     }
     return true;
+}
+
+bool FileSet::flushTemporaries() {
+    // The whole set on the device at once, before any of it is renamed.
+    std::vector<std::string> written = temporaries_;
+    if (!markerTemporary_.empty()) written.push_back(markerTemporary_);
+    if (disk_.flush(folder_, written)) return true;
+    return fail(SaveFailureKind::WriteFailed,
+                files_.empty() ? std::string(kSaveMarker) : files_.front().first);
 }
 
 void FileSet::removeLeftovers() {
@@ -374,9 +394,10 @@ bool FileSet::write() {
         std::set<std::string> names;
         for (const auto& file : files_)
             names.insert(file.first);
-        if (!writeTemporary(disk_, folder_ + kSaveMarker, markerText(names), markerTemporary_))
+        if (!writeTemporary(disk_, folder_ + kSaveMarker, markerText(names), markerTemporary_, false))
             return fail(SaveFailureKind::WriteFailed, kSaveMarker);
     }
+    if (!flushTemporaries()) return false;
     std::optional<RenameLock> lock;
     if (guarded) {
         lock.emplace(folder_, disk_, times_);

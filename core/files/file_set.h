@@ -73,6 +73,7 @@ class FileSet {
     bool targetsReadable();
     bool placeMarker(std::vector<std::string>& earlier);
     bool renameAll(const RenameLock* lock);
+    bool flushTemporaries();
     void clearMarker(const std::vector<std::string>& earlier);
 
     std::string folder_;

@@ -306,5 +306,21 @@ TEST(FileSet, AKilledSaveLeavesTheOldSetTheNewSetOrTheMarker) {
 }
 #endif
 
+TEST(FileSet, TheFilesOfASetReachTheDeviceInOneFlush) {
+    ScratchFolder folder;
+    auto t = testing::freshTournament();
+    RecordingDialogs quiet;
+    testing::setUp(*t, "Mitchell", "24", "2");
+    ASSERT_TRUE(generateMitchell(t->setup, quiet));
+    testing::TestDisk disk;
+    ASSERT_TRUE(writeInFiles(t->setup.movement, folder.text(), true, quiet, disk));  // 72 files
+    EXPECT_EQ(disk.flushes, 1);
+    // A flush that fails leaves the old files and no temporary file.
+    testing::TestDisk failing;
+    failing.failFlush = true;
+    ASSERT_FALSE(writeInFiles(t->setup.movement, folder.text(), true, quiet, failing));
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+}
 }  // namespace
 }  // namespace tavolario

@@ -27,6 +27,8 @@ class TestDisk : public Disk {
     std::string unreadable;                             // a name that reads as "permission denied"
     std::optional<std::chrono::milliseconds> fixedAge;  // the age of every file
     std::atomic<int> touches{0};
+    std::atomic<int> flushes{0};  // the flushes of written files asked for
+    bool failFlush = false;       // the device refuses them (a full or failing disk)
 
     bool createNew(const std::string& path, const std::string& bytes) override {
         return alive() && Disk::createNew(path, bytes);
@@ -48,6 +50,10 @@ class TestDisk : public Disk {
         return Disk::remove(path);
     }
     bool createFolder(const std::string& path) override { return alive() && Disk::createFolder(path); }
+    bool flush(const std::string& folder, const std::vector<std::string>& paths) override {
+        ++flushes;
+        return !failFlush && alive() && Disk::flush(folder, paths);
+    }
     WholeFile read(const std::string& path, size_t limit) override {
         if (!unreadable.empty() && endsWith(path, unreadable))
             return {FileRead::Unreadable, "", systemReason(EACCES)};
