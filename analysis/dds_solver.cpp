@@ -17,9 +17,10 @@
 namespace tavolario::analysis {
 namespace {
 
-// Deals solved in one call: small enough for the progress to move, large
-// enough for the library to keep every core busy.
-constexpr int kChunk = 12;
+// Deals solved in one call: as many as the library takes, so that no
+// call's tail leaves a core idle while others wait for the next call (an
+// evening's boards go in one call; the progress moves once per call).
+constexpr int kChunk = MAXNOOFTABLES;
 
 int dealerIndex(const std::string& dealer) {
     const size_t at = std::string(kSeatLetters).find(dealer.empty() ? 'N' : dealer[0]);

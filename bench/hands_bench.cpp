@@ -4,10 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstring>
 #include <random>
 #include <vector>
 
 #include "analysis/dds_solver.h"
+#if TAVOLARIO_DDS
+#include <dds/dll.h>
+#endif
 #include "core/files/pbn_file.h"
 
 namespace {
@@ -58,7 +62,34 @@ void AnalyseThirtySixBoards(benchmark::State& state) {
         benchmark::DoNotOptimize(solved);
     }
 }
-BENCHMARK(AnalyseThirtySixBoards)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(AnalyseThirtySixBoards)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+#if TAVOLARIO_DDS
+// The same deals in one direct call of the library, with the same threads:
+// the time the analysis should stay within (1.05 times this, wall clock).
+void DirectLibraryCallThirtySixBoards(benchmark::State& state) {
+    const std::vector<Deal> deals = evening();
+    SetMaxThreads(0);
+    for (auto _ : state) {
+        ddTableDealsPBN tables{};
+        tables.noOfTables = static_cast<int>(deals.size());
+        for (size_t k = 0; k < deals.size(); ++k) {
+            const std::string cards = pbnDeal(deals[k]);
+            std::strncpy(tables.deals[k].cards, cards.c_str(), sizeof tables.deals[k].cards - 1);
+        }
+        int filter[DDS_STRAINS] = {0, 0, 0, 0, 0};
+        ddTablesRes results{};
+        allParResults pars{};
+        CalcAllTablesPBN(&tables, -1, filter, &results, &pars);
+        for (size_t k = 0; k < deals.size(); ++k) {
+            parResultsDealer par{};
+            DealerPar(&results.results[k], &par, 0, 0);
+            benchmark::DoNotOptimize(par);
+        }
+    }
+}
+BENCHMARK(DirectLibraryCallThirtySixBoards)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+#endif
 
 void ReadCachedAnalysis(benchmark::State& state) {
     std::map<int, Deal> deals;
