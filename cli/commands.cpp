@@ -347,21 +347,25 @@ int followEvening(
     if (html) p.t->live.pagePath = *html;
     interrupted = 0;
     std::signal(SIGINT, [](int) { interrupted = 1; });
+    constexpr auto kSettle = std::chrono::seconds(1);
     std::string seen = folderSignature(*p.t), read;
-    auto stillSince = Clock::now() - std::chrono::seconds(1);
-    std::optional<Clock::time_point> unreadSince = Clock::now();
+    Clock::time_point unreadSince = Clock::now();  // the first change not yet read
+    bool unread = true;
     std::string lastPending;
     while (!interrupted) {
         const std::string now = folderSignature(*p.t);
         if (now != seen) {
             seen = now;
-            stillSince = Clock::now();
-            if (!unreadSince) unreadSince = stillSince;
+            if (!unread) unreadSince = Clock::now();
+            unread = true;
         }
-        const bool still = Clock::now() - stillSince >= std::chrono::seconds(1);
-        const bool overdue = unreadSince && Clock::now() - *unreadSince >= std::chrono::seconds(4);
+        // The settle time counts from the newest file's last write, not
+        // from when the change was noticed.
+        const std::optional<std::chrono::milliseconds> age = sinceNewestWrite(*p.t);
+        const bool still = !age || *age >= kSettle;
+        const bool overdue = unread && Clock::now() - unreadSince >= std::chrono::seconds(4);
         if (seen != read && (still || overdue)) {
-            unreadSince.reset();
+            unread = false;
             const LiveUpdate update = refreshLive(*p.t);
             if (update.read) read = seen;
             if (update.changed || (update.read && read == seen && p.t->rankingRows.empty())) {
@@ -375,7 +379,12 @@ int followEvening(
             if (update.read && update.status.complete()) return 0;
         }
         if (stop()) return 1;
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        // A look every quarter of a second, and one at the very moment the files become still.
+        auto wait = std::chrono::milliseconds(250);
+        if (seen != read && age && *age < kSettle)
+            wait = std::min(wait, std::chrono::duration_cast<std::chrono::milliseconds>(kSettle - *age) +
+                                      std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(wait);
     }
     return 130;
 }

@@ -16,11 +16,12 @@ LiveWatch::LiveWatch(Tournament& t, QObject* parent) : QObject(parent), t_(t) {
     poll_.setInterval(3000);
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { changed(); });
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this] { changed(); });
-    connect(&still_, &QTimer::timeout, this, [this] { readInBackground(); });
+    connect(&still_, &QTimer::timeout, this, [this] { settled(); });
     connect(&poll_, &QTimer::timeout, this, [this] { look(); });
 }
 
 void LiveWatch::setTimes(int stillMs, int pollMs) {
+    stillMs_ = stillMs;
     still_.setInterval(stillMs);
     poll_.setInterval(pollMs);
 }
@@ -49,7 +50,23 @@ void LiveWatch::changed() {
 void LiveWatch::waitForStill() {
     constexpr int kLongestWaits = 4;
     if (!unread_.isValid()) unread_.start();
-    if (!still_.isActive() || unread_.elapsed() < kLongestWaits * still_.interval()) still_.start();
+    if (still_.isActive() && unread_.elapsed() >= kLongestWaits * stillMs_)
+        return;  // overdue: read as planned
+    // The settle time counts from the newest file's last write: the wait
+    // ends at that moment, not a settle time after the change was noticed.
+    const std::optional<std::chrono::milliseconds> age = sinceNewestWrite(t_);
+    const qint64 left = age ? std::max<qint64>(0, stillMs_ - age->count()) : 0;
+    still_.start(static_cast<int>(left));
+}
+
+void LiveWatch::settled() {
+    // A file written since the wait began moves the moment on.
+    const std::optional<std::chrono::milliseconds> age = sinceNewestWrite(t_);
+    if (age && age->count() < stillMs_ && unread_.isValid() && unread_.elapsed() < 4 * stillMs_) {
+        still_.start(static_cast<int>(stillMs_ - age->count()));
+        return;
+    }
+    readInBackground();
 }
 
 void LiveWatch::look() {

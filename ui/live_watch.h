@@ -67,6 +67,8 @@ class LiveWatch : public QObject {
     // waits since the first change not yet read, so that tables sending
     // results close together do not hold every view back.
     void waitForStill();
+    // The wait is over: read, unless a file was written meanwhile.
+    void settled();
 
     Tournament& t_;
     QFileSystemWatcher watcher_;
@@ -80,6 +82,7 @@ class LiveWatch : public QObject {
     QThread* worker_ = nullptr;
     bool readAgain_ = false;
     int holds_ = 0;
+    int stillMs_ = 1000;
     LiveRead workerRead_;  // written by the worker, read once it has ended
 };
 

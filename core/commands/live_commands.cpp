@@ -158,6 +158,21 @@ bool writeLivePage(const Tournament& t) {
                                          readCorrections(t.setup.tournamentFolder), updated));
 }
 
+std::optional<std::chrono::milliseconds> sinceNewestWrite(const Tournament& t) {
+    std::vector<std::string> names = exchangeFilesIn(t.setup.tournamentFolder);
+    names.push_back("Coppie.txt");
+    std::optional<std::filesystem::file_time_type> newest;
+    for (const std::string& name : names) {
+        std::error_code error;
+        const auto time =
+            std::filesystem::last_write_time(systemPath(t.setup.tournamentFolder + name), error);
+        if (!error && (!newest || time > *newest)) newest = time;
+    }
+    if (!newest) return std::nullopt;
+    const auto age = std::filesystem::file_time_type::clock::now() - *newest;
+    return std::max(std::chrono::milliseconds(0), std::chrono::duration_cast<std::chrono::milliseconds>(age));
+}
+
 std::string folderSignature(const Tournament& t) {
     std::string signature;
     std::vector<std::string> names = exchangeFilesIn(t.setup.tournamentFolder);

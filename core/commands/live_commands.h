@@ -3,6 +3,8 @@
 // arrive, and the results page kept up to date.
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 
 #include "core/commands/evening.h"
@@ -49,6 +51,11 @@ LiveUpdate applyLive(Tournament& t, LiveRead live);
 // missing; false (after no message: the status line says it) when it could
 // not be written or no path is set.
 bool writeLivePage(const Tournament& t);
+
+// How long ago the newest of the folder's exchange files and names was
+// last written: the files are still when it is longer than the settle
+// time. Nothing when none is there.
+std::optional<std::chrono::milliseconds> sinceNewestWrite(const Tournament& t);
 
 // The state of the folder's exchange files and names now (names, sizes and
 // times), to tell cheaply whether anything changed since the last look.

@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""Measures how soon `tavolario-cli watch` shows a result after the settle
+time (one second after the newest file's last write): a played evening's
+OUT files are put back into a folder one result at a time, a second and a
+half apart, and each line `watch` prints is timed against the write it
+follows. Prints the delays after the settle time and the share within
+100 ms. Usage: scripts/measure-live.py [CHANGES] (default 20)."""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+SETTLE = 1.0
+root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+cli = os.path.join(root, "build", "tavolario-cli")
+changes = int(sys.argv[1]) if len(sys.argv) > 1 else 20
+
+scratch = tempfile.mkdtemp()
+try:
+    played, live = os.path.join(scratch, "giocata"), os.path.join(scratch, "serata")
+    quiet = dict(stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+    subprocess.run([cli, "generate", "--kind", "Mitchell", "--tables", "12", "--boards-per-round", "2",
+                    "--per-table", "--folder", played], **quiet)
+    subprocess.run([cli, "play", "--folder", played, "--per-table", "--seed", "3"], **quiet)
+    os.makedirs(live)
+    for name in os.listdir(played):
+        if name.startswith("IN_"):
+            shutil.copy(os.path.join(played, name), live)
+    results = {}
+    for name in sorted(os.listdir(played)):
+        if name.startswith("OUT_T"):
+            with open(os.path.join(played, name), "rb") as f:
+                results[name] = f.read().split(b"\r\n")
+    # The first line of every file, so that the first change is a result too.
+    for name, lines in results.items():
+        with open(os.path.join(live, name), "wb") as f:
+            f.write(lines[0] + b"\r\n")
+    shown = []
+    watch = subprocess.Popen([cli, "watch", "--folder", live, "--per-table"], stdout=subprocess.PIPE,
+                             stderr=subprocess.DEVNULL)
+
+    def follow():
+        for _ in watch.stdout:
+            shown.append(time.monotonic())
+
+    threading.Thread(target=follow, daemon=True).start()
+    time.sleep(2.5)
+    shown.clear()
+    delays, names, kept = [], sorted(results), {name: 1 for name in results}
+    for k in range(changes):
+        name = names[k % len(names)]
+        kept[name] += 1
+        before = len(shown)
+        with open(os.path.join(live, name), "wb") as f:
+            f.write(b"\r\n".join(results[name][:kept[name]]) + b"\r\n")
+        written = time.monotonic()
+        deadline = written + SETTLE + 3.0
+        while len(shown) == before and time.monotonic() < deadline:
+            time.sleep(0.005)
+        if len(shown) > before:
+            delays.append((shown[before] - written - SETTLE) * 1000)
+        time.sleep(max(0.0, written + SETTLE + 0.5 - time.monotonic()))
+    watch.terminate()
+    delays.sort()
+    within = sum(1 for d in delays if d <= 100)
+    print("changes: %d, shown: %d" % (changes, len(delays)))
+    if delays:
+        print("after the settle time (ms): min %.0f, median %.0f, max %.0f" %
+              (delays[0], delays[len(delays) // 2], delays[-1]))
+    print("within 100 ms: %d of %d (%.0f %%)" % (within, changes, 100.0 * within / changes))
+finally:
+    shutil.rmtree(scratch)
