@@ -419,9 +419,24 @@ void TTavolario::followEvening() {
 }
 
 void TTavolario::LeggiOUT1Click() {
+    if (searching()) return;
     takeTyping();
-    readScores(t_, ui_);
+    if (!settleTyping(t_, ui_)) return;
     followEvening();
+    // The OUT files over the evening in place, read on a worker: the evening
+    // is an immutable value, safe to share with it.
+    auto reading = std::make_shared<std::optional<FolderReading>>();
+    const EveningPtr base = t_.evening;
+    const std::string folder = t_.setup.tournamentFolder;
+    const bool perTable = t_.setup.perTable;
+    startReading(
+        [reading, base, folder, perTable] {
+            try {
+                *reading = readOutcomes(base, folder, perTable);
+            } catch (const ConversionError&) {
+            }
+        },
+        [this, reading] { readScores(t_, ui_, reading->has_value() ? &**reading : nullptr); });
 }
 
 void TTavolario::SalvaRisultati1Click() {

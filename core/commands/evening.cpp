@@ -371,21 +371,57 @@ LiveRead readLive(const std::string& tournamentFolder, bool perTable) {
 
 namespace {
 
-bool loadOutcomes(Tournament& t, bool perTable, Dialogs& ui) {
+bool loadOutcomes(Tournament& t, bool perTable, Dialogs& ui, const FolderReading* prepared = nullptr) {
     if (!settleTyping(t, ui)) return false;
-    FolderFiles folder(t.setup.tournamentFolder, &ui);
-    Evening evening = *t.evening;  // the movement, names and hands read before stay
-    const bool read = readOutStep(evening, folder, perTable, ui);
-    for (const auto& [name, stamp] : folder.stamps())
-        evening.stamps[name] = stamp;
-    if (!read) return false;  // the evening in place stays, whole
-    return replaceEvening(t, std::make_shared<const Evening>(std::move(evening)));
+    const bool usable = prepared != nullptr && prepared->base == t.evening &&
+                        readingStillHolds(*prepared, t, false) && prepared->perTable == perTable;
+    FolderReading reading = usable ? *prepared : readOutcomes(t.evening, t.setup.tournamentFolder, perTable);
+    if (!reading.unsteady.empty()) {
+        ui.message(reading.unsteady, "ATTENZIONE");
+        return false;
+    }
+    for (const HeldMessage& h : reading.held)
+        ui.problem(h.kind, h.text, h.caption);
+    if (!reading.evening) return false;  // the evening in place stays, whole
+    return replaceEvening(t, std::make_shared<const Evening>(std::move(*reading.evening)));
 }
 
 }  // namespace
 
-bool loadOutFiles(Tournament& t, Dialogs& ui) {
-    return loadOutcomes(t, t.setup.perTable, ui);
+FolderReading readOutcomes(const EveningPtr& base, const std::string& tournamentFolder, bool perTable) {
+    FolderReading reading;
+    reading.folder = tournamentFolder;
+    reading.perTable = perTable;
+    reading.withNames = false;
+    reading.base = base;
+    for (int attempt = 1;; ++attempt) {
+        HeldMessages held;
+        FolderFiles folder(tournamentFolder, &held);
+        Evening evening = *base;  // the movement, names and hands read before stay
+        const bool read = readOutStep(evening, folder, perTable, held);
+        for (const auto& [name, stamp] : folder.stamps())
+            evening.stamps[name] = stamp;
+        reading.evening.reset();
+        if (read) reading.evening = std::move(evening);
+        reading.held = held.held();
+        reading.unsteady.clear();
+        if (folder.readingHolds()) return reading;
+        const RenameState now = renamesUnderWay(tournamentFolder);
+        if (folder.startState().activity == FolderActivity::Renaming || now.moving()) {
+            reading.unsteady = "Un altro programma sta salvando i files del torneo (" +
+                               writerText(now.moving() ? now : folder.startState()) +
+                               "): i files non sono stati letti. Riprovare fra poco.";
+            return reading;
+        }
+        reading.unsteady =
+            "I files degli scores cambiavano durante la lettura: non sono stati letti. Riprovare "
+            "fra poco.";
+        if (attempt >= kReadingAttempts) return reading;
+    }
+}
+
+bool loadOutFiles(Tournament& t, Dialogs& ui, const FolderReading* prepared) {
+    return loadOutcomes(t, t.setup.perTable, ui, prepared);
 }
 
 bool loadOutFilesByTable(Tournament& t, Dialogs& ui) {

@@ -91,6 +91,7 @@ struct FolderReading {
     bool outRead = false;
     std::vector<HeldMessage> held;
     std::string unsteady;
+    EveningPtr base;  // a reading of the OUT files alone: the evening it read them over
 };
 FolderReading readFolder(const std::string& folder, bool perTable, bool withNames);
 
@@ -133,7 +134,11 @@ bool liveReadingStillHolds(const LiveRead& live, const Tournament& t);
 // place when it succeeded: the IN files; the OUT files of the file mode (or
 // of one mode) over the movement in place, the names and hands kept.
 bool loadInFiles(Tournament& t, Dialogs& ui);
-bool loadOutFiles(Tournament& t, Dialogs& ui);
+bool loadOutFiles(Tournament& t, Dialogs& ui, const FolderReading* prepared = nullptr);
+
+// The OUT files of the file mode read over base (its movement, names and
+// hands kept), on any thread, as loadOutFiles reads them.
+FolderReading readOutcomes(const EveningPtr& base, const std::string& folder, bool perTable);
 bool loadOutFilesByTable(Tournament& t, Dialogs& ui);
 bool loadOutFilesByPair(Tournament& t, Dialogs& ui);
 // The names of the evening's pairs read again into the evening in place.

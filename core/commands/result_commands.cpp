@@ -45,12 +45,12 @@ bool showRanking(Tournament& t, bool byVoti) {
 
 }  // namespace
 
-bool readScores(Tournament& t, Dialogs& ui) {
+bool readScores(Tournament& t, Dialogs& ui, const FolderReading* prepared) {
     if (!settleTyping(t, ui)) return false;
     claimFolder(t, ui);
     warnIfSaveInterrupted(t.setup.tournamentFolder, ui);
     return guarded(ui, false, [&] {
-        if (!loadOutFiles(t, ui)) {
+        if (!loadOutFiles(t, ui, prepared)) {
             ui.message("Files degli scores NON letti", "ERRORE");
             return false;
         }

@@ -16,7 +16,7 @@ namespace tavolario {
 
 // "Legge i files degli scores": the OUT files only, with the sizes of the
 // last IN reading, then names, matchpoints and Voti.
-bool readScores(Tournament& t, Dialogs& ui);
+bool readScores(Tournament& t, Dialogs& ui, const FolderReading* prepared = nullptr);
 
 // The commands that read the folder take a reading made beforehand on a
 // worker (readFolder), used while the folder is still as it read it.

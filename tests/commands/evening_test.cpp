@@ -566,6 +566,11 @@ TEST(OneEvening, AWriterStalledMidRenameNeverGivesAMixedRankingAndIsNamed) {
     EXPECT_NE(ui.messages.back().text.find("Un altro programma sta salvando"), std::string::npos)
         << ui.messages.back().text;
     EXPECT_EQ(t->rankingRows, before);  // the last good ranking stays
+    ui.messages.clear();
+    EXPECT_FALSE(readScores(*t, ui));  // "Legge i files degli scores" too
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_NE(ui.messages[0].text.find("Un altro programma sta salvando"), std::string::npos)
+        << ui.messages[0].text;
     stalling.release();
     writer.join();
 }
