@@ -115,6 +115,25 @@ void showText(QLineEdit* field, const std::string& value) {
 
 }  // namespace
 
+namespace {
+
+// A reading made on a worker and handed to a command on the window thread:
+// nothing when a number in the files did not convert (the command reads
+// again and shows the error in its own box).
+template <typename Value, typename Read, typename Command>
+std::pair<std::function<void()>, std::function<void()>> workerReading(Read read, Command command) {
+    auto value = std::make_shared<std::optional<Value>>();
+    return {[value, read] {
+                try {
+                    *value = read();
+                } catch (const ConversionError&) {
+                }
+            },
+            [value, command] { command(value->has_value() ? &**value : nullptr); }};
+}
+
+}  // namespace
+
 TTavolario::TTavolario(Tournament& t, MessageBoxes& ui, WindowDialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), t_(t), ui_(ui), dialogs_(dialogs), watch_(std::make_unique<LiveWatch>(t)) {
     setWindowTitle("Tavolario V2.2");
@@ -419,24 +438,16 @@ void TTavolario::followEvening() {
 }
 
 void TTavolario::LeggiOUT1Click() {
-    if (searching()) return;
-    takeTyping();
-    if (!settleTyping(t_, ui_)) return;
-    followEvening();
+    if (!settleBeforeReading()) return;
     // The OUT files over the evening in place, read on a worker: the evening
     // is an immutable value, safe to share with it.
-    auto reading = std::make_shared<std::optional<FolderReading>>();
     const EveningPtr base = t_.evening;
     const std::string folder = t_.setup.tournamentFolder;
     const bool perTable = t_.setup.perTable;
-    startReading(
-        [reading, base, folder, perTable] {
-            try {
-                *reading = readOutcomes(base, folder, perTable);
-            } catch (const ConversionError&) {
-            }
-        },
-        [this, reading] { readScores(t_, ui_, reading->has_value() ? &**reading : nullptr); });
+    auto [work, done] = workerReading<FolderReading>(
+        [base, folder, perTable] { return readOutcomes(base, folder, perTable); },
+        [this](const FolderReading* reading) { readScores(t_, ui_, reading); });
+    startReading(std::move(work), std::move(done));
 }
 
 void TTavolario::SalvaRisultati1Click() {
@@ -659,42 +670,31 @@ void TTavolario::startReading(std::function<void()> work, std::function<void()> 
     reading_->thread->start();
 }
 
-void TTavolario::readThen(bool withNames, std::function<void(const FolderReading*)> command) {
-    if (searching()) return;
+bool TTavolario::settleBeforeReading() {
+    if (searching()) return false;
     takeTyping();
     // Asked first: "Salva" writes the typing before the folder is read.
-    if (!settleTyping(t_, ui_)) return;
+    if (!settleTyping(t_, ui_)) return false;
     followEvening();
-    auto reading = std::make_shared<std::optional<FolderReading>>();
+    return true;
+}
+
+void TTavolario::readThen(bool withNames, std::function<void(const FolderReading*)> command) {
+    if (!settleBeforeReading()) return;
     const std::string folder = t_.setup.tournamentFolder;
     const bool perTable = t_.setup.perTable;
-    startReading(
-        [reading, folder, perTable, withNames] {
-            try {
-                *reading = readFolder(folder, perTable, withNames);
-            } catch (const ConversionError&) {
-                // Read again by the command, which shows the error in its own box.
-            }
-        },
-        [reading, command] { command(reading->has_value() ? &**reading : nullptr); });
+    auto [work, done] = workerReading<FolderReading>(
+        [folder, perTable, withNames] { return readFolder(folder, perTable, withNames); }, command);
+    startReading(std::move(work), std::move(done));
 }
 
 void TTavolario::readLiveThen(std::function<void(const LiveRead*)> command) {
-    if (searching()) return;
-    takeTyping();
-    if (!settleTyping(t_, ui_)) return;
-    followEvening();
-    auto reading = std::make_shared<std::optional<LiveRead>>();
+    if (!settleBeforeReading()) return;
     const std::string folder = t_.setup.tournamentFolder;
     const bool perTable = t_.setup.perTable;
-    startReading(
-        [reading, folder, perTable] {
-            try {
-                *reading = readLive(folder, perTable);
-            } catch (const ConversionError&) {
-            }
-        },
-        [reading, command] { command(reading->has_value() ? &**reading : nullptr); });
+    auto [work, done] =
+        workerReading<LiveRead>([folder, perTable] { return readLive(folder, perTable); }, command);
+    startReading(std::move(work), std::move(done));
 }
 
 void TTavolario::waitForSearch() {

@@ -160,6 +160,9 @@ class TTavolario : public QMainWindow {
     // unable to act but never frozen; then command puts the reading in
     // place on the window thread (nothing when it could not be made).
     void readThen(bool withNames, std::function<void(const FolderReading*)> command);
+    // The steps before any reading: no search running, the typing on
+    // screen taken and settled. False when the command must not go on.
+    bool settleBeforeReading();
     // The same with a live reading, for the provisional ranking.
     void readLiveThen(std::function<void(const LiveRead*)> command);
     // Runs the worker of a reading and calls done on the window thread.

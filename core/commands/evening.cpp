@@ -241,6 +241,36 @@ std::string writerText(const RenameState& state) {
     return "il processo " + std::to_string(state.holder.process) + " su " + state.holder.machine;
 }
 
+// Reads the folder with attempt(files, held messages) into reading until a
+// reading holds: again while files change under it, a few times; not again
+// while a writer slower than the wait renames. Returns the state the folder
+// was found in by the reading that held; when none held, reading.unsteady
+// says why, in words that end with notRead (what was not read) or come
+// from changing (the file that changed, empty when it was the marker).
+template <typename Attempt, typename Changing>
+RenameState readSteadily(FolderReading& reading, const std::string& notRead, Changing changing,
+                         Attempt attempt) {
+    for (int n = 1;; ++n) {
+        HeldMessages held;
+        FolderFiles folder(reading.folder, &held);
+        attempt(folder, held);
+        reading.held = held.held();
+        reading.unsteady.clear();
+        if (folder.readingHolds()) return folder.startState();
+        const RenameState now = renamesUnderWay(reading.folder);
+        if (folder.startState().activity == FolderActivity::Renaming || now.moving()) {
+            // A writer slower than the wait: reading again at once would only wait again.
+            reading.unsteady = "Un altro programma sta salvando i files del torneo (" +
+                               writerText(now.moving() ? now : folder.startState()) + "): " + notRead +
+                               ". Riprovare fra poco.";
+            return {};
+        }
+        reading.unsteady =
+            changing(changedSinceRead(reading.folder, folder.stamps(), namesOf(folder.stamps())));
+        if (n >= kReadingAttempts) return {};
+    }
+}
+
 }  // namespace
 
 FolderReading readFolder(const std::string& tournamentFolder, bool perTable, bool withNames) {
@@ -248,45 +278,30 @@ FolderReading readFolder(const std::string& tournamentFolder, bool perTable, boo
     reading.folder = tournamentFolder;
     reading.perTable = perTable;
     reading.withNames = withNames;
-    for (int attempt = 1;; ++attempt) {
-        HeldMessages held;
-        FolderFiles folder(tournamentFolder, &held);
-        reading.evening = readInStep(folder, held);
-        reading.outRead = false;
-        if (reading.evening) {
+    const RenameState start = readSteadily(
+        reading, "la cartella non è stata letta",
+        [](const std::string& changed) {
+            return "Il file " + (changed.empty() ? std::string(kSaveMarker) : changed) +
+                   " cambiava durante la lettura: la cartella non è stata letta. Riprovare fra poco.";
+        },
+        [&](FolderFiles& folder, Dialogs& held) {
+            reading.evening = readInStep(folder, held);
+            reading.outRead = false;
+            if (!reading.evening) return;
             reading.outRead = readOutStep(*reading.evening, folder, perTable, held);
             if (reading.outRead && withNames) readNamesStep(*reading.evening, folder, held);
             reading.evening->stamps = folder.stamps();
             reading.evening->folder = tournamentFolder;
-        }
-        reading.held = held.held();
-        reading.unsteady.clear();
-        if (folder.readingHolds()) {
-            // Known once any writer at work has ended: one killed while the
-            // reading waited for it leaves files old or new, named first.
-            const RenameState& start = folder.startState();
-            if (start.activity == FolderActivity::Interrupted && !start.unsure.empty())
-                reading.held.insert(reading.held.begin(),
-                                    {ProblemKind::Other, interruptedSaveText(start.unsure), "ATTENZIONE"});
-            if (start.activity == FolderActivity::UnknownLock)
-                reading.held.insert(reading.held.begin(),
-                                    {ProblemKind::Other, unknownLockText(), "ATTENZIONE"});
-            return reading;
-        }
-        const RenameState now = renamesUnderWay(tournamentFolder);
-        if (folder.startState().activity == FolderActivity::Renaming || now.moving()) {
-            // A writer slower than the wait: reading again at once would only wait again.
-            reading.unsteady = "Un altro programma sta salvando i files del torneo (" +
-                               writerText(now.moving() ? now : folder.startState()) +
-                               "): la cartella non è stata letta. Riprovare fra poco.";
-            return reading;
-        }
-        const std::string changed =
-            changedSinceRead(tournamentFolder, folder.stamps(), namesOf(folder.stamps()));
-        reading.unsteady = "Il file " + (changed.empty() ? std::string(kSaveMarker) : changed) +
-                           " cambiava durante la lettura: la cartella non è stata letta. Riprovare fra poco.";
-        if (attempt >= kReadingAttempts) return reading;
-    }
+        });
+    if (!reading.unsteady.empty()) return reading;
+    // Known once any writer at work has ended: one killed while the reading
+    // waited for it leaves files old or new, named first.
+    if (start.activity == FolderActivity::Interrupted && !start.unsure.empty())
+        reading.held.insert(reading.held.begin(),
+                            {ProblemKind::Other, interruptedSaveText(start.unsure), "ATTENZIONE"});
+    if (start.activity == FolderActivity::UnknownLock)
+        reading.held.insert(reading.held.begin(), {ProblemKind::Other, unknownLockText(), "ATTENZIONE"});
+    return reading;
 }
 
 bool readingStillHolds(const FolderReading& reading, const Tournament& t, bool withNames) {
@@ -394,30 +409,22 @@ FolderReading readOutcomes(const EveningPtr& base, const std::string& tournament
     reading.perTable = perTable;
     reading.withNames = false;
     reading.base = base;
-    for (int attempt = 1;; ++attempt) {
-        HeldMessages held;
-        FolderFiles folder(tournamentFolder, &held);
-        Evening evening = *base;  // the movement, names and hands read before stay
-        const bool read = readOutStep(evening, folder, perTable, held);
-        for (const auto& [name, stamp] : folder.stamps())
-            evening.stamps[name] = stamp;
-        reading.evening.reset();
-        if (read) reading.evening = std::move(evening);
-        reading.held = held.held();
-        reading.unsteady.clear();
-        if (folder.readingHolds()) return reading;
-        const RenameState now = renamesUnderWay(tournamentFolder);
-        if (folder.startState().activity == FolderActivity::Renaming || now.moving()) {
-            reading.unsteady = "Un altro programma sta salvando i files del torneo (" +
-                               writerText(now.moving() ? now : folder.startState()) +
-                               "): i files non sono stati letti. Riprovare fra poco.";
-            return reading;
-        }
-        reading.unsteady =
-            "I files degli scores cambiavano durante la lettura: non sono stati letti. Riprovare "
-            "fra poco.";
-        if (attempt >= kReadingAttempts) return reading;
-    }
+    readSteadily(
+        reading, "i files non sono stati letti",
+        [](const std::string&) {
+            return std::string(
+                "I files degli scores cambiavano durante la lettura: non sono stati letti. Riprovare fra "
+                "poco.");
+        },
+        [&](FolderFiles& folder, Dialogs& held) {
+            Evening evening = *base;  // the movement, names and hands read before stay
+            const bool read = readOutStep(evening, folder, perTable, held);
+            for (const auto& [name, stamp] : folder.stamps())
+                evening.stamps[name] = stamp;
+            reading.evening.reset();
+            if (read) reading.evening = std::move(evening);
+        });
+    return reading;
 }
 
 bool loadOutFiles(Tournament& t, Dialogs& ui, const FolderReading* prepared) {
