@@ -12,6 +12,20 @@
 namespace tavolario::cli {
 namespace {
 
+void addEveningOptions(CLI::App& command, EveningOptions& o) {
+    command.add_option("--pairs", o.pairs,
+                       "Coppie presenti: una meno di due per tavolo lascia assente la coppia solita "
+                       "(Mitchell: la Nord-Sud dell'ultimo tavolo; Howell: la più alta)");
+    command.add_option("--absent-pair", o.absentPair, "La coppia assente, quando non è quella solita");
+    command.add_flag("--two-winners", o.twoWinners, "Mitchell con due vincitori: Nord-Sud ed Est-Ovest");
+    command.add_option("--switch-rounds", o.switchRounds,
+                       "Cambio di linea negli ultimi K turni del Mitchell (un solo vincitore)");
+    command.add_option("--club", o.club, "Circolo");
+    command.add_option("--event", o.event, "Nome dell'evento");
+    command.add_option("--date", o.date, "Data dell'evento (2026-12-13 o 13/12/2026; di default oggi)");
+    command.add_option("--director", o.director, "Direttore");
+}
+
 void addGenerateOptions(CLI::App& command, GenerateOptions& o) {
     command.add_option("--kind", o.kind, "Movement kind: \"Mitchell\", \"Howell std\" or \"Howell 234\"")
         ->required();
@@ -22,6 +36,7 @@ void addGenerateOptions(CLI::App& command, GenerateOptions& o) {
                      "Add a round of 3 boards to the 3-table \"Howell std\" of 4 rounds and 2 boards");
     command.add_flag("--show-table", o.showTable, "Print the boards-by-round summary of a \"Howell std\"");
     command.add_flag("--per-table", o.perTable, "File mode per table (default: per pair)");
+    addEveningOptions(command, o.evening);
 }
 
 }  // namespace
@@ -188,6 +203,11 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
         "demo",
         "A whole evening on the start-up defaults: generate, save, play, name, rank, save the reports.");
     demoCommand->add_option("--folder", demo.folder, "Tournament folder (default: a new one under Tornei)");
+    demoCommand->add_option("--kind", demo.kind, "Movimento (di default quello di avvio)");
+    demoCommand->add_option("--tables", demo.tables, "Tavoli");
+    demoCommand->add_option("--boards-per-round", demo.boardsPerRound, "Boards per turno");
+    demoCommand->add_option("--rounds", demo.rounds, "Turni (solo \"Howell std\")");
+    addEveningOptions(*demoCommand, demo.evening);
     demoCommand->add_flag("--live", demo.live,
                           "Play the evening over time, the tables a round at a time, with where play stands "
                           "and the provisional ranking on the terminal after each change");

@@ -26,6 +26,7 @@
 #include "core/commands/hands_commands.h"
 #include "core/commands/live_commands.h"
 #include "core/commands/result_commands.h"
+#include "core/commands/evening_settings_commands.h"
 #include "core/commands/setup_commands.h"
 #include "core/commands/tournament_commands.h"
 #include "core/records/movement_rules.h"
@@ -71,6 +72,21 @@ void printRanking(const Tournament& t) {
     }
 }
 
+// The evening's choices as the main window takes them; false (after the
+// message) for a date that is none.
+bool applyEveningOptions(Tournament& t, const EveningOptions& o, Dialogs& ui) {
+    Setup& s = t.setup;
+    if (o.pairs) s.pairs = *o.pairs;
+    if (o.absentPair) s.absentPair = *o.absentPair;
+    if (o.switchRounds) s.switchRounds = *o.switchRounds;
+    s.twoWinners = o.twoWinners;
+    if (o.club) s.club = *o.club;
+    if (o.event) s.event = *o.event;
+    if (o.director) s.director = *o.director;
+    if (o.date) return setEveningDate(t, *o.date, ui);
+    return true;
+}
+
 // Sets the fields as the director would in the main window, each with its
 // rule; false when a number field did not convert.
 bool applyGenerateOptions(Tournament& t, const GenerateOptions& o, Dialogs& ui) {
@@ -80,6 +96,7 @@ bool applyGenerateOptions(Tournament& t, const GenerateOptions& o, Dialogs& ui) 
     setFileMode(t, o.perTable);
     t.setup.extendRounds = o.extendRounds;
     t.setup.showSummaryTable = o.showTable;
+    if (!applyEveningOptions(t, o.evening, ui)) return false;
     return !o.folder || useCreatedFolder(t, *o.folder, ui);
 }
 
@@ -233,8 +250,9 @@ int runRank(Program& p, const RankOptions& options) {
 namespace {
 
 // A status cell: "3/3" done, "1/3" partly, "0/3!" missing while the table
-// has played later, "." not yet due.
+// has played later, "." not yet due, "R" the round a table sits out.
 std::string cellText(const StatusCell& cell) {
+    if (cell.state == RoundState::SitOut) return "R";
     if (cell.due == 0) return "";
     if (cell.state == RoundState::NotDue) return ".";
     return std::to_string(cell.done) + "/" + std::to_string(cell.due) +
@@ -502,10 +520,13 @@ int runDemo(Program& p, const DemoOptions& options) {
     // The start-up defaults: the kind the program starts with, its proposed tables, boards and rounds.
     const MovementRules& rules = rulesOf(kStartKind);
     GenerateOptions defaults;
-    defaults.kind = movementKindText(kStartKind);
-    defaults.tables = std::to_string(rules.tables.proposed);
-    defaults.boardsPerRound = std::to_string(rules.boardsPerRound(rules.tables.proposed)->proposed);
-    defaults.rounds = std::to_string(rules.rounds(rules.tables.proposed).proposed);
+    defaults.kind = options.kind.value_or(movementKindText(kStartKind));
+    defaults.tables = options.tables.value_or(std::to_string(rules.tables.proposed));
+    defaults.boardsPerRound =
+        options.boardsPerRound.value_or(std::to_string(rules.boardsPerRound(rules.tables.proposed)->proposed));
+    if (defaults.kind == movementKindText(kStartKind))
+        defaults.rounds = options.rounds.value_or(std::to_string(rules.rounds(rules.tables.proposed).proposed));
+    defaults.evening = options.evening;
     if (!generateAndSave(t, defaults, p.ui)) return 1;
     // The demo evening has hand records, when the analysis is there to play them.
     sim::PlayOptions play;

@@ -22,6 +22,18 @@ struct Program {
     ConsoleDialogs ui;
 };
 
+// The evening beyond its movement, for generate and demo.
+struct EveningOptions {
+    std::optional<std::string> pairs;  // one short of two a table: the usual pair is absent
+    std::optional<std::string> absentPair;
+    bool twoWinners = false;
+    std::optional<std::string> switchRounds;
+    std::optional<std::string> club;
+    std::optional<std::string> event;
+    std::optional<std::string> date;
+    std::optional<std::string> director;
+};
+
 struct GenerateOptions {
     std::string kind;
     std::string tables;
@@ -31,6 +43,7 @@ struct GenerateOptions {
     bool showTable = false;
     bool perTable = false;
     std::optional<std::string> folder;
+    EveningOptions evening;
 };
 
 // Sets the tournament folder as the folder field does, when one is given
@@ -121,6 +134,11 @@ int runPdf(Program& p, PrintedReport report, const RankOptions& rankOptions,
 
 struct DemoOptions {
     std::optional<std::string> folder;
+    std::optional<std::string> kind;  // the start-up defaults unless given
+    std::optional<std::string> tables;
+    std::optional<std::string> boardsPerRound;
+    std::optional<std::string> rounds;
+    EveningOptions evening;
     bool live = false;  // played over time, followed on the terminal
     double pace = 6;    // seconds a round takes when live
 };

@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <thread>
 #include <vector>
 
 #include "core/files/calls.h"
+#include "core/files/evening_settings_file.h"
 #include "core/files/file_source.h"
 #include "core/files/in_files.h"
 #include "core/files/out_files.h"
@@ -320,12 +322,18 @@ bool playTournament(const PlayOptions& options, Dialogs& ui, const Dealing* deal
             return false;
         }
     }
+    // An odd evening names its absent pair in its settings: its lines are a sit-out.
+    if (const std::unique_ptr<std::istream> in = folder.open(kSettingsFile)) {
+        const SettingsReading settings = readEveningSettings(
+            std::string(std::istreambuf_iterator<char>(*in), std::istreambuf_iterator<char>()));
+        played->absentPair = static_cast<int16_t>(settings.settings.absentPair);
+    }
     const auto movement = std::make_unique<const LoadedResults>(*played);
     std::map<int, BoardLayout> layouts;
     for (int table = 0; table < loadedTables(*played); ++table) {
         for (int line = 0; line < loadedLines(*played); ++line) {
             BoardResult& r = played->boardResults[table][line];
-            if (r.board == 0) continue;
+            if (r.board == 0 || isSitOut(*played, r)) continue;  // nobody sits there this round
             if (!layouts.count(r.board)) {
                 const auto dealt = hands.analysis.find(r.board);
                 layouts[r.board] = dealt != hands.analysis.end() ? layoutOfHands(dealt->second)

@@ -7,7 +7,9 @@
 #include "core/commands/command_guard.h"
 #include "core/commands/entry_commands.h"
 #include "core/commands/manual_entry.h"
+#include "core/files/evening_settings_file.h"
 #include "core/files/file_source.h"
+#include "core/files/folder_layout.h"
 #include "core/files/in_files.h"
 #include "core/files/out_files.h"
 #include "core/files/pair_names.h"
@@ -16,6 +18,7 @@
 #include "core/reports/result_listing.h"
 #include "core/scoring/duplicate_score.h"
 #include "core/state/conversion.h"
+#include "core/state/evening_choices.h"
 #include "core/state/system_path.h"
 
 namespace tavolario {
@@ -26,7 +29,42 @@ std::optional<Evening> readInStep(FileSource& files, Dialogs& ui) {
     Evening evening;
     evening.results = std::move(*movement);
     evening.inRead = true;
+    readSettingsStep(evening, files, ui);
     return evening;
+}
+
+void readSettingsStep(Evening& evening, FileSource& files, Dialogs& ui) {
+    const std::unique_ptr<std::istream> in = files.open(kSettingsFile);
+    if (!in) return;  // a folder from before the settings, or from elsewhere: read as the IN files say
+    const SettingsReading reading =
+        readEveningSettings(std::string(std::istreambuf_iterator<char>(*in), std::istreambuf_iterator<char>()));
+    for (const SettingsProblem& problem : reading.problems)
+        ui.problem(ProblemKind::Other, problem.text, "ATTENZIONE");
+    evening.settings = reading.settings;
+    evening.settingsRead = true;
+    LoadedResults& results = evening.results;
+    const EveningSettings& s = reading.settings;
+    const std::string file = kSettingsFile;
+    if (s.kind) {
+        // The files show a Mitchell by its East-West numbers from 101.
+        const bool mitchellFiles = results.kind == MovementKind::Mitchell;
+        if ((*s.kind == MovementKind::Mitchell) == mitchellFiles)
+            results.kind = *s.kind;
+        else
+            ui.problem(ProblemKind::Mismatch,
+                       file + ": movimento " + movementKindText(*s.kind) + ", ma i files IN sono di un " +
+                           movementKindText(results.kind),
+                       "ATTENZIONE");
+    }
+    if (s.absentPair != 0) {
+        if (isPairOfMovement(results.kind, results.size.tables, s.absentPair))
+            results.absentPair = static_cast<int16_t>(s.absentPair);
+        else
+            ui.problem(ProblemKind::Mismatch,
+                       file + ": la coppia assente " + std::to_string(s.absentPair) + " non è nel movimento",
+                       "ATTENZIONE");
+    }
+    results.twoWinners = s.twoWinners && results.kind == MovementKind::Mitchell;
 }
 
 bool readOutStep(Evening& evening, FileSource& files, bool perTable, Dialogs& ui) {

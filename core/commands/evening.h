@@ -20,6 +20,11 @@ class FileSource;
 // Reads the IN files of files; nothing (after the message) when they cannot be read.
 std::optional<Evening> readInStep(FileSource& files, Dialogs& ui);
 
+// Reads "Serata.txt" into the evening, when the folder has one: its
+// settings, and the kind, the absent pair and the winners they give the
+// results. A value it cannot take is named and changes nothing else.
+void readSettingsStep(Evening& evening, FileSource& files, Dialogs& ui);
+
 // Reads the OUT files of the file mode over the movement in evening; false
 // (evening unchanged) when they were not read.
 bool readOutStep(Evening& evening, FileSource& files, bool perTable, Dialogs& ui);

@@ -2,6 +2,8 @@
 // and the ranking reports rendered from the ranked pairs.
 #include "core/commands/result_commands.h"
 
+#include "core/state/evening_choices.h"
+
 #include "core/commands/command_guard.h"
 #include "core/commands/evening.h"
 #include "core/commands/folder_lock.h"
@@ -134,7 +136,8 @@ bool printResults(const Tournament& t, Dialogs& ui, PrintDialog& printer) {
     if (canvas == nullptr) return false;
     const std::vector<RankedPair> ranked = rankedPairs(t, false);
     const std::string title = rankingTitle(eveningStatus(t.evening->results));
-    printReport(*canvas, copies, [&](PageCanvas& page) { drawRanking(ranked, page, title); });
+    const std::string event = eventHeading(shownSettings(t));
+    printReport(*canvas, copies, [&](PageCanvas& page) { drawRanking(ranked, page, title, event); });
     return true;
 }
 

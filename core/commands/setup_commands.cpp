@@ -2,6 +2,8 @@
 // field's rule inside the command boundary.
 #include "core/commands/setup_commands.h"
 
+#include "core/state/evening_choices.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -34,6 +36,7 @@ void startUp(Tournament& t, const std::string& currentDirectory) {
     t.evening = noEvening();
     t.edit = {};
     startSetup(t.setup, t.tournamentsFolder);
+    t.setup.date = todayIsoDate();
 }
 
 void startProgram(Tournament& t, const std::string& currentDirectory, const std::string& documentsFolder) {

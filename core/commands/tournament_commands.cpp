@@ -7,12 +7,15 @@
 #include "core/commands/command_guard.h"
 #include "core/commands/evening.h"
 #include "core/commands/folder_lock.h"
+#include "core/files/evening_settings_file.h"
+#include "core/files/folder_layout.h"
 #include "core/files/in_files.h"
 #include "core/files/safe_file.h"
 #include "core/movement/generation.h"
 #include "core/reports/movement_reports.h"
 #include "core/reports/ranking_reports.h"
 #include "core/state/conversion.h"
+#include "core/state/evening_choices.h"
 
 namespace tavolario {
 namespace {
@@ -77,6 +80,16 @@ bool clearEarlierEvening(Tournament& t, Dialogs& ui) {
     return false;
 }
 
+// The settings of the movement about to be saved; the lines of the folder's
+// "Serata.txt" that the program does not know are kept.
+EveningSettings settingsToSave(const Tournament& t) {
+    EveningSettings settings = settingsOfSetup(t.setup);
+    std::string bytes;
+    if (readWholeFile(t.setup.tournamentFolder + kSettingsFile, bytes) == FileRead::Read)
+        settings.otherLines = readEveningSettings(bytes).settings.otherLines;
+    return settings;
+}
+
 }  // namespace
 
 GenerationOutcome generateTournament(Tournament& t, Dialogs& ui) {
@@ -118,7 +131,9 @@ bool saveTournamentFiles(Tournament& t, Dialogs& ui) {
     if (!settleTyping(t, ui)) return false;
     warnIfSaveInterrupted(folder, ui);
     if (t.setup.movement.generated() && (!mayWriteFolder(t, ui) || !clearEarlierEvening(t, ui))) return false;
-    if (!writeInFiles(t.setup.movement, folder, !t.setup.perTable, ui)) return false;
+    if (!writeInFiles(t.setup.movement, folder, !t.setup.perTable, ui, realDisk(),
+                      {{kSettingsFile, eveningSettingsText(settingsToSave(t))}}))
+        return false;
     // The folder now holds another movement: what was read from it before
     // belongs to the old one.
     forgetEvening(t);

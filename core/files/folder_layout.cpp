@@ -1,6 +1,9 @@
 // The patterns of the exchange files' names, and which names make an evening.
 #include "core/files/folder_layout.h"
 
+#include <algorithm>
+#include <set>
+
 namespace tavolario {
 
 std::string inTableFile(int table) {
@@ -17,6 +20,39 @@ std::string outTableFile(int table) {
 
 std::string outPairFile(int pair) {
     return "OUT_" + std::to_string(pair) + ".txt";
+}
+
+namespace {
+
+// 1 .. pairs, then the North-South numbers beyond, in order.
+template <typename NorthSouthOf>
+std::vector<int> fileNumbers(int pairs, int tables, int slots, NorthSouthOf northSouth) {
+    std::vector<int> numbers;
+    for (int pair = 1; pair <= pairs; ++pair)
+        numbers.push_back(pair);
+    std::set<int> beyond;
+    for (int table = 0; table < tables; ++table) {
+        for (int slot = 0; slot < slots; ++slot) {
+            const int ns = northSouth(table, slot);
+            if (ns > pairs) beyond.insert(ns);
+        }
+    }
+    numbers.insert(numbers.end(), beyond.begin(), beyond.end());
+    return numbers;
+}
+
+}  // namespace
+
+std::vector<int> pairFileNumbers(const GeneratedMovement& m) {
+    return fileNumbers(m.size.pairs, movementTables(m), kSlotsPerTable,
+                       [&](int table, int slot) { return int{m.table[table][slot].nsPair}; });
+}
+
+std::vector<int> pairFileNumbers(const LoadedResults& loaded) {
+    const int tables = std::clamp(loaded.size.tables, 0, kTableRows);
+    const int pairs = std::clamp(loaded.size.pairs, 0, kMaxPairIndexes);
+    return fileNumbers(pairs, tables, kSlotsPerTable,
+                       [&](int table, int slot) { return int{loaded.boardResults[table][slot].nsPair}; });
 }
 
 bool isExchangeFileName(const std::string& name) {

@@ -4,6 +4,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "core/records/board_result.h"
+#include "core/records/movement_table.h"
 
 namespace tavolario {
 
@@ -38,6 +42,12 @@ std::string inTableFile(int table);
 std::string inPairFile(int pair);
 std::string outTableFile(int table);
 std::string outPairFile(int pair);
+
+// The numbers of the per-pair files: one for every pair number 1 .. pairs,
+// and one for every Mitchell East-West pair that sits North-South in a
+// switched round, since a pair's file holds the boards it plays there.
+std::vector<int> pairFileNumbers(const GeneratedMovement& m);
+std::vector<int> pairFileNumbers(const LoadedResults& loaded);
 
 // Returns true for the name of a file the program exchanges with the table
 // terminals: "IN_T<n>.txt", "IN_<n>.txt", "OUT_T<n>.txt", "OUT_<n>.txt".

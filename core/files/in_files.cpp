@@ -68,7 +68,7 @@ bool readInLine(const std::string& line, BoardResult& r, const std::string& file
     const int board = toInt(fields[1]);
     const int ns = toInt(fields[2]);
     const int ew = toInt(fields[3]);
-    if (!boardFits(board) || !nsPairFits(ns) || !ewPairFits(ew) || !fitsScore(table)) {
+    if (!boardFits(board) || !pairFits(ns) || !pairFits(ew) || !fitsScore(table)) {
         return invalidLine(ui, file, lineNumber);
     }
     // The dealer and the vulnerability are written back into the OUT files
@@ -123,7 +123,7 @@ std::vector<std::pair<std::string, std::string>> inFileSet(const GeneratedMoveme
     for (int table = 0; table < movementTables(m); ++table)
         files.emplace_back(inTableFile(table + 1), joinCrLfLines(inFileLines(m, table)));
     const int slots = slotsPerTable(m);
-    for (int pair = 1; pairFiles && pair <= m.size.pairs; ++pair) {
+    for (const int pair : pairFiles ? pairFileNumbers(m) : std::vector<int>{}) {
         std::vector<std::string> lines;
         for (int j = 0; j < slots; ++j) {
             for (int table = 0; table < movementTables(m); ++table) {
@@ -136,11 +136,13 @@ std::vector<std::pair<std::string, std::string>> inFileSet(const GeneratedMoveme
 }
 
 bool writeInFiles(const GeneratedMovement& m, const std::string& folder, bool pairFiles, Dialogs& ui,
-                  Disk& disk) {
+                  Disk& disk, const std::vector<std::pair<std::string, std::string>>& with) {
     if (!movementGenerated(m, ui)) return false;
     FileSet set(folder, disk);
     for (auto& [name, bytes] : inFileSet(m, pairFiles))
         set.add(name, std::move(bytes));
+    for (const auto& [name, bytes] : with)
+        set.add(name, bytes);
     const bool written = set.write();
     if (!set.note().empty()) ui.message(set.note(), "AVVISO");
     if (!written) ui.message(set.failureMessage("Apertura file"), "ERRORE");
@@ -195,7 +197,9 @@ std::optional<LoadedResults> readInFiles(FileSource& files, Dialogs& ui) {
             if (!readInLine(content, r, file, reader.number(), ui)) return std::nullopt;
             highestBoard = std::max(highestBoard, int{r.board});
             if (tables == 0) {
-                kind = isMitchellEastWest(r.ewPair) ? MovementKind::Mitchell : MovementKind::HowellStd;
+                // A Mitchell's East-West numbers start at 101; in the rounds
+                // that switch its lines, they sit North-South.
+                if (isMitchellEastWest(r.ewPair) || isMitchellEastWest(r.nsPair)) kind = MovementKind::Mitchell;
                 detector.see(r.nsPair, r.ewPair);
             }
             ++line;

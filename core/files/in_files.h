@@ -35,8 +35,9 @@ std::vector<std::pair<std::string, std::string>> inFileSet(const GeneratedMoveme
 // IN_<pairs>.txt, as one set: true when every file was written; otherwise
 // "Apertura file" and no old file replaced. Refused with "Torneo non
 // generato" while no movement was generated.
+// The files of with (the evening's settings) go in the same set.
 bool writeInFiles(const GeneratedMovement& m, const std::string& folder, bool pairFiles, Dialogs& ui,
-                  Disk& disk = realDisk());
+                  Disk& disk = realDisk(), const std::vector<std::pair<std::string, std::string>>& with = {});
 
 // Copies the next field of a line (up to a comma, a line feed or the end)
 // into out and returns the position after the character that ended it.

@@ -24,6 +24,11 @@ inline bool nsPairFits(int pair) {
 inline bool ewPairFits(int pair) {
     return nsPairFits(pair) || (isMitchellEastWest(pair) && pair < mitchellEastWestPair(kTableRows));
 }
+// Any pair number a seat may hold: a Mitchell that switches its pairs seats
+// its East-West numbers North-South in the switched rounds.
+inline bool pairFits(int pair) {
+    return ewPairFits(pair);
+}
 // Scores and results are 16-bit.
 inline bool fitsScore(long long value) {
     return value >= -32768 && value <= 32767;

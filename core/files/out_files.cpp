@@ -45,7 +45,7 @@ bool parseOutLine(const std::string& line, OutLine& out, const std::string& file
     out.board = toInt(out.fields[1]);
     out.ns = toInt(out.fields[2]);
     out.ew = toInt(out.fields[3]);
-    if (!boardFits(out.board) || !nsPairFits(out.ns) || !ewPairFits(out.ew) || !fitsScore(out.table)) {
+    if (!boardFits(out.board) || !pairFits(out.ns) || !pairFits(out.ew) || !fitsScore(out.table)) {
         return invalidLine(ui, file, lineNumber);
     }
     return true;
@@ -219,9 +219,10 @@ std::optional<LoadedResults> readOutFilesByPair(const LoadedResults& movement, F
                                                 Dialogs& ui) {
     LoadedResults read = freshReading(movement);
     int found = 0;
-    const int pairs = loadedPairs(read);
+    const std::vector<int> numbers = pairFileNumbers(read);
+    const int pairs = static_cast<int>(numbers.size());
     std::set<const BoardResult*> filled;
-    for (int pair = 1; pair <= pairs; ++pair) {
+    for (const int pair : numbers) {
         const std::string file = outPairFile(pair);
         const std::unique_ptr<std::istream> in = files.open(file);
         if (!in && files.refused(file)) return std::nullopt;
@@ -310,7 +311,7 @@ std::vector<std::pair<std::string, std::string>> outFileSet(const LoadedResults&
         for (int table = 0; table < loadedTables(loaded); ++table)
             files.emplace_back(outTableFile(table + 1), tableFileBytes(loaded, table));
     } else {
-        for (int pair = 1; pair <= loadedPairs(loaded); ++pair)
+        for (const int pair : pairFileNumbers(loaded))
             files.emplace_back(outPairFile(pair), pairFileBytes(loaded, pair));
     }
     return files;
@@ -328,9 +329,13 @@ bool writeOutFilesByPair(const LoadedResults& loaded, const std::string& folder,
 
 std::vector<std::string> outFileNames(const LoadedResults& loaded, bool perTable) {
     std::vector<std::string> names;
-    const int count = perTable ? loadedTables(loaded) : loadedPairs(loaded);
-    for (int n = 1; n <= count; ++n)
-        names.push_back(perTable ? outTableFile(n) : outPairFile(n));
+    if (!perTable) {
+        for (const int pair : pairFileNumbers(loaded))
+            names.push_back(outPairFile(pair));
+        return names;
+    }
+    for (int n = 1; n <= loadedTables(loaded); ++n)
+        names.push_back(outTableFile(n));
     return names;
 }
 

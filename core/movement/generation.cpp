@@ -7,6 +7,7 @@
 #include "core/records/movement_rules.h"
 #include "core/records/pair_numbers.h"
 #include "core/state/conversion.h"
+#include "core/state/evening_choices.h"
 #include "core/state/setup_rules.h"
 
 namespace tavolario {
@@ -145,25 +146,81 @@ bool runHowellStd(Setup& setup, Dialogs& ui, HowellMethod method) {
            generateHowellStd(setup, request->tables, request->boardsPerRound, request->rounds, ui, method);
 }
 
+namespace {
+
+// The rounds the kind plays at the tables of the setup, for the choices of
+// the evening; nothing while the fields do not convert (the generator then
+// says so itself).
+std::optional<int> roundsFor(const Setup& setup, MovementKind kind, int tables) {
+    int32_t rounds = 0;
+    switch (kind) {
+        case MovementKind::Mitchell:
+            return static_cast<int>(mitchellRounds(tables));
+        case MovementKind::Howell234:
+            return static_cast<int>(rulesOf(MovementKind::Howell234).rounds(tables).proposed);
+        case MovementKind::HowellStd:
+            if (tryToInt(setup.rounds, rounds)) return rounds;
+    }
+    return std::nullopt;
+}
+
+// Puts the evening's choices into the movement just built, and keeps the
+// pairs field at the pairs that play.
+void finishChoices(Setup& setup, const EveningChoice& choice) {
+    applyEveningChoice(setup.movement, choice);
+    if (choice.absentPair != 0) setup.pairs = text(setup.movement.size.pairs - 1);
+}
+
+// The choices of a "Howell std" whose search is done: checked already
+// before the search started.
+EveningChoice howellChoice(const Setup& setup, Dialogs& ui) {
+    int32_t tables = 0;
+    if (!tryToInt(setup.tables, tables)) return {};
+    const std::optional<int> rounds = roundsFor(setup, MovementKind::HowellStd, tables);
+    if (!rounds) return {};
+    return eveningChoiceOf(setup, MovementKind::HowellStd, tables, *rounds, ui).value_or(EveningChoice{});
+}
+
+}  // namespace
+
 GenerationStep startMovement(Setup& setup, Dialogs& ui) {
     const std::optional<MovementKind> kind = movementKindOf(setup.movementKind);
     if (!kind) {
         ui.message("TORNEO NON PREVISTO", "ERRORE");
         return {};
     }
+    EveningChoice choice;
+    int32_t tables = 0;
+    if (tryToInt(setup.tables, tables)) {
+        if (const std::optional<int> rounds = roundsFor(setup, *kind, tables)) {
+            const std::optional<EveningChoice> asked = eveningChoiceOf(setup, *kind, tables, *rounds, ui);
+            if (!asked) return {};
+            choice = *asked;
+        }
+    }
+    const std::string pairsTyped = setup.pairs;
+    GenerationStep step;
     switch (*kind) {
         case MovementKind::Howell234:
-            return {generateHowell234(setup, ui), std::nullopt};
-        case MovementKind::Mitchell:
-            return {generateMitchell(setup, ui), std::nullopt};
-        case MovementKind::HowellStd:
+            step = {generateHowell234(setup, ui), std::nullopt};
             break;
+        case MovementKind::Mitchell:
+            step = {generateMitchell(setup, ui), std::nullopt};
+            break;
+        case MovementKind::HowellStd:
+            step = {false, checkHowellStd(setup, ui)};
+            // The search comes back to the same fields: the odd pairs stay typed.
+            if (choice.absentPair != 0) setup.pairs = pairsTyped;
+            return step;
     }
-    return {false, checkHowellStd(setup, ui)};
+    if (step.generated) finishChoices(setup, choice);
+    return step;
 }
 
 bool finishHowellStd(Setup& setup, HowellOutcome& outcome, Dialogs& ui) {
+    const EveningChoice choice = howellChoice(setup, ui);
     const bool built = applyHowellOutcome(setup, outcome, ui);
+    if (built) finishChoices(setup, choice);
     setup.progressPosition = 0;
     ui.progress(0);
     return built;
@@ -174,7 +231,9 @@ bool generateMovement(Setup& setup, Dialogs& ui) {
     bool built = step.generated;
     if (step.search) {
         const HowellRequest& size = *step.search;
+        const EveningChoice choice = howellChoice(setup, ui);
         built = generateHowellStd(setup, size.tables, size.boardsPerRound, size.rounds, ui);
+        if (built) finishChoices(setup, choice);
     }
     if (movementKindOf(setup.movementKind) == MovementKind::HowellStd) {
         setup.progressPosition = 0;

@@ -51,7 +51,7 @@ struct Auction {
     bool operator==(const Auction&) const = default;
 };
 
-// Auctions by North-South pair number (1 .. 50) and board number (1 .. 49);
+// Auctions by North-South pair number and board number (1 .. 49);
 // only the auctions that were decoded are held, every other one reads as an
 // auction of its end mark alone.
 struct AuctionStore {
@@ -62,8 +62,11 @@ struct AuctionStore {
         const auto found = auctions.find({nsPair, board});
         return found == auctions.end() ? none : found->second;
     }
+    // A Mitchell's East-West numbers (101 .. 125) sit North-South in the
+    // rounds it switches.
     static bool holds(int nsPair, int board) {
-        return nsPair >= 1 && nsPair <= kMaxPairIndexes && board >= 1 && board <= kMaxBoards;
+        const bool pair = (nsPair >= 1 && nsPair <= kMaxPairIndexes) || (nsPair >= 101 && nsPair < 101 + kTableRows);
+        return pair && board >= 1 && board <= kMaxBoards;
     }
     bool operator==(const AuctionStore&) const = default;
 };
@@ -84,11 +87,22 @@ struct ResultSize {
 // table, and the auctions. A reader builds a new one and replaces the old
 // only when its whole reading succeeded.
 struct LoadedResults {
-    MovementKind kind = MovementKind::HowellStd;  // as the IN files show it
+    MovementKind kind = MovementKind::HowellStd;  // as the IN files (or the evening's settings) show it
     ResultSize size;
+    // With an odd number of pairs, the pair that is absent: its lines in the
+    // files are a sit-out for its opponent of the round, never played and
+    // never missing. 0 when every pair plays.
+    int16_t absentPair = 0;
+    bool twoWinners = false;  // the North-South and East-West pairs ranked apart
     BoardResults boardResults{};
     AuctionStore auctions;
     bool operator==(const LoadedResults&) const = default;
 };
+
+// Returns true when a line of the movement is a sit-out: one of its pairs is
+// the absent one.
+inline bool isSitOut(const LoadedResults& loaded, const BoardResult& r) {
+    return loaded.absentPair != 0 && (r.nsPair == loaded.absentPair || r.ewPair == loaded.absentPair);
+}
 
 }  // namespace tavolario

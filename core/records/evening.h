@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/records/board_result.h"
+#include "core/records/evening_settings.h"
 #include "core/records/hand_records.h"
 #include "core/records/limits.h"
 
@@ -36,6 +37,8 @@ struct Evening {
     LoadedResults results;
     bool inRead = false;   // the movement comes from the folder's IN files
     bool outRead = false;  // the OUT files of the file mode were read
+    EveningSettings settings;  // "Serata.txt", when the folder has one
+    bool settingsRead = false;
     PairNames names{};
     HandRecords hands;  // the deals of "Smazzate.pbn" and their analysis, when the folder has them
     FileStamps stamps;  // the folder's files as this reading found them

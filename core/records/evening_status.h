@@ -13,6 +13,7 @@ enum class RoundState {
     Partial,   // some have
     Missing,   // none, while a later round at the table has results
     NotDue,    // none, and nothing later either
+    SitOut,    // the absent pair's round at the table: nobody plays there
 };
 
 struct StatusCell {

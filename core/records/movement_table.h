@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 #include <cstdint>
 
 #include "core/records/limits.h"
@@ -37,6 +38,8 @@ struct GeneratedMovement {
     MovementKind kind = MovementKind::HowellStd;
     MovementSize size;
     bool addedRound = false;  // the three-table Howell with the added round of 3 boards
+    int absentPair = 0;       // with an odd number of pairs, the pair whose lines are a sit-out
+    std::vector<int> switchedRounds;  // from 1: the rounds in which the pairs of a Mitchell swap seats
     MovementTable table{};
 
     // Returns true once a movement has been generated in this run.

@@ -58,15 +58,33 @@ struct CardCursorRecord {
 using PairEditorRow = std::array<std::string, 2>;
 
 // One pair of a ranking, in ranking order.
+// The lists of a ranking: one, or with two winners the North-South and the
+// East-West pairs apart.
+enum class RankingList { All, NorthSouth, EastWest };
+
 struct RankedPair {
-    int position = 0;      // from 1
+    int position = 0;      // from 1, within its list
     int pairIndex = 0;     // from 0
     float pairNumber = 0;  // as the standings hold it
     std::string name;      // as stored, 40 bytes
     float mpTotal = 0;
     float percent = 0;
     float votiAverage = 0;
+    RankingList list = RankingList::All;
 };
+
+// "Linea Nord-Sud", "Linea Est-Ovest"; empty for the one list.
+inline const char* rankingListTitle(RankingList list) {
+    switch (list) {
+        case RankingList::NorthSouth:
+            return "Linea Nord-Sud";
+        case RankingList::EastWest:
+            return "Linea Est-Ovest";
+        case RankingList::All:
+            break;
+    }
+    return "";
+}
 
 // One row of the ranking window: position, pair, name, matchpoints, percentage or Voti.
 using RankingRow = std::array<std::string, 5>;

@@ -47,6 +47,14 @@ struct Setup {
     GeneratedMovement movement;
     std::vector<std::vector<std::string>> summaryTable;  // filled when shown after a search
     bool inFilesSaved = false;  // the IN files of the movement were saved in this run
+    // The evening the next movement is for, saved with its IN files.
+    std::string club;
+    std::string event;
+    std::string date;  // "2026-12-13"
+    std::string director;
+    std::string absentPair;    // with an odd number of pairs: the pair absent; empty for the usual one
+    std::string switchRounds;  // a Mitchell's last rounds played with the pairs switched; empty or 0: none
+    bool twoWinners = false;   // a Mitchell ranked North-South and East-West apart
 };
 using SetupFields = Setup;
 

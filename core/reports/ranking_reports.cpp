@@ -17,13 +17,35 @@ int sampleHeight(PageCanvas& canvas) {
     return canvas.textHeight("Hi there!");
 }
 
+// One list of the results file: its heading, then its pairs.
+std::string listText(const std::vector<RankedPair>& ranked, RankingList list, const std::string& title) {
+    std::string text;
+    for (const std::string& heading :
+         {std::string("           ZE.MO Tavolario V 1.0\n\n\n"), "             " + title + "\n\n",
+          std::string(" POS.   ID         NOME COPPIA           MP      %\n")}) {
+        text += format("  %s \n", heading.c_str());
+    }
+    for (const RankedPair& p : ranked) {
+        if (p.list != list) continue;
+        // The name counted in characters, for the columns after it to stay in line.
+        text += format("%5d  %5d   ", p.position, static_cast<int>(p.pairNumber)) +
+                characterField(p.name, 25) +
+                format(" %5.2f   %5.2f\n", static_cast<double>(p.mpTotal), static_cast<double>(p.percent));
+    }
+    return text;
+}
+
 }  // namespace
 
 std::vector<RankingRow> rankingRows(const std::vector<RankedPair>& ranked, bool byVoti) {
     std::vector<RankingRow> rows;
     rows.push_back({"Posiz.", "Id Coppia", "        Nomi coppia", byVoti ? "   ---" : "Pti MP",
                     byVoti ? " Voti" : " Perc"});
+    RankingList list = RankingList::All;
     for (const RankedPair& p : ranked) {
+        // With two winners each list opens with its own title row.
+        if (p.list != list) rows.push_back({"", "", rankingListTitle(p.list), "", ""});
+        list = p.list;
         rows.push_back({text(p.position), shortestDecimal(p.pairNumber), p.name,
                         byVoti ? "   ---" : twoDecimals(p.mpTotal),
                         twoDecimals(byVoti ? p.votiAverage : p.percent)});
@@ -33,16 +55,16 @@ std::vector<RankingRow> rankingRows(const std::vector<RankedPair>& ranked, bool 
 
 std::string resultsFileText(const std::vector<RankedPair>& ranked, const std::string& title) {
     std::string text;
-    for (const std::string& heading :
-         {std::string("           ZE.MO Tavolario V 1.0\n\n\n"), "             " + title + "\n\n",
-          std::string(" POS.   ID         NOME COPPIA           MP      %\n")}) {
-        text += format("  %s \n", heading.c_str());
-    }
-    for (const RankedPair& p : ranked) {
-        // The name counted in characters, for the columns after it to stay in line.
-        text += format("%5d  %5d   ", p.position, static_cast<int>(p.pairNumber)) +
-                characterField(p.name, 25) +
-                format(" %5.2f   %5.2f\n", static_cast<double>(p.mpTotal), static_cast<double>(p.percent));
+    // With two winners, each list in the layout of the one list, its title
+    // naming the line.
+    std::vector<RankingList> lists{RankingList::All};
+    if (!ranked.empty() && ranked.front().list != RankingList::All)
+        lists = {RankingList::NorthSouth, RankingList::EastWest};
+    for (const RankingList list : lists) {
+        if (list == RankingList::EastWest) text += "\n";
+        const std::string listTitle =
+            list == RankingList::All ? title : title + " - " + rankingListTitle(list);
+        text += listText(ranked, list, listTitle);
     }
     return withCrLf(text);
 }
@@ -69,11 +91,16 @@ int numbersColumn(const std::vector<RankedPair>& ranked, PageCanvas& canvas) {
 
 }  // namespace
 
-void drawRanking(const std::vector<RankedPair>& ranked, PageCanvas& canvas, const std::string& title) {
+void drawRanking(const std::vector<RankedPair>& ranked, PageCanvas& canvas, const std::string& title,
+                 const std::string& event) {
     canvas.setFontHeight(75);
     canvas.textOut(600, (sampleHeight(canvas) + 10) * 1, "ZE.MO Tavolario V 1.0\n\n\n");
     canvas.setFontHeight(70);
     canvas.textOut(title == kFinalTitle ? 750 : 300, (sampleHeight(canvas) + 10) * 2, title);
+    if (!event.empty()) {
+        canvas.setFontHeight(55);
+        canvas.textOut(300, (sampleHeight(canvas) + 10) * 3 + 40, event);
+    }
     canvas.setFontName("Courier");
     canvas.setFontHeight(55);
     const int numbers = numbersColumn(ranked, canvas);
@@ -84,10 +111,18 @@ void drawRanking(const std::vector<RankedPair>& ranked, PageCanvas& canvas, cons
     canvas.textOut(numbers, headingY, "   MP      %");
     canvas.setFontHeight(55);
     int line = 5;
+    RankingList list = RankingList::All;
     for (const RankedPair& p : ranked) {
         if (canvas.penY() > kPageBottom) {
             canvas.newPage();
             line = 2;
+        }
+        if (p.list != list) {
+            // With two winners each list opens with its title.
+            if (list != RankingList::All) ++line;
+            canvas.textOut(20, (sampleHeight(canvas) + 30) * line, std::string("  ") + rankingListTitle(p.list));
+            ++line;
+            list = p.list;
         }
         canvas.textOut(20, (sampleHeight(canvas) + 30) * line, rankingRowText(p));
         canvas.textOut(

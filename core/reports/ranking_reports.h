@@ -22,9 +22,10 @@ std::vector<RankingRow> rankingRows(const std::vector<RankedPair>& ranked, bool 
 // (the provisional ranking says so in its title).
 std::string resultsFileText(const std::vector<RankedPair>& ranked, const std::string& title = kFinalTitle);
 
-// Draws the whole ranking from the current page on, under title.
+// Draws the whole ranking from the current page on, under title and the
+// event's heading (club, event, date) when there is one.
 void drawRanking(const std::vector<RankedPair>& ranked, PageCanvas& canvas,
-                 const std::string& title = kFinalTitle);
+                 const std::string& title = kFinalTitle, const std::string& event = "");
 
 // The print frame: one job titled "Stampa di ZEMO Tavolario V20", the report
 // drawn copies times, each copy after the first on a new page.

@@ -64,7 +64,10 @@ std::vector<GridRow> gridListing(const LoadedResults& results, bool withPoints) 
                 row[1] = "   " + text(table + 1);
                 row[2] = "  " + text(r.nsPair);
                 row[3] = "  " + text(r.ewPair);
-                if (withPoints) pointsCells(r, row);
+                if (isSitOut(results, r))
+                    row[4] = "R";  // the absent pair's table rests
+                else if (withPoints)
+                    pointsCells(r, row);
             }
         }
     }

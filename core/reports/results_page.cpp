@@ -104,17 +104,21 @@ class Page {
           results_(resultsByBoard(t)) {
         // A board some table has still to play shows none of its results.
         for (const Result& r : results_) {
-            if (!hasResult(*r.record)) inPlay_.insert(r.record->board);
+            if (!hasResult(*r.record) && !isSitOut(t.evening->results, *r.record))
+                inPlay_.insert(r.record->board);
         }
     }
 
     std::string render(const std::string& folderName) {
+        // The event names the page; a folder without settings, its folder.
+        const std::string event = eventHeading(t_.evening->settings);
+        const std::string title = event.empty() ? folderName : event;
         out_ += "<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta charset=\"utf-8\">\n";
         out_ += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
         out_ +=
-            "<title>Risultati " + html(folderName) + "</title>\n<style>" + std::string(kStyle) + "</style>\n";
+            "<title>Risultati " + html(title) + "</title>\n<style>" + std::string(kStyle) + "</style>\n";
         out_ += "</head>\n<body>\n";
-        heading(folderName);
+        heading(title);
         ranking(false);
         ranking(true);
         correctionList();
@@ -142,13 +146,19 @@ class Page {
         return "<a href=\"#board-" + text(board) + "\">" + text(board) + "</a>";
     }
 
-    void heading(const std::string& folderName) {
-        const ResultSize& size = t_.evening->results.size;
-        out_ += "<h1>" + html(folderName) + "</h1>\n<p class=\"info\">" +
-                escapeHtml(movementKindText(t_.evening->results.kind)) + " &middot; " + text(size.tables) +
-                " tavoli &middot; " + text(size.boards) + " boards &middot; " + text(size.rounds) +
+    void heading(const std::string& title) {
+        const LoadedResults& results = t_.evening->results;
+        const ResultSize& size = results.size;
+        const EveningSettings& settings = t_.evening->settings;
+        out_ += "<h1>" + html(title) + "</h1>\n<p class=\"info\">" +
+                escapeHtml(movementKindText(results.kind)) + " &middot; " + text(size.tables) +
+                " tavoli &middot; " + text(size.pairs - (results.absentPair != 0 ? 1 : 0)) +
+                " coppie &middot; " + text(size.boards) + " boards &middot; " + text(size.rounds) +
                 " turni &middot; " +
-                (t_.setup.neuberg ? "punti match con Neuberg" : "punti match senza Neuberg") + "</p>\n";
+                (t_.setup.neuberg ? "punti match con Neuberg" : "punti match senza Neuberg") +
+                (results.twoWinners ? " &middot; due vincitori" : "") +
+                (settings.switchedRounds.empty() ? "" : " &middot; cambio di linea") +
+                (settings.director.empty() ? "" : " &middot; direttore " + html(settings.director)) + "</p>\n";
         if (!status_.complete()) {
             out_ += "<p class=\"provvisoria\">" + escapeHtml(rankingTitle(status_)) +
                     (updated_.empty() ? "" : " &middot; aggiornata alle " + escapeHtml(updated_)) +
@@ -178,7 +188,13 @@ class Page {
             "<div class=\"scorri\"><table class=\"classifica\">\n<tr><th>Pos.</th><th>Coppia</th>"
             "<th class=\"nome\">Nomi</th>";
         out_ += byVoti ? "<th>Voti</th></tr>\n" : "<th>Punti MP</th><th>%</th><th>Voti</th></tr>\n";
+        RankingList list = RankingList::All;
         for (const RankedPair& p : rankedPairs(t_, byVoti)) {
+            if (p.list != list) {
+                list = p.list;
+                out_ += std::string("<tr><th class=\"linea\" colspan=\"") + (byVoti ? "4" : "6") + "\">" +
+                        rankingListTitle(list) + "</th></tr>\n";
+            }
             const int pair = static_cast<int>(p.pairNumber);
             out_ += "<tr><td>" + text(p.position) + "</td><td>" + pairLink(pair) +
                     "</td><td class=\"nome\"><a href=\"#coppia-" + text(pair) + "\">" +
@@ -249,6 +265,12 @@ class Page {
         for (const Result& r : own) {
             const bool ns = r.record->nsPair == pair;
             const int opponent = ns ? r.record->ewPair : r.record->nsPair;
+            if (isSitOut(t_.evening->results, *r.record)) {
+                out_ += "<tr><td>" + text(r.round) + "</td><td>" + text(r.record->board) +
+                        "</td><td></td><td class=\"parola\" colspan=\"" +
+                        (t_.evening->hands.analysis.empty() ? "8" : "9") + "\">Riposo</td></tr>\n";
+                continue;
+            }
             if (inPlay_.count(r.record->board)) {
                 out_ += "<tr><td>" + text(r.round) + "</td><td>" + text(r.record->board) + "</td><td>" +
                         (ns ? "NS" : "EO") + "</td><td class=\"nome\">" + pairLink(opponent) + " " +
@@ -347,7 +369,7 @@ class Page {
             "<th></th></tr>\n";
         std::vector<const BoardResult*> played;
         for (const Result& r : results_) {
-            if (r.record->board != board) continue;
+            if (r.record->board != board || isSitOut(t_.evening->results, *r.record)) continue;
             const BoardResult& b = *r.record;
             out_ += "<tr class=\"risultato\"><td>" + text(r.table) + "</td><td>" + pairLink(b.nsPair) +
                     "</td><td>" + pairLink(b.ewPair) + "</td>" + contractCell(b) + "<td>" + scoreOf(b, true) +

@@ -31,6 +31,7 @@ void loadBoardScores(ScoreTables& s, const LoadedResults& results) {
                 continue;
             s.pairNumberOf[ns] = r.nsPair;
             s.pairNumberOf[ew] = r.ewPair;
+            if (isSitOut(results, r)) continue;  // nobody played it: nothing to compare
             s.boardScore[b][ns] = r.score;
             s.boardScore[b][ew] = -r.score;
             const ScoreCode code = scoreCodeOf(r.contract, r.score);

@@ -41,6 +41,10 @@ EveningStatus eveningStatus(const LoadedResults& loaded) {
             const BoardResult& r = loaded.boardResults[table][line];
             if (r.board == 0) continue;
             StatusCell& cell = status.cells[table][roundOfLine(loaded, line)];
+            if (isSitOut(loaded, r)) {
+                cell.state = RoundState::SitOut;  // never played, never missing
+                continue;
+            }
             ++cell.due;
             ++status.expected;
             if (hasResult(r)) {
@@ -62,6 +66,7 @@ EveningStatus eveningStatus(const LoadedResults& loaded) {
         int current = status.rounds;
         for (int round = 0; round < status.rounds; ++round) {
             StatusCell& cell = row[round];
+            if (cell.state == RoundState::SitOut && cell.due == 0) continue;
             if (cell.due > 0 && cell.done == cell.due) {
                 cell.state = RoundState::Complete;
             } else if (cell.done > 0) {

@@ -121,8 +121,9 @@ void computeProvisionalMatchpoints(ScoreTables& s, const LoadedResults& results,
     std::vector<int> tablesOf(static_cast<size_t>(boards), 0);
     for (int table = 0; table < loadedTables(results); ++table) {
         for (int line = 0; line < loadedLines(results); ++line) {
-            const int b = results.boardResults[table][line].board - 1;
-            if (b >= 0 && b < boards) ++tablesOf[static_cast<size_t>(b)];
+            const BoardResult& r = results.boardResults[table][line];
+            const int b = r.board - 1;
+            if (b >= 0 && b < boards && !isSitOut(results, r)) ++tablesOf[static_cast<size_t>(b)];
         }
     }
     const int field = tablesOf.empty() ? 0 : *std::max_element(tablesOf.begin(), tablesOf.end());

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "core/records/pair_numbers.h"
+
 namespace tavolario {
 namespace {
 
@@ -59,12 +61,24 @@ void sortDescending(int n, const float* keys, int32_t* order) {
 
 std::vector<RankedPair> rankedPairs(const Tournament& t, bool byVoti) {
     const ScoreTables& s = t.scores;
+    const LoadedResults& results = t.evening->results;
+    // The absent pair of an odd evening never played: it is not ranked.
+    const int absent = results.absentPair != 0 ? pairIndexOf(results.absentPair, results.size.tables) : -1;
+    std::vector<RankingList> lists{RankingList::All};
+    if (results.twoWinners) lists = {RankingList::NorthSouth, RankingList::EastWest};
     std::vector<RankedPair> ranked;
-    for (int k = 0; k < loadedPairs(t); ++k) {
-        const int q = byVoti ? s.orderByVoti[k] : s.orderByMP[k];
-        const Standing& standing = s.standings[q];
-        ranked.push_back({k + 1, q, standing.pairNumber, t.evening->names[q], standing.mpTotal,
-                          standing.percent, standing.votiAverage});
+    for (const RankingList list : lists) {
+        int position = 0;
+        for (int k = 0; k < loadedPairs(t); ++k) {
+            const int q = byVoti ? s.orderByVoti[k] : s.orderByMP[k];
+            if (q == absent) continue;
+            const Standing& standing = s.standings[q];
+            const bool eastWest = isMitchellEastWest(static_cast<int>(standing.pairNumber));
+            if ((list == RankingList::NorthSouth && eastWest) || (list == RankingList::EastWest && !eastWest))
+                continue;
+            ranked.push_back({++position, q, standing.pairNumber, t.evening->names[q], standing.mpTotal,
+                              standing.percent, standing.votiAverage, list});
+        }
     }
     return ranked;
 }

@@ -261,7 +261,7 @@ TEST(PrintReport, CopiesStartOnANewPage) {
     ASSERT_TRUE(printResults(*t, ui, printer));
     EXPECT_EQ(canvas.calls,
               (std::vector<std::string>{"begin Stampa di ZEMO Tavolario V20", "text", "text", "text", "text",
-                                        "page", "text", "text", "text", "text", "end"}));
+                                        "text", "page", "text", "text", "text", "text", "text", "end"}));
     testing::editEvening(*t).outRead = false;
     canvas.calls.clear();
     EXPECT_FALSE(printResults(*t, ui, printer));
