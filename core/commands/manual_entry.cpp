@@ -284,7 +284,8 @@ bool advanceCard(Tournament& t) {
                 if (++c.board > t.evening->results.size.boards) return false;
             }
         }
-    } while (t.evening->results.boardResults[c.table][c.line].board != c.board);
+    } while (t.evening->results.boardResults[c.table][c.line].board != c.board ||
+             isSitOut(t.evening->results, t.evening->results.boardResults[c.table][c.line]));
     return true;
 }
 
@@ -492,7 +493,7 @@ bool openCardEntry(Tournament& t, Dialogs& ui, const FolderReading* prepared) {
     for (int l = 0; l < loadedLines(t); ++l) {
         for (int table = 0; table < loadedTables(t); ++table) {
             const BoardResult& r = t.evening->results.boardResults[table][l];
-            if (r.board != 1) continue;
+            if (r.board != 1 || isSitOut(t.evening->results, r)) continue;
             showCard(t, r);
             t.edit.card.board = "1";
             t.edit.cursor.table = table;
@@ -513,7 +514,8 @@ CardPlace cardPlace(const Tournament& t) {
     for (int board = 1; board <= loadedBoards(t); ++board) {
         for (int line = 0; line < lines; ++line) {
             for (int table = 0; table < tables; ++table) {
-                if (t.evening->results.boardResults[table][line].board != board) continue;
+                const BoardResult& r = t.evening->results.boardResults[table][line];
+                if (r.board != board || isSitOut(t.evening->results, r)) continue;
                 ++place.count;
                 if (board == cursorBoard && line == c.line && table == c.table) place.number = place.count;
             }
@@ -528,6 +530,12 @@ bool showCardAt(Tournament& t, const std::string& boardText, const std::string& 
         if (table < 1 || table > loadedTables(t) || board < 1) break;
         const BoardResult& r = t.evening->results.boardResults[table - 1][line];
         if (r.board != board) continue;
+        if (isSitOut(t.evening->results, r)) {
+            ui.message("Riposo: al tavolo " + text(table) + " il board " + text(board) +
+                           " non si gioca, la coppia " + text(t.evening->results.absentPair) + " è assente",
+                       "ATTENZIONE");
+            return false;
+        }
         t.edit.cursor.table = table - 1;
         t.edit.cursor.line = line;
         showCard(t, r);

@@ -173,7 +173,8 @@ bool printScorecards(Tournament& t, Dialogs& ui, PrintDialog& printer) {
     PageCanvas* canvas = printer.choosePrinter(copies, t.setup.tournamentFolder + "Cartellini.pdf");
     if (canvas == nullptr) return false;
     const std::vector<Scorecard> cards = scorecards(t, *names);
-    printReport(*canvas, copies, [&](PageCanvas& page) { drawScorecards(cards, page); });
+    const std::string event = eventHeading(shownSettings(t));
+    printReport(*canvas, copies, [&](PageCanvas& page) { drawScorecards(cards, page, event); });
     return true;
 }
 

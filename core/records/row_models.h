@@ -97,6 +97,7 @@ struct ScorecardLine {
     std::string boards;  // "1-2", or "(9-10-11)" in the added round
     int opponent = 0;
     bool addedRound = false;
+    bool sitOut = false;  // the opponent is the absent pair: the pair rests ("Riposo")
 };
 
 // One pair's scorecard: its seats round by round (one per regular round in
@@ -119,6 +120,7 @@ struct CentreCardLine {
     std::string boards;
     int nextTableNs = 0;
     int nextTableEw = 0;
+    bool sitOut = false;  // one of the two is the absent pair: nobody plays here ("Riposo")
 };
 
 struct CentreCard {

@@ -35,10 +35,13 @@ std::vector<ScorecardLine> regularLines(const GeneratedMovement& m, int pair, in
     if (slot < 0 || slot >= kSlotsPerTable) return lines;
     for (int table = 0; table < movementTables(m); ++table) {
         const MovementEntry& e = m.table[table][slot];
+        const bool sitOut = m.absentPair != 0 && (e.nsPair == m.absentPair || e.ewPair == m.absentPair);
         if (e.nsPair == pair)
-            lines.push_back({round + 1, table + 1, "NS", boardsOfRound(m, table, round), e.ewPair, false});
+            lines.push_back(
+                {round + 1, table + 1, "NS", boardsOfRound(m, table, round), e.ewPair, false, sitOut});
         else if (e.ewPair == pair)
-            lines.push_back({round + 1, table + 1, "EW", boardsOfRound(m, table, round), e.nsPair, false});
+            lines.push_back(
+                {round + 1, table + 1, "EW", boardsOfRound(m, table, round), e.nsPair, false, sitOut});
     }
     return lines;
 }
@@ -125,7 +128,8 @@ void drawTitle(PageCanvas& canvas, int x, int y, const std::string& title) {
     canvas.textOut(x, y, fittedTitle(canvas, title));
 }
 
-void drawHeading(PageCanvas& canvas, const Scorecard& left, const Scorecard* right, int& line) {
+void drawHeading(PageCanvas& canvas, const Scorecard& left, const Scorecard* right, int& line,
+                 const std::string& event) {
     const bool hasRight = right != nullptr;
     canvas.setFontName("Courier");
     canvas.setFontHeight(55);
@@ -134,7 +138,7 @@ void drawHeading(PageCanvas& canvas, const Scorecard& left, const Scorecard* rig
     // Every card's version and title in the same face, whichever group it is in.
     canvas.setFontName("Arial");
     canvas.setFontHeight(45);
-    const std::string version = "ZE.MO Tavolario V 2.0";
+    const std::string version = event.empty() ? "ZE.MO Tavolario V 2.0" : event;
     drawPair(canvas, 500, 50 * line, version, hasRight ? &version : nullptr);
     line += 1;
     drawTitle(canvas, kCardLeft, 50 * line, scorecardTitle(left));
@@ -160,8 +164,8 @@ void drawCardLine(PageCanvas& canvas, int offset, int line, const ScorecardLine&
     under("TURNO", text(l.round));
     under("TAV", text(l.table));
     under("POS", l.side);
-    under("BOARDS", l.boards);
-    under("VS", text(l.opponent));
+    under("BOARDS", l.sitOut ? "Riposo" : l.boards);
+    under("VS", l.sitOut ? "-" : text(l.opponent));
     canvas.textOut(kCardLeft + offset, 50 * (line + 1), kCardRule);
 }
 
@@ -191,6 +195,7 @@ std::vector<Scorecard> scorecards(const Tournament& t, const PairNames& names) {
         Scorecard card;
         card.pairIndex = k;
         card.pairNumber = pairNumberOfIndex(k, m.size.pairs, m.kind == MovementKind::Mitchell);
+        if (card.pairNumber == m.absentPair) continue;  // nobody to hand it to
         card.name = names[k];
         for (int r = 0; r < regularRounds(m); ++r)
             card.rounds.push_back(regularLines(m, card.pairNumber, r));
@@ -209,6 +214,12 @@ std::string scorecardsText(const std::vector<Scorecard>& cards) {
         out += "  TURNO  TAV  POS           BOARDS          VS      RISULTATO\n" + kUnderscores50 + "\n";
         for (const auto& round : card.rounds) {
             for (const ScorecardLine& l : round) {
+                if (l.sitOut) {
+                    out += "  " +
+                           format("%3d   %3d%5.5s%18.18s", l.round, l.table, l.side.c_str(), "Riposo") + "\n";
+                    out += kUnderscores50 + "\n";
+                    continue;
+                }
                 out += "  " +
                        format("%3d   %3d%5.5s%18.18s", l.round, l.table, l.side.c_str(), l.boards.c_str()) +
                        " ";
@@ -227,7 +238,7 @@ std::string scorecardsText(const std::vector<Scorecard>& cards) {
     return withCrLf(out);
 }
 
-void drawScorecards(const std::vector<Scorecard>& cards, PageCanvas& canvas) {
+void drawScorecards(const std::vector<Scorecard>& cards, PageCanvas& canvas, const std::string& event) {
     int line = 1;
     int firstGroupLines = 0;
     const size_t count = cards.size();
@@ -240,7 +251,7 @@ void drawScorecards(const std::vector<Scorecard>& cards, PageCanvas& canvas) {
         }
         const Scorecard& left = cards[k];
         const Scorecard* right = k + 1 < count ? &cards[k + 1] : nullptr;
-        drawHeading(canvas, left, right, line);
+        drawHeading(canvas, left, right, line, event);
         canvas.setFontHeight(55);
         for (size_t r = 0; r < left.rounds.size(); ++r) {
             if (canvas.penY() > kPageBottom) {
@@ -281,7 +292,12 @@ std::vector<CentreCard> centreCards(const GeneratedMovement& m) {
                 if (n.nsPair == e.nsPair || n.ewPair == e.nsPair) nextNs = u + 1;
                 if (n.nsPair == e.ewPair || n.ewPair == e.ewPair) nextEw = u + 1;
             }
-            card.lines.push_back({r + 1, e.nsPair, e.ewPair, boards, nextNs, nextEw});
+            const bool sitOut = m.absentPair != 0 && (e.nsPair == m.absentPair || e.ewPair == m.absentPair);
+            // The absent pair is no one: 0 in its place.
+            const int ns = sitOut && e.nsPair == m.absentPair ? 0 : e.nsPair;
+            const int ew = sitOut && e.ewPair == m.absentPair ? 0 : e.ewPair;
+            if (sitOut) (ns == 0 ? nextNs : nextEw) = 0;
+            card.lines.push_back({r + 1, ns, ew, boards, nextNs, nextEw, sitOut});
         }
         cards.push_back(std::move(card));
     }
@@ -295,6 +311,15 @@ std::string centreCardsText(const std::vector<CentreCard>& cards) {
         out += format("  %s \n\n", ("TAVOLO N. " + text(card.table)).c_str());
         out += "  TURNO COPPIA-NS COPPIA-EW      BOARDS   TAVOLI SUCCESSIVI\n" + kUnderscores56 + "\n\n";
         for (const CentreCardLine& l : card.lines) {
+            if (l.sitOut) {
+                // The pair that is there rests; the absent one is no one.
+                const auto seat = [](int pair) { return pair == 0 ? std::string("-") : text(pair); };
+                out += format("  %3d      %3s       %3s%15.15s      %3d     %3d\n", l.round,
+                              seat(l.nsPair).c_str(), seat(l.ewPair).c_str(), "Riposo", l.nextTableNs,
+                              l.nextTableEw);
+                out += kUnderscores56 + "\n";
+                continue;
+            }
             out += format("  %3d      %3d       %3d%15.15s      %3d     %3d\n", l.round, l.nsPair, l.ewPair,
                           l.boards.c_str(), l.nextTableNs, l.nextTableEw);
             out += kUnderscores56 + "\n";

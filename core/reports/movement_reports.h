@@ -17,8 +17,9 @@ std::vector<Scorecard> scorecards(const Tournament& t, const PairNames& names);
 // The bytes of the scorecards text file, lines ended by CR LF.
 std::string scorecardsText(const std::vector<Scorecard>& cards);
 
-// Draws the scorecards, two pairs side by side.
-void drawScorecards(const std::vector<Scorecard>& cards, PageCanvas& canvas);
+// Draws the scorecards, two pairs side by side, each headed by the event
+// (club, event, date) when there is one.
+void drawScorecards(const std::vector<Scorecard>& cards, PageCanvas& canvas, const std::string& event = "");
 
 // Every table's centre card.
 std::vector<CentreCard> centreCards(const GeneratedMovement& m);
