@@ -17,6 +17,7 @@
 #include "analysis/dds_solver.h"
 #include "core/commands/entry_commands.h"
 #include "core/commands/evening.h"
+#include "core/commands/evening_settings_commands.h"
 #include "core/commands/folder_lock.h"
 #include "core/commands/hands_commands.h"
 #include "core/commands/result_commands.h"
@@ -233,7 +234,37 @@ void TTavolario::createControls() {
     connect(ButCerca, &QPushButton::clicked, this, [this] {
         if (windows_.folderChooser != nullptr) windows_.folderChooser->openAtDrive();
     });
-    resize(372, 290 + menuBar()->sizeHint().height());
+
+    // The evening: its event on every sheet, its winners, and what the next
+    // movement leaves to the director when the pairs are odd or switch.
+    auto* GroupSerata = new QGroupBox("Serata", body);
+    GroupSerata->setObjectName("GroupSerata");
+    GroupSerata->setGeometry(8, 258, 356, 152);
+    label(GroupSerata, "Circolo", 8, 18);
+    EditCircolo = edit(GroupSerata, "EditCircolo", 72, 18, 276);
+    label(GroupSerata, "Evento", 8, 44);
+    EditEvento = edit(GroupSerata, "EditEvento", 72, 44, 276);
+    label(GroupSerata, "Data", 8, 70);
+    EditData = edit(GroupSerata, "EditData", 72, 70, 80);
+    EditData->setPlaceholderText("13/12/2026");
+    label(GroupSerata, "Direttore", 160, 70);
+    EditDirettore = edit(GroupSerata, "EditDirettore", 218, 70, 130);
+    label(GroupSerata, "Vincitori", 8, 96);
+    ComboVincitori = new QComboBox(GroupSerata);
+    ComboVincitori->setObjectName("ComboVincitori");
+    ComboVincitori->addItems({"uno", "due"});
+    ComboVincitori->setGeometry(72, 96, 60, 21);
+    ComboVincitori->setToolTip("Due vincitori: un Mitchell classificato per linea, Nord-Sud ed Est-Ovest");
+    label(GroupSerata, "Coppia assente", 160, 96);
+    EditAssente = edit(GroupSerata, "EditAssente", 260, 96);
+    EditAssente->setToolTip(
+        "Con le coppie dispari: la coppia che manca (vuoto: la Nord-Sud dell'ultimo tavolo nel Mitchell, "
+        "la più alta nell'Howell)");
+    label(GroupSerata, "Cambio di linea (turni finali)", 8, 122);
+    EditCambio = edit(GroupSerata, "EditCambio", 200, 122);
+    EditCambio->setToolTip(
+        "Mitchell: negli ultimi turni le coppie si scambiano di linea (un solo vincitore)");
+    resize(372, 420 + menuBar()->sizeHint().height());
 }
 
 void TTavolario::createMenus() {
@@ -311,11 +342,34 @@ void TTavolario::connectFields() {
     connect(EditNcoppie, &QLineEdit::textEdited, this,
             [this](const QString& v) { t_.setup.pairs = typedText(v); });
     connect(CheckNeuberg, &QCheckBox::toggled, this, [this](bool on) { setNeuberg(t_, on); });
+    // The details of the evening take effect once typed, in the folder too.
+    for (QLineEdit* field : {EditCircolo, EditEvento, EditData, EditDirettore})
+        connect(field, &QLineEdit::editingFinished, this, [this] { eveningDetailsTyped(); });
+    connect(ComboVincitori, &QComboBox::activated, this, [this](int) { eveningDetailsTyped(); });
+    connect(EditAssente, &QLineEdit::textEdited, this,
+            [this](const QString& v) { t_.setup.absentPair = typedText(v); });
+    connect(EditCambio, &QLineEdit::textEdited, this,
+            [this](const QString& v) { t_.setup.switchRounds = typedText(v); });
     connect(ButTavoli, &QRadioButton::toggled, this, [this](bool on) { setFileMode(t_, on); });
     EditCartella->installEventFilter(this);
 }
 
 void TTavolario::FormCreate() {
+    showSetup();
+}
+
+void TTavolario::eveningDetailsTyped() {
+    if (showing_) return;
+    EveningDetails details{typedText(EditCircolo->text()), typedText(EditEvento->text()),
+                           typedText(EditData->text()), typedText(EditDirettore->text()),
+                           ComboVincitori->currentIndex() == 1};
+    const EveningDetails now = eveningDetails(t_);
+    const bool same = details.club == now.club && details.event == now.event &&
+                      details.director == now.director && details.twoWinners == now.twoWinners &&
+                      (details.date == now.date || details.date == shownDate(now.date));
+    if (!same && changeEveningDetails(t_, details, ui_) && windows_.ranking != nullptr &&
+        windows_.ranking->isVisible())
+        windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading, eventHeadingOf(t_));
     showSetup();
 }
 
@@ -334,6 +388,15 @@ void TTavolario::showSetup() {
     CheckNeuberg->setChecked(f.neuberg);
     (f.perTable ? ButTavoli : ButCoppie)->setChecked(true);
     ProgressBar1->setValue(t_.setup.progressPosition);
+    const EveningDetails details = eveningDetails(t_);
+    showText(EditCircolo, details.club);
+    showText(EditEvento, details.event);
+    showText(EditData, shownDate(details.date));
+    showText(EditDirettore, details.director);
+    ComboVincitori->setCurrentIndex(details.twoWinners ? 1 : 0);
+    showText(EditAssente, f.absentPair);
+    showText(EditCambio, f.switchRounds);
+    setWindowTitle(shownText(tavolario::windowTitle(t_)));
     items_["MostraTabella1"]->setText(shownText(summaryTableCaption(t_)));
     items_["EstendiTurni1"]->setText(shownText(extendRoundsMenuCaption(t_)));
     items_["PaginaAggiornata1"]->setText(t_.live.pagePath.empty() ? "Pagina aggiornata"
@@ -485,7 +548,7 @@ void TTavolario::Exit1Click() {
 void TTavolario::Mostra1Click() {
     readThen(true, [this](const FolderReading* reading) {
         if (rankByMatchpoints(t_, ui_, reading) && windows_.ranking != nullptr)
-            windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading);
+            windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading, eventHeadingOf(t_));
         showSetup();
     });
 }
@@ -504,7 +567,7 @@ void TTavolario::RisperVoti1Click() {
 
 void TTavolario::rankedByVoti(bool ranked) {
     if (ranked && windows_.ranking != nullptr)
-        windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading);
+        windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading, eventHeadingOf(t_));
     showSetup();
 }
 
@@ -726,7 +789,7 @@ void TTavolario::ClassificaProvvisoria1Click() {
 
 void TTavolario::rankedProvisionally(bool ranked) {
     if (ranked && windows_.ranking != nullptr)
-        windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading);
+        windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading, eventHeadingOf(t_));
     showSetup();
 }
 
@@ -767,8 +830,11 @@ void TTavolario::followFolder() {
 
 void TTavolario::liveUpdated(const LiveUpdate& update) {
     followFolder();
-    if (windows_.status != nullptr && windows_.status->isVisible())
+    setWindowTitle(shownText(tavolario::windowTitle(t_)));
+    if (windows_.status != nullptr && windows_.status->isVisible()) {
         windows_.status->showStatus(update.status, update.pending);
+        windows_.status->setWindowTitle(shownText(tavolario::windowTitle(t_, "Stato della Serata")));
+    }
     if (!update.changed) {
         if (!update.pending.empty())
             statusBar()->showMessage("In attesa: " + QString::fromStdString(update.pending));
@@ -777,7 +843,7 @@ void TTavolario::liveUpdated(const LiveUpdate& update) {
     if (windows_.projector != nullptr && windows_.projector->isVisible())
         windows_.projector->showRanking(update.status);
     if (windows_.ranking != nullptr && windows_.ranking->isVisible())
-        windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading);
+        windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading, eventHeadingOf(t_));
     // The grid, untouched (a typed grid holds the reading back), lists the new results.
     if (windows_.gridEntry != nullptr) windows_.gridEntry->followStore();
     const bool written = writeLivePage(t_);

@@ -163,6 +163,8 @@ class TTavolario : public QMainWindow {
     // The steps before any reading: no search running, the typing on
     // screen taken and settled. False when the command must not go on.
     bool settleBeforeReading();
+    // The event, its date, director and winners as typed in the "Serata" group.
+    void eveningDetailsTyped();
     // The same with a live reading, for the provisional ranking.
     void readLiveThen(std::function<void(const LiveRead*)> command);
     // Runs the worker of a reading and calls done on the window thread.
@@ -186,6 +188,13 @@ class TTavolario : public QMainWindow {
     QLineEdit* EditTot;
     QProgressBar* ProgressBar1;
     QPushButton* ButInterrompi;
+    QLineEdit* EditCircolo;
+    QLineEdit* EditEvento;
+    QLineEdit* EditData;
+    QLineEdit* EditDirettore;
+    QComboBox* ComboVincitori;
+    QLineEdit* EditAssente;
+    QLineEdit* EditCambio;
 };
 
 }  // namespace tavolario::ui

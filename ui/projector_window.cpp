@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "core/commands/evening_settings_commands.h"
 #include "core/state/display_text.h"
 #include "ui/shown_text.h"
 #include "ui/window_keys.h"
@@ -59,8 +60,10 @@ int TProiezione::pages() const {
 void TProiezione::showRanking(const EveningStatus& status) {
     rows_ = t_.rankingRows;
     page_ = 0;
-    LabelClub->setText(shownText(t_.live.clubName));
-    LabelClub->setVisible(!t_.live.clubName.empty());
+    // The club as set for the projector, else the event's own heading.
+    const std::string club = t_.live.clubName.empty() ? eventHeadingOf(t_) : t_.live.clubName;
+    LabelClub->setText(shownText(club));
+    LabelClub->setVisible(!club.empty());
     // The heading says whether the ranking is provisional, with the round and the counts.
     LabelTitolo->setText(
         shownText(status.complete() && status.expected > 0 ? std::string(kFinalTitle) : t_.rankingHeading));
@@ -94,11 +97,13 @@ void TProiezione::showPage() {
     for (size_t row = first; row < rows_.size() && row < first + static_cast<size_t>(perPage);
          ++row, ++gridRow) {
         const RankingRow& r = rows_[row];
-        const std::string cells[4] = {trimmed(r[0]) + ".", trimmed(r[1]), trimmed(r[2]),
-                                      trimmed(r[4]) + " %"};
+        // A list's title row (two winners) has no place: its title alone.
+        const bool listTitle = trimmed(r[0]).empty();
+        const std::string cells[4] = {listTitle ? "" : trimmed(r[0]) + ".", trimmed(r[1]), trimmed(r[2]),
+                                      listTitle ? "" : trimmed(r[4]) + " %"};
         for (int column = 0; column < 4; ++column) {
             auto* label = new QLabel(this);
-            label->setFont(rowFont);
+            label->setFont(listTitle ? titleFont : rowFont);
             label->setTextFormat(Qt::PlainText);
             label->setText(shownText(cells[column]));
             label->setAlignment(column == 2 ? Qt::AlignLeft | Qt::AlignVCenter

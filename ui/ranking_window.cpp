@@ -76,15 +76,31 @@ TRisultati::TRisultati(QWidget* parent) : QWidget(parent, Qt::Window) {
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LabelEvento = new QLabel(this);
+    LabelEvento->setObjectName("LabelEvento");
+    LabelEvento->setTextFormat(Qt::PlainText);
+    LabelEvento->setAlignment(Qt::AlignCenter);
+    LabelEvento->setContentsMargins(4, 4, 4, 4);
+    QFont bold = LabelEvento->font();
+    bold.setBold(true);
+    LabelEvento->setFont(bold);
+    LabelEvento->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(LabelEvento);
     layout->addWidget(StringGrid1);
 }
 
-void TRisultati::showRanking(const std::vector<RankingRow>& rows, const std::string& heading) {
+void TRisultati::showRanking(const std::vector<RankingRow>& rows, const std::string& heading,
+                             const std::string& event) {
     model_.setRows(rows);
-    setWindowTitle(heading.empty() || heading == kFinalTitle ? QString("Risultati")
-                                                             : "Risultati - " + shownText(heading));
+    QString title = heading.empty() || heading == kFinalTitle ? QString("Risultati")
+                                                              : "Risultati - " + shownText(heading);
+    if (!event.empty()) title += " — " + shownText(event);
+    setWindowTitle(title);
+    LabelEvento->setText(shownText(event));
+    LabelEvento->setVisible(!event.empty());
     int width = 4;
     for (int column = 0; column < 5; ++column) {
         // The names take the room they need, never less than the grid gives them.
@@ -95,7 +111,8 @@ void TRisultati::showRanking(const std::vector<RankingRow>& rows, const std::str
     }
     // As tall as the rows, within the screen; the rows scroll beyond it.
     const int pairs = model_.rowCount();
-    const int wanted = (pairs + 1) * kRowHeight + 2 * StringGrid1->frameWidth() + 2;
+    const int wanted = (pairs + 1) * kRowHeight + 2 * StringGrid1->frameWidth() + 2 +
+                       (event.empty() ? 0 : LabelEvento->sizeHint().height());
     const QScreen* screen = this->screen();
     const int room = screen != nullptr ? screen->availableGeometry().height() - 60 : 700;
     const int height = std::min(wanted, room);

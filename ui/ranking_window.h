@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QLabel>
 #include <QTableView>
 #include <QWidget>
 #include <vector>
@@ -34,12 +35,15 @@ class TRisultati : public QWidget {
     explicit TRisultati(QWidget* parent = nullptr);
     // Fills the grid with the rows (heading first) and shows the window; a
     // ranking of an evening still in play says so in the title.
-    void showRanking(const std::vector<RankingRow>& rows, const std::string& heading = "");
+    // The rows under the event's heading (club, event, date) when there is one.
+    void showRanking(const std::vector<RankingRow>& rows, const std::string& heading = "",
+                     const std::string& event = "");
     const RankingModel& model() const { return model_; }
 
   private:
     RankingModel model_;
     QTableView* StringGrid1;
+    QLabel* LabelEvento;
 };
 
 }  // namespace tavolario::ui

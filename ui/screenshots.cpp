@@ -35,6 +35,11 @@ class QuietBoxes : public MessageBoxes {
         std::cout << caption << ": " << text << "\n";
         return true;
     }
+    // The typing shown in one picture is not kept for the next.
+    SaveChoice askToSave(const std::string& text, const std::string& caption) override {
+        std::cout << caption << ": " << text << "\n";
+        return SaveChoice::Discard;
+    }
 };
 
 // Keeps the last message it was given.

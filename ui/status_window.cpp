@@ -77,10 +77,10 @@ void TStatoSerata::showStatus(const EveningStatus& status, const std::string& pe
     for (int table = 0; table < status.tables; ++table) {
         for (int round = 0; round < status.rounds; ++round) {
             const StatusCell& cell = status.cells[table][round];
-            auto* item = new QTableWidgetItem(
-                cell.state == RoundState::SitOut ? QString("Riposo")
-                : cell.due == 0                  ? QString()
-                                                 : QString("%1/%2").arg(cell.done).arg(cell.due));
+            auto* item =
+                new QTableWidgetItem(cell.state == RoundState::SitOut ? QString("Riposo")
+                                     : cell.due == 0                  ? QString()
+                                                     : QString("%1/%2").arg(cell.done).arg(cell.due));
             item->setTextAlignment(Qt::AlignCenter);
             item->setBackground(shownColour(colourOf(cell.state)));
             if (cell.state == RoundState::Missing)

@@ -36,8 +36,8 @@ std::optional<Evening> readInStep(FileSource& files, Dialogs& ui) {
 void readSettingsStep(Evening& evening, FileSource& files, Dialogs& ui) {
     const std::unique_ptr<std::istream> in = files.open(kSettingsFile);
     if (!in) return;  // a folder from before the settings, or from elsewhere: read as the IN files say
-    const SettingsReading reading =
-        readEveningSettings(std::string(std::istreambuf_iterator<char>(*in), std::istreambuf_iterator<char>()));
+    const SettingsReading reading = readEveningSettings(
+        std::string(std::istreambuf_iterator<char>(*in), std::istreambuf_iterator<char>()));
     for (const SettingsProblem& problem : reading.problems)
         ui.problem(ProblemKind::Other, problem.text, "ATTENZIONE");
     evening.settings = reading.settings;

@@ -94,9 +94,13 @@ bool changeEveningDetails(Tournament& t, const EveningDetails& details, Dialogs&
     return true;
 }
 
+std::string eventHeadingOf(const Tournament& t) {
+    return eventHeading(shownSettings(t));
+}
+
 std::string windowTitle(const Tournament& t, const std::string& window) {
     std::string title = window.empty() ? "Tavolario V2.2" : window;
-    const std::string event = eventHeading(shownSettings(t));
+    const std::string event = eventHeadingOf(t);
     if (!event.empty()) title += " — " + event;
     return title;
 }

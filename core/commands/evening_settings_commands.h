@@ -35,6 +35,10 @@ bool setEveningDate(Tournament& t, const std::string& date, Dialogs& ui);
 // cannot be written.
 bool changeEveningDetails(Tournament& t, const EveningDetails& details, Dialogs& ui);
 
+// The heading of every sheet and window: club, event and date, as far as
+// they are set; empty when none is.
+std::string eventHeadingOf(const Tournament& t);
+
 // The title of the program's windows: "Tavolario V2.2", then the event.
 std::string windowTitle(const Tournament& t, const std::string& window = "");
 

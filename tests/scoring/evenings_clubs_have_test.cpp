@@ -1,0 +1,185 @@
+// The evenings clubs really have, generated, played by the simulated tables
+// and ranked: an odd number of pairs, a Mitchell switched in its last
+// rounds, a Mitchell with two winners. Each ranking is checked against
+// matchpoints worked out here from the results, board by board.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "core/commands/evening.h"
+#include "core/commands/result_commands.h"
+#include "core/commands/setup_commands.h"
+#include "core/commands/tournament_commands.h"
+#include "core/movement/movement_check.h"
+#include "core/records/pair_numbers.h"
+#include "core/scoring/evening_status.h"
+#include "core/scoring/rankings.h"
+#include "sim/table_terminals.h"
+#include "test_support.h"
+
+namespace tavolario {
+namespace {
+
+using testing::RecordingDialogs;
+using testing::ScratchFolder;
+
+struct Case {
+    const char* name;
+    const char* kind;
+    const char* tables;
+    const char* boardsPerRound;
+    const char* rounds;
+    const char* pairs;  // empty: two a table
+    const char* switchRounds;
+    bool twoWinners;
+    int absentPair;
+    int rankedPairs;
+};
+
+const Case kCases[] = {
+    {"Mitchell7Tables13Pairs", "Mitchell", "7", "2", "", "13", "", false, 7, 13},
+    {"Mitchell8Tables15Pairs", "Mitchell", "8", "2", "", "15", "", false, 8, 15},
+    {"Howell5Tables9Pairs", "Howell std", "5", "2", "9", "9", "", false, 10, 9},
+    {"MitchellSwitched2Rounds", "Mitchell", "7", "2", "", "", "2", false, 0, 14},
+    {"MitchellTwoWinners", "Mitchell", "6", "3", "", "", "", true, 0, 12},
+};
+
+// Percentages worked out from the results alone: on every board each line
+// compares its score with the others of the same line (2 for a better score,
+// 1 for a tie), scaled by Neuberg to the largest field; a pair's percentage
+// is the average over the boards it played.
+std::map<int, std::pair<double, int>> percentagesByHand(const LoadedResults& r) {
+    struct Play {
+        int ns, ew, score;
+    };
+    std::map<int, std::vector<Play>> boards;
+    for (int table = 0; table < r.size.tables; ++table) {
+        for (int line = 0; line < r.size.boardsPerTable; ++line) {
+            const BoardResult& b = r.boardResults[table][line];
+            if (b.board == 0 || b.nsPair == r.absentPair || b.ewPair == r.absentPair) continue;
+            boards[b.board].push_back({b.nsPair, b.ewPair, b.score});
+        }
+    }
+    size_t field = 0;
+    for (const auto& [board, plays] : boards)
+        field = std::max(field, plays.size());
+    const double top = 2.0 * (static_cast<double>(field) - 1);
+    std::map<int, std::pair<double, int>> sums;  // pair -> (sum of percentages, boards)
+    for (const auto& [board, plays] : boards) {
+        const double n = static_cast<double>(plays.size());
+        for (const Play& p : plays) {
+            double ns = 0, ew = 0;
+            for (const Play& q : plays) {
+                if (&p == &q) continue;
+                ns += p.score > q.score ? 2 : p.score == q.score ? 1 : 0;
+                ew += -p.score > -q.score ? 2 : p.score == q.score ? 1 : 0;
+            }
+            const auto add = [&](int pair, double raw) {
+                const double mp = (raw + 1) * static_cast<double>(field) / n - 1;
+                sums[pair].first += mp * 100 / top;
+                ++sums[pair].second;
+            };
+            add(p.ns, ns);
+            add(p.ew, ew);
+        }
+    }
+    std::map<int, std::pair<double, int>> percentages;
+    for (const auto& [pair, sum] : sums)
+        percentages[pair] = {sum.first / sum.second, sum.second};
+    return percentages;
+}
+
+class ClubEvening : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ClubEvening, IsPlayedAndRankedRight) {
+    const Case& c = GetParam();
+    ScratchFolder folder;
+    auto t = testing::freshTournament();
+    RecordingDialogs ui(true);
+    testing::setUp(*t, c.kind, c.tables, c.boardsPerRound, c.rounds);
+    t->setup.pairs = *c.pairs ? c.pairs : t->setup.pairs;
+    t->setup.switchRounds = c.switchRounds;
+    t->setup.twoWinners = c.twoWinners;
+    setTournamentFolder(*t, folder.text());
+    ASSERT_EQ(generateTournament(*t, ui), GenerationOutcome::Saved);
+    ASSERT_TRUE(sim::playTournament({folder.text(), 11, false, true}, ui));
+    ASSERT_TRUE(rankByMatchpoints(*t, ui)) << (ui.messages.empty() ? "" : ui.messages.back().text);
+
+    const LoadedResults& results = t->evening->results;
+    EXPECT_EQ(results.absentPair, c.absentPair);
+    EXPECT_EQ(movementKindText(results.kind), std::string(c.kind));
+    // The sit-outs are neither played nor missing: the evening is complete.
+    const EveningStatus status = eveningStatus(results);
+    EXPECT_TRUE(status.complete()) << status.results << " of " << status.expected;
+    EXPECT_EQ(t->rankingHeading, kFinalTitle);
+    EXPECT_TRUE(movementProblems(results).empty());
+
+    const std::map<int, std::pair<double, int>> expected = percentagesByHand(results);
+    const std::vector<RankedPair> ranked = rankedPairs(*t, false);
+    ASSERT_EQ(ranked.size(), static_cast<size_t>(c.rankedPairs));
+    std::set<int> seen;
+    for (size_t k = 0; k < ranked.size(); ++k) {
+        const RankedPair& p = ranked[k];
+        const int pair = static_cast<int>(p.pairNumber);
+        EXPECT_NE(pair, c.absentPair);
+        EXPECT_TRUE(seen.insert(pair).second);
+        ASSERT_TRUE(expected.count(pair)) << pair;
+        EXPECT_NEAR(p.percent, expected.at(pair).first, 0.01) << "pair " << pair;
+        // Within a list the places run from 1 in order of percentage.
+        if (k > 0 && ranked[k - 1].list == p.list) {
+            EXPECT_EQ(p.position, ranked[k - 1].position + 1);
+            EXPECT_GE(ranked[k - 1].percent, p.percent);
+        } else {
+            EXPECT_EQ(p.position, 1);
+        }
+        const bool eastWest = isMitchellEastWest(pair);
+        EXPECT_EQ(p.list, !c.twoWinners ? RankingList::All
+                          : eastWest    ? RankingList::EastWest
+                                        : RankingList::NorthSouth);
+    }
+    // Each pair is ranked on the boards it played: the ones it sat out are not counted.
+    if (c.absentPair != 0) {
+        int fewest = results.size.boardsPerTable;
+        for (const auto& [pair, figures] : expected)
+            fewest = std::min(fewest, figures.second);
+        EXPECT_LT(fewest, results.size.boardsPerTable);
+    }
+    // In the switched rounds the East-West pairs sit North-South.
+    if (*c.switchRounds) {
+        const int lastLine = results.size.boardsPerTable - 1;
+        EXPECT_TRUE(isMitchellEastWest(results.boardResults[0][lastLine].nsPair));
+        EXPECT_FALSE(isMitchellEastWest(results.boardResults[0][0].nsPair));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Evenings, ClubEvening, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(ClubEvening, ASwitchOrTwoWinnersOutsideAMitchellIsRefused) {
+    struct Refusal {
+        const char* kind;
+        const char* switchRounds;
+        bool twoWinners;
+        const char* message;
+    };
+    for (const Refusal& r :
+         {Refusal{"Howell std", "1", false, "Il cambio di linea è solo per il Mitchell"},
+          Refusal{"Howell 234", "", true, "Due vincitori solo nel Mitchell"},
+          Refusal{"Mitchell", "2", true, "Un Mitchell con cambio di linea ha un solo vincitore"},
+          Refusal{"Mitchell", "7", false, "Cambio di linea: al più 6 turni su 7"}}) {
+        auto t = testing::freshTournament();
+        RecordingDialogs ui(true);
+        testing::setUp(*t, r.kind, r.kind == std::string("Howell 234") ? "3" : "7", "2", "");
+        t->setup.switchRounds = r.switchRounds;
+        t->setup.twoWinners = r.twoWinners;
+        EXPECT_EQ(generateTournament(*t, ui), GenerationOutcome::NotGenerated) << r.message;
+        ASSERT_FALSE(ui.messages.empty());
+        EXPECT_EQ(ui.messages.front().text, r.message);
+    }
+}
+
+}  // namespace
+}  // namespace tavolario
