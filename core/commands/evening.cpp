@@ -215,7 +215,7 @@ void putSavedEvening(Tournament& t, EveningPtr saved, bool fromCard) {
 void forgetEvening(Tournament& t) {
     discardTyping(t);
     t.edit.cursor = {};
-    t.edit.cardShown = {};
+    t.edit.card = t.edit.cardShown = {};  // nothing shown, nothing typed
     replaceEvening(t, noEvening());
 }
 

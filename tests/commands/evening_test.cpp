@@ -116,6 +116,21 @@ TEST(OneEvening, AFolderWithoutNamesHasNoNamesAndTheEditorStartsEmpty) {
     EXPECT_EQ(t->edit.pairEditorRows[1][1], "");
 }
 
+TEST(OneEvening, AnotherFolderLeavesNoCardTypedBehind) {
+    ScratchFolder a, b;
+    playedEvening(a);
+    auto t = freshTournament();
+    RecordingDialogs ui;
+    setTournamentFolder(*t, a.text());
+    ASSERT_TRUE(openCardEntry(*t, ui));
+    ASSERT_FALSE(t->edit.card.points.empty());
+    setTournamentFolder(*t, b.text());
+    // The card of the folder left is gone with it: nothing waits to be saved,
+    // and no reading of the new folder is held back for it.
+    EXPECT_FALSE(typingOf(t->edit).any());
+    EXPECT_TRUE(settleTyping(*t, ui));
+}
+
 TEST(OneEvening, AFolderOfInFilesAloneForgetsTheResultsReadBefore) {
     ScratchFolder a, b, out;
     playedEvening(a);
