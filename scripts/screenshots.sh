@@ -12,14 +12,15 @@ out=docs/screenshots
 mkdir -p "$out"
 evening="$(mktemp -d)"
 trap 'rm -rf "$evening"' EXIT
-./build/tavolario-cli demo --folder "$evening" >/dev/null 2>&1
-# A Mitchell of 7 tables halfway through, its files per table: each table
-# has sent its first rounds, one is halfway through a round, one has sent
-# nothing yet.
+./build/tavolario-cli demo --folder "$evening" --kind Mitchell --tables 6 --boards-per-round 3 --two-winners \
+  --club "Circolo del Ponte" --event "Campionato d'inverno" --director "Anna Verdi" >/dev/null 2>&1
+# A Mitchell of 7 tables and 13 pairs halfway through, its files per table:
+# each table has sent its first rounds, one is halfway through a round, one
+# has sent nothing yet, and the last one rests every round.
 inplay="$evening-in-gioco"
 trap 'rm -rf "$evening" "$inplay"' EXIT
-./build/tavolario-cli generate --kind Mitchell --tables 7 --boards-per-round 3 --per-table \
-  --folder "$inplay" >/dev/null 2>&1
+./build/tavolario-cli generate --kind Mitchell --tables 7 --boards-per-round 3 --per-table --pairs 13 \
+  --club "Circolo del Ponte" --event "Martedì sera" --folder "$inplay" >/dev/null 2>&1
 ./build/tavolario-cli play --folder "$inplay" --per-table --names --seed 11 >/dev/null 2>&1
 for table in 1 2 3 4 5 6 7; do
   f="$inplay/OUT_T$table.txt"
@@ -32,10 +33,16 @@ for table in 1 2 3 4 5 6 7; do
 done
 QT_QPA_PLATFORM=offscreen ./build/tavolario --screenshots "$out" "$evening" "$inplay"
 ./build/tavolario-cli pdf ranking --folder "$evening" --output "$evening/Classifica.pdf" 2>/dev/null
-./build/tavolario-cli pdf scorecards --kind "Howell std" --tables 5 --rounds 9 --boards-per-round 2 \
-  --folder "$evening" --output "$evening/Cartellini.pdf" 2>/dev/null
+cards="$evening-cartellini"
+mkdir -p "$cards"
+trap 'rm -rf "$evening" "$inplay" "$cards"' EXIT
+cp "$evening/Coppie.txt" "$cards/"
+./build/tavolario-cli pdf scorecards --kind Mitchell --tables 7 --boards-per-round 3 --pairs 13 \
+  --club "Circolo del Ponte" --event "Martedì sera" --folder "$cards" --output "$evening/Cartellini.pdf" 2>/dev/null
 pdftoppm -r 50 -png -f 1 -l 1 -singlefile "$evening/Classifica.pdf" "$out/printed-ranking"
 pdftoppm -r 70 -png -f 1 -l 1 -singlefile "$evening/Cartellini.pdf" "$out/printed-scorecards"
+# The East-West pairs' cards, each with its round of rest.
+pdftoppm -r 70 -png -f 2 -l 2 -singlefile "$evening/Cartellini.pdf" "$out/printed-scorecards-rest"
 ./build/tavolario-cli pdf hands --folder "$evening" --output "$evening/Smazzate.pdf" 2>/dev/null
 pdftoppm -r 60 -png -f 1 -l 1 -singlefile "$evening/Smazzate.pdf" "$out/printed-hands"
 ./build/tavolario-cli html --folder "$evening" --output "$evening/Risultati.html" 2>/dev/null

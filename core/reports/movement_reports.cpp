@@ -139,7 +139,7 @@ void drawHeading(PageCanvas& canvas, const Scorecard& left, const Scorecard* rig
     canvas.setFontName("Arial");
     canvas.setFontHeight(45);
     const std::string version = event.empty() ? "ZE.MO Tavolario V 2.0" : event;
-    drawPair(canvas, 500, 50 * line, version, hasRight ? &version : nullptr);
+    drawPair(canvas, event.empty() ? 500 : kCardLeft, 50 * line, version, hasRight ? &version : nullptr);
     line += 1;
     drawTitle(canvas, kCardLeft, 50 * line, scorecardTitle(left));
     if (hasRight) drawTitle(canvas, kCardLeft + kRightCardOffset, 50 * line, scorecardTitle(*right));

@@ -120,7 +120,8 @@ void drawRanking(const std::vector<RankedPair>& ranked, PageCanvas& canvas, cons
         if (p.list != list) {
             // With two winners each list opens with its title.
             if (list != RankingList::All) ++line;
-            canvas.textOut(20, (sampleHeight(canvas) + 30) * line, std::string("  ") + rankingListTitle(p.list));
+            canvas.textOut(20, (sampleHeight(canvas) + 30) * line,
+                           std::string("  ") + rankingListTitle(p.list));
             ++line;
             list = p.list;
         }

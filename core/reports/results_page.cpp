@@ -28,7 +28,7 @@ h1{font-size:1.5em;margin:.6em 0 .2em}h2{font-size:1.2em;margin:1.2em 0 .3em;bor
 h3{font-size:1em;margin:1em 0 .3em}nav a{margin-right:.8em}ul.rettifiche{font-size:.9em;padding-left:1.2em}p.provvisoria{background:#fff3c4;border:1px solid #e0b000;padding:.4em .6em}
 .scorri{overflow-x:auto}table{border-collapse:collapse;margin:.3em 0}
 th,td{border:1px solid #bcd;padding:.15em .4em;text-align:right;white-space:nowrap}
-th{background:#dfe}td.nome,th.nome{text-align:left;white-space:normal}
+th{background:#dfe}td.nome,th.nome{text-align:left;white-space:normal}th.linea{text-align:left;background:#bfe3d0}
 tr:nth-child(even) td{background:#f6faf8}.parola{text-align:left;font-style:italic}
 .licita td{text-align:center;min-width:3.2em}.licita td small{display:block;color:#a33;font-size:.75em}
 .licita td.lento{background:#fdd;font-weight:bold}.vuln{background:#f99}.nonvuln{background:#9e9}
@@ -110,13 +110,14 @@ class Page {
     }
 
     std::string render(const std::string& folderName) {
-        // The event names the page; a folder without settings, its folder.
-        const std::string event = eventHeading(t_.evening->settings);
-        const std::string title = event.empty() ? folderName : event;
+        // The event names the page; an evening without club or event, its folder.
+        const EveningSettings& settings = t_.evening->settings;
+        std::string title = eventHeading(settings);
+        if (settings.club.empty() && settings.event.empty())
+            title = folderName + (settings.date.empty() ? "" : " — " + shownDate(settings.date));
         out_ += "<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta charset=\"utf-8\">\n";
         out_ += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
-        out_ +=
-            "<title>Risultati " + html(title) + "</title>\n<style>" + std::string(kStyle) + "</style>\n";
+        out_ += "<title>Risultati " + html(title) + "</title>\n<style>" + std::string(kStyle) + "</style>\n";
         out_ += "</head>\n<body>\n";
         heading(title);
         ranking(false);
@@ -150,15 +151,15 @@ class Page {
         const LoadedResults& results = t_.evening->results;
         const ResultSize& size = results.size;
         const EveningSettings& settings = t_.evening->settings;
-        out_ += "<h1>" + html(title) + "</h1>\n<p class=\"info\">" +
-                escapeHtml(movementKindText(results.kind)) + " &middot; " + text(size.tables) +
-                " tavoli &middot; " + text(size.pairs - (results.absentPair != 0 ? 1 : 0)) +
-                " coppie &middot; " + text(size.boards) + " boards &middot; " + text(size.rounds) +
-                " turni &middot; " +
-                (t_.setup.neuberg ? "punti match con Neuberg" : "punti match senza Neuberg") +
-                (results.twoWinners ? " &middot; due vincitori" : "") +
-                (settings.switchedRounds.empty() ? "" : " &middot; cambio di linea") +
-                (settings.director.empty() ? "" : " &middot; direttore " + html(settings.director)) + "</p>\n";
+        out_ +=
+            "<h1>" + html(title) + "</h1>\n<p class=\"info\">" + escapeHtml(movementKindText(results.kind)) +
+            " &middot; " + text(size.tables) + " tavoli &middot; " +
+            text(size.pairs - (results.absentPair != 0 ? 1 : 0)) + " coppie &middot; " + text(size.boards) +
+            " boards &middot; " + text(size.rounds) + " turni &middot; " +
+            (t_.setup.neuberg ? "punti match con Neuberg" : "punti match senza Neuberg") +
+            (results.twoWinners ? " &middot; due vincitori" : "") +
+            (settings.switchedRounds.empty() ? "" : " &middot; cambio di linea") +
+            (settings.director.empty() ? "" : " &middot; direttore " + html(settings.director)) + "</p>\n";
         if (!status_.complete()) {
             out_ += "<p class=\"provvisoria\">" + escapeHtml(rankingTitle(status_)) +
                     (updated_.empty() ? "" : " &middot; aggiornata alle " + escapeHtml(updated_)) +

@@ -108,7 +108,7 @@ played="$(cat "$night"/OUT_*.txt | grep -c '^[0-9]')"
 [ "$(grep -o 'class="licita"' <<<"$dom" | wc -l)" = "$played" ] || { echo "FAIL html: auctions"; failures=$((failures + 1)); }
 grep -q '&lt;script&gt;document.title="x"&lt;/script&gt;' <<<"$dom" ||
   { echo "FAIL html: escaped name"; failures=$((failures + 1)); }
-grep -q '<title>Risultati dieci</title>' <<<"$dom" && ! grep -q '<script' <<<"$dom" ||
+grep -q '<title>Risultati dieci — [0-9/]*</title>' <<<"$dom" && ! grep -q '<script' <<<"$dom" ||
   { echo "FAIL html: a script ran"; failures=$((failures + 1)); }
 for anchor in classifica classifica-voti coppia-101 board-20 licita-1-1; do
   grep -q "id=\"$anchor\"" <<<"$dom" || { echo "FAIL html: anchor $anchor"; failures=$((failures + 1)); }
@@ -216,6 +216,34 @@ timeout 20 "$cli" watch --folder "$live" --per-table --html "$scratch/live.html"
   ! grep -q "Board ancora in gioco" "$scratch/live.html" ||
   { echo "FAIL watch"; cat "$scratch/out"; failures=$((failures + 1)); }
 "$cli" status --folder "$live" --per-table >/dev/null 2>&1 || { echo "FAIL status complete"; failures=$((failures + 1)); }
+
+# The evenings clubs have: 13 pairs (the last table rests, R), a Mitchell
+# ranked in two lists, a switched Mitchell; the event on the page.
+odd="$scratch/odd"
+"$cli" generate --kind Mitchell --tables 7 --boards-per-round 2 --pairs 13 --per-table \
+  --event "Martedì sera" --club "Circolo del Ponte" --date 15/12/2026 --folder "$odd" >/dev/null 2>&1
+"$cli" play --folder "$odd" --per-table --names --seed 3 >/dev/null 2>&1
+"$cli" status --folder "$odd" --per-table >"$scratch/out" 2>&1
+grep -q "^     7     R     R     R     R     R     R     R" "$scratch/out" && grep -q "^Risultati: 84 di 84" "$scratch/out" ||
+  { echo "FAIL odd pairs status"; cat "$scratch/out"; failures=$((failures + 1)); }
+"$cli" rank --folder "$odd" --per-table >"$scratch/out" 2>/dev/null
+[ "$(grep -c '^ *[0-9]* |' "$scratch/out")" -eq 13 ] && ! grep -q '^ *[0-9]* | *7 |' "$scratch/out" ||
+  { echo "FAIL odd pairs rank"; cat "$scratch/out"; failures=$((failures + 1)); }
+"$cli" html --folder "$odd" --per-table --output "$scratch/odd.html" >/dev/null 2>&1
+grep -q "<h1>Circolo del Ponte — Martedì sera — 15/12/2026</h1>" "$scratch/odd.html" &&
+  grep -q "Riposo" "$scratch/odd.html" || { echo "FAIL odd pairs page"; failures=$((failures + 1)); }
+two="$scratch/two"
+"$cli" generate --kind Mitchell --tables 6 --boards-per-round 2 --two-winners --folder "$two" >/dev/null 2>&1
+"$cli" play --folder "$two" >/dev/null 2>&1
+"$cli" results --folder "$two" --output "$scratch/two.txt" >/dev/null 2>&1
+[ "$(grep -c 'Classifica Finale - Linea' "$scratch/two.txt")" -eq 2 ] ||
+  { echo "FAIL two winners"; cat "$scratch/two.txt"; failures=$((failures + 1)); }
+switched="$scratch/switched"
+"$cli" generate --kind Mitchell --tables 7 --boards-per-round 2 --switch-rounds 2 --folder "$switched" >/dev/null 2>&1
+"$cli" play --folder "$switched" >/dev/null 2>&1
+expect "switched verify" 0 "" -- "$cli" verify --folder "$switched"
+"$cli" rank --folder "$switched" >"$scratch/out" 2>/dev/null
+[ "$(grep -c '^ *[0-9]* |' "$scratch/out")" -eq 14 ] || { echo "FAIL switched rank"; failures=$((failures + 1)); }
 
 # The simulated tables stop after two rounds, or play over time while the
 # evening is followed; the live demo ends on the final ranking.
