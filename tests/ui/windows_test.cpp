@@ -663,8 +663,10 @@ TEST_F(Windows, TheStatusFollowsTheTablesAsTheirResultsArrive) {
 
     // The provisional ranking, then the projector: a page of rows, no board.
     run("ClassificaProvvisoria1");
-    EXPECT_EQ(ranking.windowTitle().toStdString(),
-              "Risultati - Classifica provvisoria — turno 3, 18 di 24 risultati");
+    // Then the event's heading: here the date alone.
+    EXPECT_TRUE(ranking.windowTitle().startsWith(
+        QString::fromUtf8("Risultati - Classifica provvisoria — turno 3, 18 di 24 risultati — ")))
+        << ranking.windowTitle().toStdString();
     t->live.rowsPerPage = 5;
     t->live.clubName = "Circolo del Bridge";
     run("Proiezione1");
@@ -691,6 +693,57 @@ TEST_F(Windows, TheStatusFollowsTheTablesAsTheirResultsArrive) {
     run("StatoSerata1");
     EXPECT_TRUE(main.liveWatch().running());
     status.close();
+}
+
+TEST_F(Windows, TheSerataGroupMakesAnOddEveningAndTwoWinnersShowAsTwoLists) {
+    ScratchFolder folder;
+    testing::setUp(*t, "Mitchell", "5", "2");
+    setTournamentFolder(*t, folder.path().string());
+    setFileMode(*t, true);
+    main.FormCreate();
+    auto type = [&](const char* name, const QString& text) {
+        auto* field = main.findChild<QLineEdit*>(name);
+        ASSERT_NE(field, nullptr) << name;
+        field->setText(text);
+        emit field->textEdited(text);
+        emit field->editingFinished();
+    };
+    type("EditNcoppie", "9");
+    type("EditEvento", QString::fromUtf8("Martedì sera"));
+    type("EditData", "15/12/2026");
+    EXPECT_EQ(t->setup.date, "2026-12-15");
+    boxes.answer = true;
+    run("GeneraTorneo1");
+    run("ScriviIN1");
+    ASSERT_TRUE(status.isVisible());
+    EXPECT_EQ(main.windowTitle(), QString::fromUtf8("Tavolario V2.2 — Martedì sera — 15/12/2026"));
+    // Pair 5 is absent: table 5 rests every round, and nothing is missing there.
+    testing::RecordingDialogs quiet(true);
+    ASSERT_TRUE(sim::playTournament({folder.text(), 5, true, true}, quiet));
+    main.liveWatch().setTimes(50, 100);
+    ASSERT_TRUE(waitFor([&] { return status.countsText().contains("serata completa"); }))
+        << status.countsText().toStdString();
+    EXPECT_EQ(status.grid()->item(4, 0)->text(), "Riposo");
+    status.close();
+
+    run("Mostra1");
+    EXPECT_EQ(ranking.model().rowCount(), 9);
+    // Two winners, chosen after play: the ranking shown splits at once and the folder keeps it.
+    auto* winners = main.findChild<QComboBox*>("ComboVincitori");
+    winners->setCurrentIndex(1);
+    emit winners->activated(1);
+    EXPECT_NE(testing::slurp(folder.path() / "Serata.txt").find("vincitori = 2\r\n"), std::string::npos);
+    const RankingModel& model = ranking.model();
+    ASSERT_EQ(model.rowCount(), 11);  // two titles and nine pairs
+    EXPECT_EQ(model.data(model.index(0, 2), Qt::DisplayRole).toString(), "Linea Nord-Sud");
+    EXPECT_EQ(model.data(model.index(5, 2), Qt::DisplayRole).toString(), "Linea Est-Ovest");
+    EXPECT_EQ(ranking.findChild<QLabel*>("LabelEvento")->text(),
+              QString::fromUtf8("Martedì sera — 15/12/2026"));
+    // A date that is none is refused and the field shows the date in force.
+    type("EditData", "31/02/2026");
+    ASSERT_FALSE(boxes.messages.empty());
+    EXPECT_EQ(boxes.messages.back().text, "Data non valida: '31/02/2026' (per esempio 13/12/2026)");
+    EXPECT_EQ(main.findChild<QLineEdit*>("EditData")->text(), "15/12/2026");
 }
 
 TEST_F(Windows, TheStatusSeesEveryRoundAndWaitsOutAHalfWrittenFile) {
