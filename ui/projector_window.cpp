@@ -99,8 +99,11 @@ void TProiezione::showPage() {
         const RankingRow& r = rows_[row];
         // A list's title row (two winners) has no place: its title alone.
         const bool listTitle = trimmed(r[0]).empty();
-        const std::string cells[4] = {listTitle ? "" : trimmed(r[0]) + ".", trimmed(r[1]), trimmed(r[2]),
-                                      listTitle ? "" : trimmed(r[4]) + " %"};
+        // A place two pairs share reads "2=".
+        const bool shared = !listTitle && ((row > 1 && rows_[row - 1][0] == r[0]) ||
+                                           (row + 1 < rows_.size() && rows_[row + 1][0] == r[0]));
+        const std::string cells[4] = {listTitle ? "" : trimmed(r[0]) + (shared ? "=" : "."), trimmed(r[1]),
+                                      trimmed(r[2]), listTitle ? "" : trimmed(r[4]) + " %"};
         for (int column = 0; column < 4; ++column) {
             auto* label = new QLabel(this);
             label->setFont(listTitle ? titleFont : rowFont);

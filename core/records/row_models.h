@@ -71,6 +71,7 @@ struct RankedPair {
     float percent = 0;
     float votiAverage = 0;
     RankingList list = RankingList::All;
+    bool shared = false;  // another pair of the list has the same figure, and the same place
 };
 
 // "Linea Nord-Sud", "Linea Est-Ovest"; empty for the one list.

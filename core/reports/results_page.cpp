@@ -197,7 +197,7 @@ class Page {
                         rankingListTitle(list) + "</th></tr>\n";
             }
             const int pair = static_cast<int>(p.pairNumber);
-            out_ += "<tr><td>" + text(p.position) + "</td><td>" + pairLink(pair) +
+            out_ += "<tr><td>" + text(p.position) + (p.shared ? "=" : "") + "</td><td>" + pairLink(pair) +
                     "</td><td class=\"nome\"><a href=\"#coppia-" + text(pair) + "\">" +
                     html(trimmed(p.name)) + "</a></td>";
             if (!byVoti) out_ += "<td>" + number(p.mpTotal) + "</td><td>" + number(p.percent) + "</td>";

@@ -2,6 +2,8 @@
 #include "core/scoring/rankings.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "core/records/pair_numbers.h"
 
@@ -68,6 +70,7 @@ std::vector<RankedPair> rankedPairs(const Tournament& t, bool byVoti) {
     if (results.twoWinners) lists = {RankingList::NorthSouth, RankingList::EastWest};
     std::vector<RankedPair> ranked;
     for (const RankingList list : lists) {
+        const size_t first = ranked.size();
         int position = 0;
         for (int k = 0; k < loadedPairs(t); ++k) {
             const int q = byVoti ? s.orderByVoti[k] : s.orderByMP[k];
@@ -78,6 +81,19 @@ std::vector<RankedPair> rankedPairs(const Tournament& t, bool byVoti) {
                 continue;
             ranked.push_back({++position, q, standing.pairNumber, t.evening->names[q], standing.mpTotal,
                               standing.percent, standing.votiAverage, list});
+        }
+        // Pairs whose figure as shown (two decimals) is the same share the
+        // place, and the next place skips: 1, 2, 2, 4.
+        for (size_t k = first + 1; k < ranked.size(); ++k) {
+            const auto shown = [byVoti](const RankedPair& p) {
+                char figure[32];
+                std::snprintf(figure, sizeof figure, "%.2f",
+                              static_cast<double>(byVoti ? p.votiAverage : p.percent));
+                return std::string(figure);
+            };
+            if (shown(ranked[k]) != shown(ranked[k - 1])) continue;
+            ranked[k].position = ranked[k - 1].position;
+            ranked[k].shared = ranked[k - 1].shared = true;
         }
     }
     return ranked;

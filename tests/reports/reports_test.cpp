@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/commands/evening_settings_commands.h"
 #include "core/commands/result_commands.h"
 #include "core/commands/tournament_commands.h"
 #include "core/movement/generation.h"
@@ -309,7 +310,9 @@ TEST(DrawScorecards, TwoCardsAGroupAndGroupsMoveToANewPage) {
     EXPECT_EQ(texts[0].x, 150);
     EXPECT_EQ(texts[0].y, 50);
     EXPECT_EQ(texts[1].x, 1550);
-    EXPECT_EQ(texts[2].x, 500);
+    // The event heads each card at its left edge; here the date alone.
+    EXPECT_EQ(texts[2].text, eventHeadingOf(*t));
+    EXPECT_EQ(texts[2].x, 150);
     EXPECT_EQ(texts[2].y, 150);
     EXPECT_EQ(texts[2].fontHeight, 45);
     EXPECT_EQ(texts[4].text, "Coppia N. 1  -   A");

@@ -4,6 +4,7 @@
 // matchpoints worked out here from the results, board by board.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -13,6 +14,7 @@
 #include "core/commands/tournament_commands.h"
 #include "core/movement/movement_check.h"
 #include "core/records/pair_numbers.h"
+#include "core/reports/ranking_reports.h"
 #include "core/scoring/evening_status.h"
 #include "core/scoring/rankings.h"
 #include "sim/table_terminals.h"
@@ -119,6 +121,7 @@ TEST_P(ClubEvening, IsPlayedAndRankedRight) {
     const std::vector<RankedPair> ranked = rankedPairs(*t, false);
     ASSERT_EQ(ranked.size(), static_cast<size_t>(c.rankedPairs));
     std::set<int> seen;
+    size_t listStart = 0;
     for (size_t k = 0; k < ranked.size(); ++k) {
         const RankedPair& p = ranked[k];
         const int pair = static_cast<int>(p.pairNumber);
@@ -126,11 +129,15 @@ TEST_P(ClubEvening, IsPlayedAndRankedRight) {
         EXPECT_TRUE(seen.insert(pair).second);
         ASSERT_TRUE(expected.count(pair)) << pair;
         EXPECT_NEAR(p.percent, expected.at(pair).first, 0.01) << "pair " << pair;
-        // Within a list the places run from 1 in order of percentage.
+        // Within a list the places run from 1 in order of percentage; a
+        // percentage shown as the one before shares its place.
         if (k > 0 && ranked[k - 1].list == p.list) {
-            EXPECT_EQ(p.position, ranked[k - 1].position + 1);
             EXPECT_GE(ranked[k - 1].percent, p.percent);
+            const bool tie = std::abs(ranked[k - 1].percent - p.percent) < 0.005;
+            const int place = tie ? ranked[k - 1].position : static_cast<int>(k - listStart) + 1;
+            EXPECT_EQ(p.position, place);
         } else {
+            listStart = k;
             EXPECT_EQ(p.position, 1);
         }
         const bool eastWest = isMitchellEastWest(pair);
@@ -179,6 +186,62 @@ TEST(ClubEvening, ASwitchOrTwoWinnersOutsideAMitchellIsRefused) {
         ASSERT_FALSE(ui.messages.empty());
         EXPECT_EQ(ui.messages.front().text, r.message);
     }
+}
+
+}  // namespace
+}  // namespace tavolario
+
+namespace tavolario {
+namespace {
+
+// A ranking of pairs with these numbers and percentages, in that order of
+// pair index; twoWinners splits a Mitchell's lines.
+std::unique_ptr<Tournament> rankingOf(const std::vector<std::pair<int, float>>& pairs, bool twoWinners) {
+    auto t = testing::freshTournament();
+    Evening& e = testing::editEvening(*t);
+    e.results.size.pairs = static_cast<int>(pairs.size());
+    e.results.twoWinners = twoWinners;
+    std::array<float, kMaxPairIndexes> keys{};
+    for (size_t q = 0; q < pairs.size(); ++q) {
+        t->scores.standings[q].pairNumber = static_cast<float>(pairs[q].first);
+        t->scores.standings[q].percent = keys[q] = pairs[q].second;
+        t->scores.standings[q].votiAverage = 50;
+    }
+    sortDescending(static_cast<int>(pairs.size()), keys.data(), t->scores.orderByMP.data());
+    sortDescending(static_cast<int>(pairs.size()), keys.data(), t->scores.orderByVoti.data());
+    return t;
+}
+
+std::vector<int> placesOf(const std::vector<RankedPair>& ranked) {
+    std::vector<int> places;
+    for (const RankedPair& p : ranked)
+        places.push_back(p.position);
+    return places;
+}
+
+TEST(SharedPlaces, PairsShownWithTheSamePercentageShareThePlaceAndTheNextSkips) {
+    // 45.833 and 45.8349 both show 45.83; 45.836 shows 45.84 and is ahead.
+    auto t =
+        rankingOf({{1, 61.2f}, {2, 45.833f}, {3, 45.8349f}, {4, 45.836f}, {5, 30.0f}, {6, 30.0f}}, false);
+    const std::vector<RankedPair> ranked = rankedPairs(*t, false);
+    EXPECT_EQ(placesOf(ranked), (std::vector<int>{1, 2, 3, 3, 5, 5}));
+    EXPECT_FALSE(ranked[1].shared);
+    EXPECT_TRUE(ranked[2].shared && ranked[3].shared && ranked[5].shared);
+    // The results file writes the shared number in the place column.
+    const std::string file = resultsFileText(ranked);
+    EXPECT_NE(file.find("\r\n    3      3   "), std::string::npos);
+    EXPECT_NE(file.find("\r\n    5      5   "), std::string::npos);
+    EXPECT_NE(file.find("\r\n    5      6   "), std::string::npos);
+    // By Voti every pair has 50: one place for all.
+    EXPECT_EQ(placesOf(rankedPairs(*t, true)), (std::vector<int>(6, 1)));
+}
+
+TEST(SharedPlaces, EachListOfATwoWinnerEveningHasItsOwnPlaces) {
+    auto t = rankingOf({{1, 55.0f}, {2, 55.0f}, {3, 40.0f}, {101, 70.0f}, {102, 45.0f}, {103, 45.0f}}, true);
+    const std::vector<RankedPair> ranked = rankedPairs(*t, false);
+    EXPECT_EQ(placesOf(ranked), (std::vector<int>{1, 1, 3, 1, 2, 2}));
+    EXPECT_EQ(ranked[2].list, RankingList::NorthSouth);
+    EXPECT_EQ(ranked[3].list, RankingList::EastWest);
 }
 
 }  // namespace
