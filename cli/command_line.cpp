@@ -24,6 +24,8 @@ void addEveningOptions(CLI::App& command, EveningOptions& o) {
     command.add_option("--event", o.event, "Nome dell'evento");
     command.add_option("--date", o.date, "Data dell'evento (2026-12-13 o 13/12/2026; di default oggi)");
     command.add_option("--director", o.director, "Direttore");
+    command.add_flag("--adjusted-by-average", o.adjustedByAverage,
+                     "Punteggi arbitrali secondo la media della coppia (60% e 40% per le Leggi)");
 }
 
 void addGenerateOptions(CLI::App& command, GenerateOptions& o) {
@@ -129,6 +131,22 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
     folderOption(handsCommand->add_option("--folder", hands.folder, "Tournament folder"));
     handsCommand->add_option("--pbn", hands.pbn, "PBN file of the deals to import");
     handsCommand->add_flag("--per-table", hands.perTable, "Read OUT_T files (default: OUT_ files per pair)");
+
+    EveningSettingsOptions eveningSettings;
+    CLI::App* eveningCommand = app.add_subcommand(
+        "evening",
+        "\"Dati della Serata\": cambia circolo, evento, data, direttore, vincitori e punteggi "
+        "arbitrali della serata nella cartella (Serata.txt) e li stampa.");
+    folderOption(eveningCommand->add_option("--folder", eveningSettings.folder, "Cartella del torneo"));
+    eveningCommand->add_flag("--per-table", eveningSettings.perTable, "Files per tavolo");
+    eveningCommand->add_option("--club", eveningSettings.club, "Circolo");
+    eveningCommand->add_option("--event", eveningSettings.event, "Nome dell'evento");
+    eveningCommand->add_option("--date", eveningSettings.date, "Data (2026-12-13 o 13/12/2026)");
+    eveningCommand->add_option("--director", eveningSettings.director, "Direttore");
+    eveningCommand->add_option("--winners", eveningSettings.winners,
+                               "Vincitori: 1 o 2 (2 solo nel Mitchell)");
+    eveningCommand->add_option("--adjusted", eveningSettings.adjusted,
+                               "Punteggi arbitrali: fissi, o media (secondo la media della coppia)");
 
     StatusOptions status;
     CLI::App* statusCommand = app.add_subcommand(
@@ -245,6 +263,7 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
     }
     if (*rankCommand) return runRank(program, rank);
     if (*statusCommand) return runStatus(program, status);
+    if (*eveningCommand) return runEveningSettings(program, eveningSettings);
     if (*handsCommand) return runHands(program, hands);
     if (*watchCommand) return runWatch(program, status, watchHtml);
     if (*resultsCommand) return runResults(program, rank, output);

@@ -22,11 +22,11 @@
 #include "analysis/dds_solver.h"
 #include "console_dialogs.h"
 #include "core/commands/entry_commands.h"
+#include "core/commands/evening_settings_commands.h"
 #include "core/commands/folder_lock.h"
 #include "core/commands/hands_commands.h"
 #include "core/commands/live_commands.h"
 #include "core/commands/result_commands.h"
-#include "core/commands/evening_settings_commands.h"
 #include "core/commands/setup_commands.h"
 #include "core/commands/tournament_commands.h"
 #include "core/records/movement_rules.h"
@@ -80,6 +80,7 @@ bool applyEveningOptions(Tournament& t, const EveningOptions& o, Dialogs& ui) {
     if (o.absentPair) s.absentPair = *o.absentPair;
     if (o.switchRounds) s.switchRounds = *o.switchRounds;
     s.twoWinners = o.twoWinners;
+    s.adjustedByAverage = o.adjustedByAverage;
     if (o.club) s.club = *o.club;
     if (o.event) s.event = *o.event;
     if (o.director) s.director = *o.director;
@@ -338,6 +339,41 @@ int runHands(Program& p, const HandsOptions& options) {
     return 0;
 }
 
+int runEveningSettings(Program& p, const EveningSettingsOptions& o) {
+    Tournament& t = *p.t;
+    if (!useFolder(p, o.folder)) return 1;
+    setFileMode(t, o.perTable);
+    if (!loadInFiles(t, p.ui)) {
+        p.ui.message("FILES IN del Torneo NON TROVATI", "ERRORE");
+        return 1;
+    }
+    EveningDetails details = eveningDetails(t);
+    if (o.club) details.club = *o.club;
+    if (o.event) details.event = *o.event;
+    if (o.date) details.date = *o.date;
+    if (o.director) details.director = *o.director;
+    if (o.winners) {
+        if (*o.winners != "1" && *o.winners != "2") {
+            p.ui.message("Vincitori: 1 o 2, non '" + *o.winners + "'", "ATTENZIONE");
+            return 1;
+        }
+        details.twoWinners = *o.winners == "2";
+    }
+    if (o.adjusted) {
+        if (*o.adjusted != "fissi" && *o.adjusted != "media") {
+            p.ui.message("Punteggi arbitrali: fissi o media, non '" + *o.adjusted + "'", "ATTENZIONE");
+            return 1;
+        }
+        details.adjustedByAverage = *o.adjusted == "media";
+    }
+    if (!changeEveningDetails(t, details, p.ui)) return 1;
+    const EveningDetails now = eveningDetails(t);
+    std::cout << "Circolo: " << now.club << "\nEvento: " << now.event << "\nData: " << shownDate(now.date)
+              << "\nDirettore: " << now.director << "\nVincitori: " << (now.twoWinners ? 2 : 1)
+              << "\nPunteggi arbitrali: " << (now.adjustedByAverage ? "media" : "fissi") << "\n";
+    return 0;
+}
+
 int runStatus(Program& p, const StatusOptions& options) {
     if (!useFolder(p, options.folder)) return 1;
     setFileMode(*p.t, options.perTable);
@@ -522,10 +558,11 @@ int runDemo(Program& p, const DemoOptions& options) {
     GenerateOptions defaults;
     defaults.kind = options.kind.value_or(movementKindText(kStartKind));
     defaults.tables = options.tables.value_or(std::to_string(rules.tables.proposed));
-    defaults.boardsPerRound =
-        options.boardsPerRound.value_or(std::to_string(rules.boardsPerRound(rules.tables.proposed)->proposed));
+    defaults.boardsPerRound = options.boardsPerRound.value_or(
+        std::to_string(rules.boardsPerRound(rules.tables.proposed)->proposed));
     if (defaults.kind == movementKindText(kStartKind))
-        defaults.rounds = options.rounds.value_or(std::to_string(rules.rounds(rules.tables.proposed).proposed));
+        defaults.rounds =
+            options.rounds.value_or(std::to_string(rules.rounds(rules.tables.proposed).proposed));
     defaults.evening = options.evening;
     if (!generateAndSave(t, defaults, p.ui)) return 1;
     // The demo evening has hand records, when the analysis is there to play them.

@@ -27,6 +27,7 @@ struct EveningOptions {
     std::optional<std::string> pairs;  // one short of two a table: the usual pair is absent
     std::optional<std::string> absentPair;
     bool twoWinners = false;
+    bool adjustedByAverage = false;
     std::optional<std::string> switchRounds;
     std::optional<std::string> club;
     std::optional<std::string> event;
@@ -102,6 +103,22 @@ struct StatusOptions {
 // Where play stands: the table x round grid and the counts; 0 when every
 // result is in, 3 while some are missing, 1 when the folder cannot be read.
 int runStatus(Program& p, const StatusOptions& options);
+
+// The evening's own settings changed after its movement was saved.
+struct EveningSettingsOptions {
+    std::optional<std::string> folder;
+    bool perTable = false;
+    std::optional<std::string> club;
+    std::optional<std::string> event;
+    std::optional<std::string> date;
+    std::optional<std::string> director;
+    std::optional<std::string> winners;   // "1" or "2"
+    std::optional<std::string> adjusted;  // "fissi" or "media"
+};
+
+// "Dati della Serata": reads the folder's movement and settings, changes
+// what is given, writes "Serata.txt" and prints the settings in force.
+int runEveningSettings(Program& p, const EveningSettingsOptions& options);
 
 // Follows the evening: a line per change (the counts and the provisional top
 // of the ranking), the page written again after each when html is given;

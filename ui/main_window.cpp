@@ -302,6 +302,8 @@ void TTavolario::createMenus() {
         {"&Opzioni", "Mostra Tabella", "MostraTabella1", &TTavolario::MostraTabella1Click},
         {"&Opzioni", "Estendi Turni", "EstendiTurni1", &TTavolario::EstendiTurni1Click},
         {"&Opzioni", "Pagina aggiornata", "PaginaAggiornata1", &TTavolario::PaginaAggiornata1Click},
+        {"&Opzioni", "Punteggi arbitrali secondo la media della coppia", "PunteggiArbitrali1",
+         &TTavolario::PunteggiArbitrali1Click},
         {"&Opzioni", "Proiezione...", "ImpostaProiezione1", &TTavolario::ImpostaProiezione1Click},
         {"&Help", "Sommario", "Sommario1", &TTavolario::Sommario1Click},
     };
@@ -360,10 +362,10 @@ void TTavolario::FormCreate() {
 
 void TTavolario::eveningDetailsTyped() {
     if (showing_) return;
-    EveningDetails details{typedText(EditCircolo->text()), typedText(EditEvento->text()),
-                           typedText(EditData->text()), typedText(EditDirettore->text()),
-                           ComboVincitori->currentIndex() == 1};
     const EveningDetails now = eveningDetails(t_);
+    EveningDetails details{typedText(EditCircolo->text()),      typedText(EditEvento->text()),
+                           typedText(EditData->text()),         typedText(EditDirettore->text()),
+                           ComboVincitori->currentIndex() == 1, now.adjustedByAverage};
     const bool same = details.club == now.club && details.event == now.event &&
                       details.director == now.director && details.twoWinners == now.twoWinners &&
                       (details.date == now.date || details.date == shownDate(now.date));
@@ -401,6 +403,9 @@ void TTavolario::showSetup() {
     items_["EstendiTurni1"]->setText(shownText(extendRoundsMenuCaption(t_)));
     items_["PaginaAggiornata1"]->setText(t_.live.pagePath.empty() ? "Pagina aggiornata"
                                                                   : "Togli pagina aggiornata");
+    QAction* adjusted = items_["PunteggiArbitrali1"];
+    adjusted->setCheckable(true);
+    adjusted->setChecked(details.adjustedByAverage);
     showing_ = false;
 }
 
@@ -767,6 +772,15 @@ void TTavolario::waitForSearch() {
 
 void TTavolario::MostraTabella1Click() {
     toggleSummaryTable(t_, ui_);
+    showSetup();
+}
+
+void TTavolario::PunteggiArbitrali1Click() {
+    EveningDetails details = eveningDetails(t_);
+    details.adjustedByAverage = !details.adjustedByAverage;
+    if (changeEveningDetails(t_, details, ui_) && windows_.ranking != nullptr &&
+        windows_.ranking->isVisible())
+        windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading, eventHeadingOf(t_));
     showSetup();
 }
 

@@ -100,6 +100,7 @@ class TTavolario : public QMainWindow {
     void GeneraTorneo1Click();
     void MostraTabella1Click();
     void EstendiTurni1Click();
+    void PunteggiArbitrali1Click();
     void Sommario1Click();
     void StatoSerata1Click();
     void ClassificaProvvisoria1Click();

@@ -65,6 +65,7 @@ void readSettingsStep(Evening& evening, FileSource& files, Dialogs& ui) {
                        "ATTENZIONE");
     }
     results.twoWinners = s.twoWinners && results.kind == MovementKind::Mitchell;
+    results.adjustedByAverage = s.adjustedByAverage;
 }
 
 bool readOutStep(Evening& evening, FileSource& files, bool perTable, Dialogs& ui) {

@@ -9,6 +9,7 @@
 #include "core/files/safe_file.h"
 #include "core/reports/ranking_reports.h"
 #include "core/scoring/evening_status.h"
+#include "core/scoring/matchpoints.h"
 #include "core/scoring/rankings.h"
 #include "core/state/evening_choices.h"
 
@@ -42,7 +43,7 @@ EveningSettings settingsOfReading(const Tournament& t) {
 
 EveningDetails eveningDetails(const Tournament& t) {
     const EveningSettings s = shownSettings(t);
-    return {s.club, s.event, s.date, s.director, s.twoWinners};
+    return {s.club, s.event, s.date, s.director, s.twoWinners, s.adjustedByAverage};
 }
 
 bool setEveningDate(Tournament& t, const std::string& date, Dialogs& ui) {
@@ -67,6 +68,8 @@ bool changeEveningDetails(Tournament& t, const EveningDetails& details, Dialogs&
         next.date = *date;
         next.director = details.director;
         next.twoWinners = details.twoWinners;
+        next.adjustedByAverage = details.adjustedByAverage;
+        const bool scoredAgain = next.adjustedByAverage != t.evening->results.adjustedByAverage;
         const std::string& folder = t.evening->folder;
         if (!mayWriteFolder(t, ui) || !unchangedSinceRead(t, {kSettingsFile}, ui)) return false;
         if (!replaceFileSafely(folder + kSettingsFile, eveningSettingsText(next))) {
@@ -77,9 +80,15 @@ bool changeEveningDetails(Tournament& t, const EveningDetails& details, Dialogs&
             e.settings = next;
             e.settingsRead = true;
             e.results.twoWinners = next.twoWinners && e.results.kind == MovementKind::Mitchell;
+            e.results.adjustedByAverage = next.adjustedByAverage;
             e.stamps[kSettingsFile] = stampOfFile(folder + kSettingsFile);
         });
-        // The ranking shown follows: one list or two, the same scores.
+        // The ranking shown follows: one list or two, the same scores; the
+        // scores again when the adjusted ones are scored another way.
+        if (!t.rankingRows.empty() && scoredAgain) {
+            computeMatchpoints(t.scores, t.evening->results, t.setup.neuberg);
+            computeVoti(t.scores, t.evening->results);
+        }
         if (!t.rankingRows.empty()) {
             const bool byVoti = t.rankingRows.front()[3] == "   ---";
             t.rankingRows = rankingRows(rankedPairs(t, byVoti), byVoti);
@@ -91,6 +100,7 @@ bool changeEveningDetails(Tournament& t, const EveningDetails& details, Dialogs&
     s.date = *date;
     s.director = details.director;
     s.twoWinners = details.twoWinners;
+    s.adjustedByAverage = details.adjustedByAverage;
     return true;
 }
 

@@ -17,6 +17,7 @@ struct EveningDetails {
     std::string date;  // "2026-12-13" or "13/12/2026"
     std::string director;
     bool twoWinners = false;
+    bool adjustedByAverage = false;  // "Punteggi arbitrali secondo la media della coppia"
 };
 
 // The details as the evening in place has them, or the setup's before any

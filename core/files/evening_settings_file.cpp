@@ -122,6 +122,11 @@ SettingsReading readEveningSettings(const std::string& bytes) {
                 rounds.erase(std::unique(rounds.begin(), rounds.end()), rounds.end());
                 s.switchedRounds = rounds;
             }
+        } else if (key == "punteggi_arbitrali") {
+            if (value == "fissi" || value == "media")
+                s.adjustedByAverage = value == "media";
+            else
+                refusal = "punteggi_arbitrali '" + value + "': fissi o media";
         } else if (key == "vincitori") {
             if (value == "1" || value == "2")
                 s.twoWinners = value == "2";
@@ -157,6 +162,7 @@ std::string eveningSettingsText(const EveningSettings& s) {
         rounds += (rounds.empty() ? "" : " ") + std::to_string(r);
     put("turni_cambiati", rounds);
     put("vincitori", s.twoWinners ? "2" : "1");
+    put("punteggi_arbitrali", s.adjustedByAverage ? "media" : "fissi");
     for (const std::string& other : s.otherLines)
         lines.push_back(other);
     return joinCrLfLines(lines);

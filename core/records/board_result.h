@@ -94,6 +94,10 @@ struct LoadedResults {
     // never missing. 0 when every pair plays.
     int16_t absentPair = 0;
     bool twoWinners = false;  // the North-South and East-West pairs ranked apart
+    // An assigned 60 % (Average-plus) scores the greater of 60 % and the
+    // pair's percentage on its boards with a real result, an assigned 40 %
+    // (Average-minus) the lesser; otherwise assigned percentages stand as typed.
+    bool adjustedByAverage = false;
     BoardResults boardResults{};
     AuctionStore auctions;
     bool operator==(const LoadedResults&) const = default;

@@ -26,6 +26,9 @@ struct EveningSettings {
     int absentPair = 0;               // the pair number whose lines are a sit-out; 0: none
     std::vector<int> switchedRounds;  // from 1: the rounds in which a Mitchell's pairs swap seats
     bool twoWinners = false;          // a Mitchell ranked North-South and East-West apart
+    // An assigned 60 % or 40 % scored by the Laws: the better (worse) of it
+    // and the pair's own percentage on its played boards.
+    bool adjustedByAverage = false;
     // The lines of the file that the program does not know, written again
     // as they were.
     std::vector<std::string> otherLines;

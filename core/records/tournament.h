@@ -55,6 +55,7 @@ struct Setup {
     std::string absentPair;    // with an odd number of pairs: the pair absent; empty for the usual one
     std::string switchRounds;  // a Mitchell's last rounds played with the pairs switched; empty or 0: none
     bool twoWinners = false;   // a Mitchell ranked North-South and East-West apart
+    bool adjustedByAverage = false;  // assigned 60 % and 40 % scored by the Laws
 };
 using SetupFields = Setup;
 

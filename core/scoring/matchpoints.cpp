@@ -83,6 +83,31 @@ void votiOfBoard(ScoreTables& s, int b, int pairs) {
 
 namespace {
 
+// Average-plus and Average-minus by the Laws: once the real results are
+// scored, an assigned 60 % becomes the greater of 60 % and the pair's own
+// percentage on its boards with a real result, an assigned 40 % the lesser.
+// A pair with no real result keeps what was assigned.
+void adjustByPairAverage(ScoreTables& s, int boards, int pairs) {
+    for (int p = 0; p < pairs; ++p) {
+        double sum = 0;
+        int played = 0;
+        for (int b = 0; b < boards; ++b) {
+            if (s.boardScore[b][p] == -1 || s.boardPercent[b][p] < 0) continue;
+            sum += s.boardPercent[b][p];
+            ++played;
+        }
+        if (played == 0) continue;
+        const float own = static_cast<float>(sum / played);
+        for (int b = 0; b < boards; ++b) {
+            // An assigned result: no comparable score, its percentage set.
+            if (s.boardScore[b][p] != -1 || s.boardPercent[b][p] < 0) continue;
+            float& percent = s.boardPercent[b][p];
+            if (percent == 60) percent = std::max(60.0f, own);
+            if (percent == 40) percent = std::min(40.0f, own);
+        }
+    }
+}
+
 // Scores every board among the comparable scores it has, against a field of
 // at least fieldAtLeast pairs a line.
 void scoreMatchpoints(ScoreTables& s, const LoadedResults& results, int fieldAtLeast, bool neuberg) {
@@ -101,6 +126,7 @@ void scoreMatchpoints(ScoreTables& s, const LoadedResults& results, int fieldAtL
         for (int b = 0; b < boards; ++b)
             scoreBoardLine(s, fields[line][b], b, expected, neuberg);
     }
+    if (results.adjustedByAverage) adjustByPairAverage(s, boards, pairs);
     totalMatchpoints(s, results);
 }
 

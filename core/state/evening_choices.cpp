@@ -93,6 +93,7 @@ EveningSettings settingsOfSetup(const Setup& setup) {
         s.twoWinners = setup.twoWinners;
     }
     s.perTable = setup.perTable;
+    s.adjustedByAverage = setup.adjustedByAverage;
     s.club = setup.club;
     s.event = setup.event;
     s.date = setup.date;

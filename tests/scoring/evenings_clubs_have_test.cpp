@@ -12,10 +12,13 @@
 #include "core/commands/result_commands.h"
 #include "core/commands/setup_commands.h"
 #include "core/commands/tournament_commands.h"
+#include "core/files/evening_settings_file.h"
 #include "core/movement/movement_check.h"
 #include "core/records/pair_numbers.h"
+#include "core/records/score_codes.h"
 #include "core/reports/ranking_reports.h"
 #include "core/scoring/evening_status.h"
+#include "core/scoring/matchpoints.h"
 #include "core/scoring/rankings.h"
 #include "sim/table_terminals.h"
 #include "test_support.h"
@@ -242,6 +245,65 @@ TEST(SharedPlaces, EachListOfATwoWinnerEveningHasItsOwnPlaces) {
     EXPECT_EQ(placesOf(ranked), (std::vector<int>{1, 1, 3, 1, 2, 2}));
     EXPECT_EQ(ranked[2].list, RankingList::NorthSouth);
     EXPECT_EQ(ranked[3].list, RankingList::EastWest);
+}
+
+}  // namespace
+}  // namespace tavolario
+
+namespace tavolario {
+namespace {
+
+// Two tables, pairs 1-2 and 3-4, three boards; on board 3 pair 1 was given
+// 60 % and pair 2 40 % by the director.
+LoadedResults adjustedEvening(int board2Table1Score) {
+    LoadedResults r;
+    r.size = {2, 4, 3, 1, 3, 3};
+    const auto put = [&](int table, int line, int board, int ns, int ew, int score,
+                         const std::string& contract) {
+        BoardResult& b = r.boardResults[table][line];
+        b.table = static_cast<int16_t>(table + 1);
+        b.board = static_cast<int16_t>(board);
+        b.nsPair = static_cast<int16_t>(ns);
+        b.ewPair = static_cast<int16_t>(ew);
+        b.score = static_cast<int16_t>(score);
+        b.contract = contract;
+    };
+    put(0, 0, 1, 1, 2, 100, "2P");
+    put(1, 0, 1, 3, 4, 50, "2P");
+    put(0, 1, 2, 1, 2, static_cast<int16_t>(board2Table1Score), "2P");
+    put(1, 1, 2, 3, 4, 150, "2P");
+    put(0, 2, 3, 1, 2, encodeAssignedScore(60, 40), "");
+    put(1, 2, 3, 3, 4, 0, "2P");
+    return r;
+}
+
+TEST(AdjustedScores, AveragePlusAndMinusByThePairsOwnPercentage) {
+    struct Case {
+        int board2Score;  // pair 1's second board: won (200) or lost (100)
+        bool byLaws;
+        float pair1, pair2;  // over the three boards
+    };
+    // Pair 1 wins both real boards (100 %): Average-plus scores 100 %, and
+    // pair 2, with 0 %, scores 0 % for its Average-minus. With one board
+    // each won and lost (50 %), they score 60 % and 40 % as assigned.
+    for (const Case& c :
+         {Case{200, true, 100.0f, 0.0f}, Case{200, false, 260.0f / 3, 40.0f / 3},
+          Case{100, true, 160.0f / 3, 140.0f / 3}, Case{100, false, 160.0f / 3, 140.0f / 3}}) {
+        LoadedResults r = adjustedEvening(c.board2Score);
+        r.adjustedByAverage = c.byLaws;
+        ScoreTables s;
+        computeMatchpoints(s, r, true);
+        EXPECT_NEAR(s.standings[0].percent, c.pair1, 0.01) << c.board2Score << " " << c.byLaws;
+        EXPECT_NEAR(s.standings[1].percent, c.pair2, 0.01) << c.board2Score << " " << c.byLaws;
+    }
+}
+
+TEST(AdjustedScores, TheChoiceIsKeptInTheFolderAndReadBack) {
+    EveningSettings s;
+    s.adjustedByAverage = true;
+    EXPECT_TRUE(readEveningSettings(eveningSettingsText(s)).settings.adjustedByAverage);
+    EXPECT_FALSE(readEveningSettings("punteggi_arbitrali = fissi\n").settings.adjustedByAverage);
+    EXPECT_EQ(readEveningSettings("punteggi_arbitrali = forse\n").problems.size(), 1u);
 }
 
 }  // namespace
