@@ -116,8 +116,7 @@ bool resolve(void* handle, const char* name, Call& call) {
 }
 #endif
 
-// The library, loaded and its threads set at the first call: empty when it
-// cannot be loaded.
+// The library, loaded at the first call: empty when it cannot be loaded.
 Library load() {
     Library library;
 #if TAVOLARIO_DDS_OPENED
@@ -131,7 +130,6 @@ Library load() {
 #else
     library = {&SetMaxThreads, &CalcAllTablesPBN, &DealerPar};
 #endif
-    library.setMaxThreads(0);  // as many threads as the machine has cores
     return library;
 }
 
@@ -149,6 +147,11 @@ bool DdsSolver::available() {
 std::optional<std::vector<DoubleDummy>> DdsSolver::solve(const std::vector<Deal>& deals, SearchWatch& watch) {
     const Library& dds = library();
     if (dds.calcAllTables == nullptr) return std::nullopt;
+    static const bool threads = [&dds] {
+        dds.setMaxThreads(0);  // as many threads as the machine has cores
+        return true;
+    }();
+    (void)threads;
     std::vector<DoubleDummy> solved;
     solved.reserve(deals.size());
     for (size_t first = 0; first < deals.size(); first += kChunk) {

@@ -258,6 +258,10 @@ dom="$(chromium --headless --no-sandbox --disable-gpu --dump-dom "file://$dealt/
   [ "$(grep -o '<th>NS sul par</th>' <<<"$dom" | wc -l)" = 8 ] &&
   [ "$(grep -o '<th>Sul par</th>' <<<"$dom" | wc -l)" = 8 ] ||
   { echo "FAIL hands: the page"; failures=$((failures + 1)); }
+# Only the commands that analyse load the double dummy library (the loader
+# names each library it opens).
+LD_DEBUG=files "$cli" rank --folder "$dealt" >/dev/null 2>"$scratch/err"
+! grep -q "file=libdds" "$scratch/err" || { echo "FAIL hands: rank loaded the library"; failures=$((failures + 1)); }
 cp "$dealt/Smazzate.pbn" "$scratch/before.pbn"
 sed '0,/\[Deal "N:\(.\)/s//[Deal "N:\1\1/' "$dealt/Smazzate.pbn" >"$scratch/twice.pbn"
 "$cli" hands --folder "$dealt" --pbn "$scratch/twice.pbn" >/dev/null 2>"$scratch/err"
