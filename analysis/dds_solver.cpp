@@ -1,6 +1,12 @@
 // The library takes the deals in PBN and up to forty at a time; its strains
 // run spades, hearts, diamonds, clubs, no trump, and its par is written as
 // "4S-NS", "5DX-EW" or "7N-NS" with the score from North-South.
+//
+// Loading the library costs every process that has it: at load time it
+// starts its threads and sizes their memory. On Linux it is therefore
+// opened at the first analysis, so that the commands and windows that never
+// analyse do not pay for it; elsewhere it is linked, and only its threads
+// are set at the first analysis.
 #include "analysis/dds_solver.h"
 
 #if TAVOLARIO_DDS
@@ -9,10 +15,19 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <string>
 
 #include "core/files/pbn_file.h"
+
+#if TAVOLARIO_DDS_OPENED
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <iostream>
+#if TAVOLARIO_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+#endif
 
 namespace tavolario::analysis {
 namespace {
@@ -67,12 +82,76 @@ Par parOf(const parResultsDealer& result) {
     return par;
 }
 
-std::once_flag threads;
+// The three calls the analysis makes.
+struct Library {
+    decltype(&SetMaxThreads) setMaxThreads = nullptr;
+    decltype(&CalcAllTablesPBN) calcAllTables = nullptr;
+    decltype(&DealerPar) dealerPar = nullptr;
+};
+
+#if TAVOLARIO_DDS_OPENED
+// A library opened after the start frees its thread memory at the very end
+// of the process, after its own objects have already been destroyed by the
+// exit handlers, and that ends the process in a crash. The process ends
+// here instead, once every handler registered since the library was opened
+// has run and before the library's own: the output is flushed (and, in a
+// sanitizer build, the leaks are checked), with the status the program
+// exits with. What the skipped handlers would do at exit is no more than
+// freeing memory and flushing the streams that are flushed here.
+void endBeforeTheLibrary(int status, void*) {
+    std::cout.flush();
+    std::cerr.flush();
+    std::clog.flush();
+    std::fflush(nullptr);
+#if TAVOLARIO_LEAK_CHECK
+    __lsan_do_leak_check();
+#endif
+    std::_Exit(status);
+}
+
+template <typename Call>
+bool resolve(void* handle, const char* name, Call& call) {
+    call = reinterpret_cast<Call>(dlsym(handle, name));
+    return call != nullptr;
+}
+#endif
+
+// The library, loaded at the first call: empty when it cannot be loaded.
+Library load() {
+    Library library;
+#if TAVOLARIO_DDS_OPENED
+    void* handle = dlopen(TAVOLARIO_DDS_OPENED_NAME, RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) return {};
+    on_exit(endBeforeTheLibrary, nullptr);
+    if (!resolve(handle, "SetMaxThreads", library.setMaxThreads) ||
+        !resolve(handle, "CalcAllTablesPBN", library.calcAllTables) ||
+        !resolve(handle, "DealerPar", library.dealerPar))
+        return {};
+#else
+    library = {&SetMaxThreads, &CalcAllTablesPBN, &DealerPar};
+#endif
+    return library;
+}
+
+const Library& library() {
+    static const Library loaded = load();
+    return loaded;
+}
 
 }  // namespace
 
+bool DdsSolver::available() {
+    return library().calcAllTables != nullptr;
+}
+
 std::optional<std::vector<DoubleDummy>> DdsSolver::solve(const std::vector<Deal>& deals, SearchWatch& watch) {
-    std::call_once(threads, [] { SetMaxThreads(0); });  // as many threads as the machine has cores
+    const Library& dds = library();
+    if (dds.calcAllTables == nullptr) return std::nullopt;
+    static const bool threads = [&dds] {
+        dds.setMaxThreads(0);  // as many threads as the machine has cores
+        return true;
+    }();
+    (void)threads;
     std::vector<DoubleDummy> solved;
     solved.reserve(deals.size());
     for (size_t first = 0; first < deals.size(); first += kChunk) {
@@ -87,7 +166,7 @@ std::optional<std::vector<DoubleDummy>> DdsSolver::solve(const std::vector<Deal>
         int filter[DDS_STRAINS] = {0, 0, 0, 0, 0};
         ddTablesRes results{};
         allParResults pars{};
-        if (CalcAllTablesPBN(&tables, -1, filter, &results, &pars) != RETURN_NO_FAULT) return std::nullopt;
+        if (dds.calcAllTables(&tables, -1, filter, &results, &pars) != RETURN_NO_FAULT) return std::nullopt;
         for (size_t k = 0; k < count; ++k) {
             ddTableResults& table = results.results[k];
             DoubleDummy dd;
@@ -98,7 +177,7 @@ std::optional<std::vector<DoubleDummy>> DdsSolver::solve(const std::vector<Deal>
             }
             const Deal& deal = deals[first + k];
             parResultsDealer par{};
-            if (DealerPar(&table, &par, dealerIndex(deal.dealer), vulnerabilityIndex(deal.vulnerable)) !=
+            if (dds.dealerPar(&table, &par, dealerIndex(deal.dealer), vulnerabilityIndex(deal.vulnerable)) !=
                 RETURN_NO_FAULT)
                 return std::nullopt;
             dd.par = parOf(par);
@@ -114,6 +193,10 @@ std::optional<std::vector<DoubleDummy>> DdsSolver::solve(const std::vector<Deal>
 #else
 
 namespace tavolario::analysis {
+
+bool DdsSolver::available() {
+    return false;
+}
 
 std::optional<std::vector<DoubleDummy>> DdsSolver::solve(const std::vector<Deal>&, SearchWatch&) {
     return std::nullopt;  // this build has no double dummy library

@@ -9,8 +9,10 @@ namespace tavolario::analysis {
 
 class DdsSolver : public DoubleDummySolver {
   public:
-    // False in a build without the library: then solve() gives nothing.
-    static constexpr bool available() { return TAVOLARIO_DDS != 0; }
+    // False in a build without the library, or where it cannot be loaded:
+    // then solve() gives nothing. The first call (or the first solve())
+    // loads the library.
+    static bool available();
     std::optional<std::vector<DoubleDummy>> solve(const std::vector<Deal>& deals,
                                                   SearchWatch& watch) override;
 };

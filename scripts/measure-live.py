@@ -3,8 +3,12 @@
 time (one second after the newest file's last write): a played evening's
 OUT files are put back into a folder one result at a time, a second and a
 half apart, and each line `watch` prints is timed against the write it
-follows. Prints the delays after the settle time and the share within
-100 ms. Usage: scripts/measure-live.py [CHANGES] (default 20)."""
+follows. Prints the delays after the settle time, the share within 100 ms
+and how many readings each change brought (one is the goal).
+With --windows the folder is followed by the windows' LiveWatch instead
+(build/bench/tavolario-live-probe, which prints a line per reading put in
+place, built with the benchmarks).
+Usage: scripts/measure-live.py [--windows] [CHANGES] (default 20)."""
 import os
 import shutil
 import subprocess
@@ -16,7 +20,11 @@ import time
 SETTLE = 1.0
 root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 cli = os.path.join(root, "build", "tavolario-cli")
-changes = int(sys.argv[1]) if len(sys.argv) > 1 else 20
+arguments = sys.argv[1:]
+windows = "--windows" in arguments
+if windows:
+    arguments.remove("--windows")
+changes = int(arguments[0]) if arguments else 20
 
 scratch = tempfile.mkdtemp()
 try:
@@ -39,8 +47,9 @@ try:
         with open(os.path.join(live, name), "wb") as f:
             f.write(lines[0] + b"\r\n")
     shown = []
-    watch = subprocess.Popen([cli, "watch", "--folder", live, "--per-table"], stdout=subprocess.PIPE,
-                             stderr=subprocess.DEVNULL)
+    follower = ([os.path.join(root, "build", "bench", "tavolario-live-probe"), live, "--per-table"] if windows
+                else [cli, "watch", "--folder", live, "--per-table"])
+    watch = subprocess.Popen(follower, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
 
     def follow():
         for _ in watch.stdout:
@@ -49,7 +58,7 @@ try:
     threading.Thread(target=follow, daemon=True).start()
     time.sleep(2.5)
     shown.clear()
-    delays, names, kept = [], sorted(results), {name: 1 for name in results}
+    delays, readings, names, kept = [], [], sorted(results), {name: 1 for name in results}
     for k in range(changes):
         name = names[k % len(names)]
         kept[name] += 1
@@ -63,6 +72,7 @@ try:
         if len(shown) > before:
             delays.append((shown[before] - written - SETTLE) * 1000)
         time.sleep(max(0.0, written + SETTLE + 0.5 - time.monotonic()))
+        readings.append(len(shown) - before)
     watch.terminate()
     delays.sort()
     within = sum(1 for d in delays if d <= 100)
@@ -71,5 +81,7 @@ try:
         print("after the settle time (ms): min %.0f, median %.0f, max %.0f" %
               (delays[0], delays[len(delays) // 2], delays[-1]))
     print("within 100 ms: %d of %d (%.0f %%)" % (within, changes, 100.0 * within / changes))
+    print("readings per change: %s" % ", ".join("%d: %d changes" % (n, readings.count(n))
+                                                 for n in sorted(set(readings))))
 finally:
     shutil.rmtree(scratch)

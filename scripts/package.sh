@@ -2,20 +2,25 @@
 # Builds the Debian package (build-package/tavolario_*.deb) and checks it:
 # its fields and files with dpkg-deb, the Debian policy with lintian, and
 # both programs run from the package's files unpacked in a throwaway root.
+# The programs are those of the optimised build in build/, built there if
+# they are not (the package installs them under /usr, CPack's prefix for a
+# Debian package, whatever the build's own install prefix).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh dpkg-dev lintian desktop-file-utils
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j"$(nproc)" --target tavolario tavolario-cli packaging_pages
 build=build-package
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DTAVOLARIO_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target tavolario tavolario-cli packaging_pages
+mkdir -p "$build"
 rm -f "$build"/tavolario_*.deb
-(cd "$build" && cpack -G DEB >/dev/null)
+(cd build && cpack -G DEB -B "$PWD/../$build" >/dev/null)
 deb="$(ls "$build"/tavolario_*.deb)"
 echo "package: $deb"
 failures=0
 dpkg-deb --info "$deb" >"$build/info.txt"
 dpkg-deb --contents "$deb" >"$build/contents.txt"
-for field in "Package: tavolario" "Depends: .*libqt6widgets6" "Section: misc"; do
+# The double dummy library is opened at run time: the package names it.
+for field in "Package: tavolario" "Depends: .*libqt6widgets6" "Depends: .*libdds0" "Section: misc"; do
   grep -q "$field" "$build/info.txt" || { echo "FAIL package: no '$field'"; failures=$((failures + 1)); }
 done
 for file in ./usr/bin/tavolario ./usr/bin/tavolario-cli ./usr/share/applications/tavolario.desktop \

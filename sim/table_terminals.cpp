@@ -21,6 +21,7 @@
 #include "core/files/pbn_file.h"
 #include "core/files/safe_file.h"
 #include "core/files/text_lines.h"
+#include "core/files/whole_file.h"
 #include "core/records/board_result.h"
 #include "core/records/score_codes.h"
 #include "core/scoring/duplicate_score.h"
@@ -299,23 +300,34 @@ bool playTournament(const PlayOptions& options, Dialogs& ui, const Dealing* deal
     if (!played) return false;
     HandRecords hands;
     if (dealing != nullptr) {
-        // The dealing machine: a hand for every board, its analysis, both kept in the folder.
-        std::vector<Deal> deals;
+        // The dealing machine: a hand for every board, its analysis, both
+        // kept in the folder. The deals the folder's analysis already holds
+        // (the same seed played again) are not analysed again.
+        std::map<int, Deal> dealt;
         for (int board = 1; board <= loadedBoards(*played); ++board) {
             Deal deal = dealOf(dealing->seed, board);
             hands.deals[board] = deal;
             deal.dealer = dealerText(board);
             deal.vulnerable = vulnerabilityText(board);
-            deals.push_back(deal);
+            dealt[board] = deal;
         }
-        QuietWatch quiet;
-        const std::optional<std::vector<DoubleDummy>> solved = dealing->solver.solve(deals, quiet);
-        if (!solved) {
-            ui.message("Analisi a carte viste non eseguita", "ERRORE");
-            return false;
+        std::string cached;
+        if (readWholeFile(options.folder + kAnalysisFile, cached) == FileRead::Read)
+            hands.analysis = readAnalysis(cached, dealt);
+        std::vector<Deal> deals;
+        for (const auto& board : dealt) {
+            if (!hands.analysis.count(board.first)) deals.push_back(board.second);
         }
-        for (size_t k = 0; k < deals.size(); ++k)
-            hands.analysis[deals[k].board] = (*solved)[k];
+        if (!deals.empty()) {
+            QuietWatch quiet;
+            const std::optional<std::vector<DoubleDummy>> solved = dealing->solver.solve(deals, quiet);
+            if (!solved) {
+                ui.message("Analisi a carte viste non eseguita", "ERRORE");
+                return false;
+            }
+            for (size_t k = 0; k < deals.size(); ++k)
+                hands.analysis[deals[k].board] = (*solved)[k];
+        }
         if (!replaceFileSafely(options.folder + kDealsFile, pbnText(hands.deals, nullptr)) ||
             !replaceFileSafely(options.folder + kAnalysisFile, pbnText(hands.deals, &hands.analysis))) {
             ui.message(std::string("Non scritto il file ") + kDealsFile, "ERRORE");

@@ -30,6 +30,7 @@ void LiveWatch::start() {
     stop();
     const QString folder = QString::fromStdString(t_.setup.tournamentFolder);
     if (!folder.isEmpty()) watcher_.addPath(folder);
+    watchFiles();
     seen_ = folderSignature(t_);
     running_ = true;
     poll_.start();
@@ -43,8 +44,21 @@ void LiveWatch::stop() {
     running_ = false;
 }
 
+void LiveWatch::watchFiles() {
+    // A file replaced by another under its name, or new, is watched afresh.
+    const QStringList watched = watcher_.files();
+    QStringList missing;
+    for (const std::string& path : followedFiles(t_)) {
+        const QString file = QString::fromStdString(path);
+        if (!watched.contains(file)) missing << file;
+    }
+    if (!missing.isEmpty()) watcher_.addPaths(missing);
+}
+
 void LiveWatch::changed() {
-    if (running_) waitForStill();
+    if (!running_) return;
+    watchFiles();
+    waitForStill();
 }
 
 void LiveWatch::waitForStill() {

@@ -61,6 +61,9 @@ class LiveWatch : public QObject {
     void updated(const tavolario::LiveUpdate& update);
 
   private:
+    // Watches every file followed, besides the folder: a file rewritten in
+    // place changes no entry of the folder, and only its own notice tells.
+    void watchFiles();
     void changed();
     void look();
     // Waits for the files to be still again, but never longer than a few

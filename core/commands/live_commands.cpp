@@ -173,6 +173,18 @@ std::optional<std::chrono::milliseconds> sinceNewestWrite(const Tournament& t) {
     return std::max(std::chrono::milliseconds(0), std::chrono::duration_cast<std::chrono::milliseconds>(age));
 }
 
+std::vector<std::string> followedFiles(const Tournament& t) {
+    std::vector<std::string> names = exchangeFilesIn(t.setup.tournamentFolder);
+    names.push_back("Coppie.txt");
+    std::vector<std::string> paths;
+    for (const std::string& name : names) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(systemPath(t.setup.tournamentFolder + name), error))
+            paths.push_back(t.setup.tournamentFolder + name);
+    }
+    return paths;
+}
+
 std::string folderSignature(const Tournament& t) {
     std::string signature;
     std::vector<std::string> names = exchangeFilesIn(t.setup.tournamentFolder);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/commands/evening.h"
 #include "core/records/evening_status.h"
@@ -60,5 +61,9 @@ std::optional<std::chrono::milliseconds> sinceNewestWrite(const Tournament& t);
 // The state of the folder's exchange files and names now (names, sizes and
 // times), to tell cheaply whether anything changed since the last look.
 std::string folderSignature(const Tournament& t);
+
+// The paths of the files the live following looks at: the folder's
+// exchange files and its names, those that are there now.
+std::vector<std::string> followedFiles(const Tournament& t);
 
 }  // namespace tavolario

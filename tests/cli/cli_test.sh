@@ -65,8 +65,15 @@ for f in IN_T5.txt IN_1.txt OUT_1.txt Coppie.txt Classifica.txt Cartellini.txt C
   [ -s "$scratch/serata/$f" ] || { echo "FAIL demo: $f missing"; failures=$((failures + 1)); }
 done
 grep -q "^    10 |  *[0-9]* | " "$scratch/out" || { echo "FAIL demo: ranking not printed"; failures=$((failures + 1)); }
+# The other demo evenings deal the same hands: their folders start with this
+# one's analysis, which the dealing takes instead of analysing them again.
+prepared() {
+  mkdir -p "$1"
+  [ ! -e "$scratch/serata/Smazzate-analisi.pbn" ] || cp "$scratch/serata/Smazzate-analisi.pbn" "$1/"
+}
 
 # A report that cannot be written makes the evening fail, the others are still written.
+prepared "$scratch/piena"
 mkdir -p "$scratch/piena/Cartellini.txt"
 expect "demo, report not written" 1 "" -- "$cli" demo --folder "$scratch/piena"
 grep -q "^ERRORE: Apertura file$" "$scratch/err" || { echo "FAIL demo, report not written: message"; failures=$((failures + 1)); }
@@ -258,6 +265,7 @@ wait
 [ $watched -eq 0 ] && [ "$(grep -c "tavolo [1-4]: turno [1-3]$" "$scratch/paced")" = 12 ] &&
   cmp -s "$live/OUT_T3.txt" "$scratch/OUT_T3.full" && grep -q "^Serata completa.$" "$scratch/out" ||
   { echo "FAIL play --pace"; cat "$scratch/paced" "$scratch/out"; failures=$((failures + 1)); }
+prepared "$scratch/demo-live"
 timeout 120 "$cli" demo --live --pace 0.3 --folder "$scratch/demo-live" >"$scratch/out" 2>&1
 [ $? -eq 0 ] && grep -q "^Risultati: 90 di 90 - turno 9$" "$scratch/out" && grep -q "^Classifica Finale$" "$scratch/out" &&
   [ -s "$scratch/demo-live/Classifica.txt" ] ||
@@ -286,6 +294,10 @@ dom="$(chromium --headless --no-sandbox --disable-gpu --dump-dom "file://$dealt/
   [ "$(grep -o '<th>NS sul par</th>' <<<"$dom" | wc -l)" = 8 ] &&
   [ "$(grep -o '<th>Sul par</th>' <<<"$dom" | wc -l)" = 8 ] ||
   { echo "FAIL hands: the page"; failures=$((failures + 1)); }
+# Only the commands that analyse load the double dummy library (the loader
+# names each library it opens).
+LD_DEBUG=files "$cli" rank --folder "$dealt" >/dev/null 2>"$scratch/err"
+! grep -q "file=libdds" "$scratch/err" || { echo "FAIL hands: rank loaded the library"; failures=$((failures + 1)); }
 cp "$dealt/Smazzate.pbn" "$scratch/before.pbn"
 sed '0,/\[Deal "N:\(.\)/s//[Deal "N:\1\1/' "$dealt/Smazzate.pbn" >"$scratch/twice.pbn"
 "$cli" hands --folder "$dealt" --pbn "$scratch/twice.pbn" >/dev/null 2>"$scratch/err"
@@ -295,6 +307,7 @@ sed '0,/\[Deal "N:\(.\)/s//[Deal "N:\1\1/' "$dealt/Smazzate.pbn" >"$scratch/twic
 
 # Folders and names with accents through the commands.
 accented="$scratch/Martedì–Łódź"
+prepared "$accented"
 "$cli" demo --folder "$accented" >/dev/null 2>&1
 printf ' Niccolò Caffè - Pirò\r\n' >"$scratch/names" && tail -n +2 "$accented/Coppie.txt" >>"$scratch/names"
 cp "$scratch/names" "$accented/Coppie.txt"

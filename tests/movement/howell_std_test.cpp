@@ -214,13 +214,14 @@ bool literalIsSlow(int tables, int rounds) {
     return slow.count({tables, rounds}) != 0;
 }
 
-// Every size the program accepts: the fast search gives the literal search's
-// outcome (result, messages, starting lines, pairings, offsets) wherever the
-// literal one answers within a second, and a sound movement everywhere.
-TEST(HowellStd, TheFastSearchGivesExactlyTheLiteralOutcome) {
-    int compared = 0, sound = 0;
+// From first to last tables, every number of rounds the program accepts:
+// the fast search gives the literal search's outcome (result, messages,
+// starting lines, pairings, offsets) wherever the literal one answers
+// within a second, and a sound movement everywhere it finds one. Counts the
+// sizes compared and the sound movements found.
+void compareSearches(int first, int last, int& compared, int& sound) {
     QuietWatch watch;
-    for (int tables = 3; tables <= 24; ++tables) {
+    for (int tables = first; tables <= last; ++tables) {
         for (int rounds = tables; rounds <= 2 * tables - 1; ++rounds) {
             SCOPED_TRACE(std::to_string(tables) + " tables " + std::to_string(rounds) + " rounds");
             const HowellOutcome fast = searchHowellStd(tables, 1, rounds, watch, HowellMethod::Fast);
@@ -263,8 +264,25 @@ TEST(HowellStd, TheFastSearchGivesExactlyTheLiteralOutcome) {
             }
         }
     }
-    EXPECT_EQ(compared, 297 - 28);
-    EXPECT_GT(sound, 250);
+}
+
+// Every size the program accepts, in two parts that the test runner can run
+// side by side, the 24 tables taking as long as all the others: 297 sizes,
+// 28 too slow for the literal search, and more than 250 sound movements.
+TEST(HowellStd, TheFastSearchGivesExactlyTheLiteralOutcomeUpTo23Tables) {
+    int compared = 0, sound = 0;
+    compareSearches(3, 23, compared, sound);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(compared, 273 - 24);
+    EXPECT_GT(sound, 228);
+}
+
+TEST(HowellStd, TheFastSearchGivesExactlyTheLiteralOutcomeFor24Tables) {
+    int compared = 0, sound = 0;
+    compareSearches(24, 24, compared, sound);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(compared, 24 - 4);
+    EXPECT_EQ(sound, 22);
 }
 
 // The messages of a failed search come from its outcome in the literal order.

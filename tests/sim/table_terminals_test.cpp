@@ -1,17 +1,21 @@
 // The table simulator reads the IN files as the program does, and refuses
-// what the program could not hold.
+// what the program could not hold; its dealt hands are analysed once.
 #include "sim/table_terminals.h"
 
 #include <gtest/gtest.h>
 
+#include "core/commands/setup_commands.h"
+#include "core/commands/tournament_commands.h"
 #include "test_support.h"
 
 namespace tavolario {
 namespace {
 
+using testing::freshTournament;
 using testing::Message;
 using testing::RecordingDialogs;
 using testing::ScratchFolder;
+using testing::slurp;
 using testing::spit;
 
 TEST(TableTerminals, RefuseTablesAndNumbersBeyondTheProgram) {
@@ -42,6 +46,56 @@ TEST(TableTerminals, RefuseTablesAndNumbersBeyondTheProgram) {
         EXPECT_EQ(ui.messages, std::vector<Message>{c.message});
         EXPECT_FALSE(std::filesystem::exists(folder.path() / "OUT_T1.txt"));
     }
+}
+
+// Makes 3NT for North-South on odd boards, 4S for East-West on even ones;
+// refuses when it is not to be asked.
+struct TableSolver : DoubleDummySolver {
+    std::optional<std::vector<DoubleDummy>> solve(const std::vector<Deal>& deals, SearchWatch&) override {
+        if (refuse) return std::nullopt;
+        std::vector<DoubleDummy> solved;
+        for (const Deal& deal : deals) {
+            DoubleDummy dd;
+            const bool odd = deal.board % 2 != 0;
+            for (int seat = 0; seat < kSeats; ++seat)
+                dd.tricks[static_cast<size_t>(seat)] =
+                    seat % 2 == 0 ? std::array<int, kDdStrains>{odd ? 9 : 3, 2, 3, 4, 5}
+                                  : std::array<int, kDdStrains>{4, odd ? 5 : 10, 4, 3, 2};
+            dd.par = odd ? Par{"3NT", "NS", 400} : Par{"4S", "EW", -420};
+            solved.push_back(dd);
+        }
+        return solved;
+    }
+    bool refuse = false;
+};
+
+TEST(TableTerminals, DealsTheFolderHasAnalysedAreNotAnalysedAgain) {
+    ScratchFolder folder;
+    const std::unique_ptr<Tournament> t = freshTournament();
+    RecordingDialogs yes(true);
+    testing::setUp(*t, "Mitchell", "4", "2");
+    setTournamentFolder(*t, folder.text());
+    ASSERT_EQ(generateTournament(*t, yes), GenerationOutcome::Saved);
+    TableSolver solver;
+    const sim::Dealing seed3{3, solver}, seed4{4, solver};
+    sim::PlayOptions play;
+    play.folder = folder.text();
+    RecordingDialogs ui;
+    ASSERT_TRUE(sim::playTournament(play, ui, &seed3));
+    const std::string analysis = slurp(folder.path() / "Smazzate-analisi.pbn");
+    const std::string played = slurp(folder.path() / "OUT_1.txt");
+
+    // The same deals again: the folder's analysis serves, and the tables play as before.
+    solver.refuse = true;
+    ASSERT_TRUE(sim::playTournament(play, ui, &seed3));
+    EXPECT_EQ(slurp(folder.path() / "Smazzate-analisi.pbn"), analysis);
+    EXPECT_EQ(slurp(folder.path() / "OUT_1.txt"), played);
+    EXPECT_TRUE(ui.messages.empty());
+
+    // Other deals need the solver.
+    EXPECT_FALSE(sim::playTournament(play, ui, &seed4));
+    EXPECT_EQ(ui.messages, (std::vector<Message>{{"Analisi a carte viste non eseguita", "ERRORE"}}));
+    EXPECT_EQ(slurp(folder.path() / "Smazzate-analisi.pbn"), analysis);
 }
 
 }  // namespace

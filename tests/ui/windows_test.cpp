@@ -746,6 +746,25 @@ TEST_F(Windows, TheSerataGroupMakesAnOddEveningAndTwoWinnersShowAsTwoLists) {
     EXPECT_EQ(main.findChild<QLineEdit*>("EditData")->text(), "15/12/2026");
 }
 
+TEST_F(Windows, TheStatusHearsOfAFileRewrittenInPlace) {
+    ScratchFolder folder;
+    saveLiveEvening(folder);
+    ASSERT_TRUE(status.isVisible());
+    testing::RecordingDialogs quiet(true);
+    ASSERT_TRUE(sim::playTournament({folder.text(), 5, true, false}, quiet));
+    const std::string played = testing::slurp(folder.path() / "OUT_T2.txt");
+    testing::spit(folder.path() / "OUT_T2.txt", "");
+    ASSERT_TRUE(waitFor([&] { return status.countsText().startsWith("Risultati: 18 di 24"); }))
+        << status.countsText().toStdString();
+    // The looks at the folder are now a minute apart: only the notice of the
+    // file itself, written over where it is, can bring table 2's results.
+    main.liveWatch().setTimes(50, 60000);
+    testing::spit(folder.path() / "OUT_T2.txt", played);
+    ASSERT_TRUE(waitFor([&] { return status.countsText().contains("serata completa"); }))
+        << status.countsText().toStdString();
+    status.close();
+}
+
 TEST_F(Windows, TheStatusSeesEveryRoundAndWaitsOutAHalfWrittenFile) {
     ScratchFolder folder;
     saveLiveEvening(folder);
