@@ -190,6 +190,7 @@ void play(BoardResult& r, int table, const BoardLayout& layout, uint32_t seed) {
     Random random(seedFor(seed, r.board, table + 1));
     r.result = 0;
     r.lead.clear();
+    r.recorded = true;
     if (random.below(100) < layout.passOutPercent) {
         r.contract = kPassedOutContract;
         r.declarer = '?';

@@ -178,6 +178,8 @@ void clearOutcome(BoardResult& r) {
 }
 
 void applyRow(const RowInput& in, BoardResult& r) {
+    // A row saved is a result, a board not played included.
+    r.recorded = true;
     switch (in.typed) {
         case Typed::AllPass:
         case Typed::Rest:
@@ -572,6 +574,7 @@ bool saveCardAndAdvance(Tournament& t, Dialogs& ui) {
                 "ATTENZIONE"))
         return false;
     record->score = static_cast<int16_t>(points);
+    record->recorded = true;
     if (t.edit.card.points == "0" && t.edit.card.allPass) {
         record->contract = kPassedOutContract;
     } else if (points > 9999 || t.edit.card.points == "0") {

@@ -13,6 +13,7 @@
 #include "core/files/in_files.h"
 #include "core/files/out_files.h"
 #include "core/movement/generation.h"
+#include "core/scoring/evening_status.h"
 #include "core/state/conversion.h"
 #include "test_support.h"
 
@@ -399,6 +400,37 @@ TEST_F(ManualEntry, SavingRefillsTablesBoardsAndPairsFromTheGeneratedMovement) {
 
 TEST(EncodeAssignedScore, IsTenThousandPlusTheTwoPercentages) {
     EXPECT_EQ(encodeAssignedScore(60, 40), 16040);
+}
+
+TEST(ManualEntryStatus, ARowSavedAsNotPlayedIsAResultAndOnlyRecordedLinesAreWritten) {
+    ScratchFolder folder;
+    RecordingDialogs ui;
+    testing::copyFixture("mitchell-per-table", folder);
+    // Table 1 has sent its first result only.
+    const std::string header = "prefisso da sistemare\r\n";
+    const std::string first =
+        "1,1,1,101,N,false,false,4♠,0,S,K♥,420,1♠,1200,Pass,800,4♠,3000,Pass,400,Pass,700,"
+        "Pass,300\r\n";
+    testing::spit(folder.path() / "OUT_T1.txt", header + first);
+    auto t = freshTournament();
+    t->setup.tournamentFolder = folder.text();
+    t->setup.perTable = true;
+    ASSERT_TRUE(loadInFiles(*t, ui));
+    ASSERT_TRUE(loadOutFilesByTable(*t, ui));
+    EXPECT_EQ(eveningStatus(t->evening->results).results, 7);
+
+    // Board 2 at table 1 was not played: the director saves it so.
+    gridRowOf(*t, 2, 1)[kGridNsPoints] = "R";
+    ASSERT_TRUE(saveGrid(*t, ui).written);
+    const EveningStatus status = eveningStatus(t->evening->results);
+    EXPECT_EQ(status.results, 8);
+    EXPECT_FALSE(status.complete());
+    // Board 3 at table 1 is still to come: it has no line.
+    EXPECT_EQ(testing::slurp(folder.path() / "OUT_T1.txt"),
+              header + first + "1,2,1,103,E,true,false,,0,X,,0,\r\n");
+    ASSERT_TRUE(loadOutFilesByTable(*t, ui));
+    EXPECT_EQ(eveningStatus(t->evening->results).results, 8);
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
 }
 
 }  // namespace
