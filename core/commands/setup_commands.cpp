@@ -2,12 +2,14 @@
 // field's rule inside the command boundary.
 #include "core/commands/setup_commands.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "core/commands/command_guard.h"
 #include "core/commands/evening.h"
 #include "core/commands/folder_lock.h"
+#include "core/files/folder_layout.h"
 #include "core/files/safe_file.h"
 #include "core/state/setup_rules.h"
 #include "core/state/system_path.h"
@@ -126,6 +128,15 @@ std::string summaryTableCaption(const Tournament& t) {
 
 std::string extendRoundsMenuCaption(const Tournament& t) {
     return extendRoundsCaption(t.setup);
+}
+
+FolderContents folderContents(const std::string& folder) {
+    std::error_code error;
+    const std::filesystem::path where = folder.empty() ? std::filesystem::path(".") : systemPath(folder);
+    if (!std::filesystem::is_directory(where, error)) return FolderContents::Missing;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(where / systemPath(inTableFile(1)), error)))
+        return FolderContents::NoMovement;
+    return FolderContents::Movement;
 }
 
 }  // namespace tavolario

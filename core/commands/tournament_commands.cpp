@@ -10,6 +10,7 @@
 #include "core/files/in_files.h"
 #include "core/files/safe_file.h"
 #include "core/movement/generation.h"
+#include "core/records/movement_rules.h"
 #include "core/reports/movement_reports.h"
 #include "core/reports/ranking_reports.h"
 #include "core/state/conversion.h"
@@ -67,9 +68,10 @@ bool clearEarlierEvening(Tournament& t, Dialogs& ui) {
     if (earlier.size() > 6) listed += " e altri " + text(static_cast<int64_t>(earlier.size() - 6));
     // "Precedente-20261213-201530": where the files of an earlier evening go.
     const std::string sub = localTimeText("Precedente-%Y%m%d-%H%M%S");
-    if (!ui.ask("La cartella del torneo contiene i files di un altro movimento (" + listed +
-                    "). Spostarli nella sottocartella " + sub + " e salvare il nuovo?",
-                "NOTA"))
+    if (!ui.confirm(QuestionKind::MoveAside,
+                    "La cartella del torneo contiene i files di un altro movimento (" + listed +
+                        "). Spostarli nella sottocartella " + sub + " e salvare il nuovo?",
+                    "NOTA"))
         return false;
     const SaveFailure moved = setAside(folder, eveningFilesIn(folder), sub);
     if (moved.kind == SaveFailureKind::None) return true;
@@ -134,6 +136,31 @@ std::vector<std::string> tournamentInLines(const Tournament& t) {
             lines.push_back(std::move(line));
     }
     return lines;
+}
+
+bool takeFolderMovement(Tournament& t, Dialogs& ui) {
+    if (!loadInFiles(t, ui)) return false;
+    const LoadedResults& read = t.evening->results;
+    GeneratedMovement m;
+    m.kind = read.kind;
+    const int lines = loadedLines(read);
+    const int perRound = std::max(read.size.boardsPerRound, 1);
+    // The three-table "Howell std" with its added round has three more
+    // lines than its regular rounds.
+    const int regular = lines - kAddedRoundBoards;
+    m.addedRound = read.kind != MovementKind::Mitchell && regular > 0 && regular % perRound == 0 &&
+                   takesAddedRound(read.size.tables, regular / perRound, perRound);
+    m.size = {read.size.tables, read.size.pairs, m.addedRound ? regular / perRound : read.size.rounds,
+              read.size.boardsPerRound, read.size.boards};
+    for (int table = 0; table < loadedTables(read); ++table) {
+        for (int line = 0; line < lines; ++line) {
+            const BoardResult& r = read.boardResults[table][line];
+            m.table[table][line] = {r.board, r.nsPair, r.ewPair};
+        }
+    }
+    t.setup.movement = m;
+    t.setup.inFilesSaved = true;
+    return true;
 }
 
 bool saveScorecards(Tournament& t, const std::string& path, Dialogs& ui) {
