@@ -150,8 +150,14 @@ bool takeFolderMovement(Tournament& t, Dialogs& ui) {
     const int regular = lines - kAddedRoundBoards;
     m.addedRound = read.kind != MovementKind::Mitchell && regular > 0 && regular % perRound == 0 &&
                    takesAddedRound(read.size.tables, regular / perRound, perRound);
-    m.size = {read.size.tables, read.size.pairs, m.addedRound ? regular / perRound : read.size.rounds,
-              read.size.boardsPerRound, read.size.boards};
+    m.size = {read.size.tables, read.size.pairs, read.size.rounds, read.size.boardsPerRound,
+              read.size.boards};
+    if (m.addedRound) {
+        // Sized as the generator sizes it: each board of the added round
+        // counts as a round of its own, with a board set of the others' size.
+        m.size.rounds = regular / perRound + kAddedRoundBoards;
+        m.size.boards = m.size.rounds * perRound;
+    }
     for (int table = 0; table < loadedTables(read); ++table) {
         for (int line = 0; line < lines; ++line) {
             const BoardResult& r = read.boardResults[table][line];

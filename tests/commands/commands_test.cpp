@@ -71,6 +71,48 @@ std::unique_ptr<Tournament> threeTableHowell(const ScratchFolder& folder, bool e
     return t;
 }
 
+TEST(Commands, TheFolderMovementIsTheOneItsInFilesWereSavedFrom) {
+    struct Case {
+        const char* kind;
+        const char* tables;
+        const char* boardsPerRound;
+        const char* rounds;
+        bool extend;
+    };
+    const Case cases[] = {{"Mitchell", "5", "3", "", false},
+                          {"Howell 234", "3", "4", "", false},
+                          {"Howell std", "4", "1", "7", false},
+                          {"Howell std", "3", "2", "4", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.tables + (c.extend ? " with the added round" : ""));
+        ScratchFolder folder;
+        auto generated = freshTournament();
+        RecordingDialogs yes(true);
+        testing::setUp(*generated, c.kind, c.tables, c.boardsPerRound, c.rounds);
+        setTournamentFolder(*generated, folder.path().string());
+        if (c.extend) toggleExtendRounds(*generated, yes);
+        ASSERT_EQ(generateTournament(*generated, yes), GenerationOutcome::Saved);
+
+        auto t = freshTournament();
+        setTournamentFolder(*t, folder.path().string());
+        RecordingDialogs ui;
+        ASSERT_TRUE(takeFolderMovement(*t, ui));
+        const GeneratedMovement& m = t->setup.movement;
+        const GeneratedMovement& g = generated->setup.movement;
+        EXPECT_EQ(m.kind == MovementKind::Mitchell, g.kind == MovementKind::Mitchell);
+        EXPECT_EQ(m.size, g.size);
+        EXPECT_EQ(m.addedRound, g.addedRound);
+        EXPECT_TRUE(m.table == g.table);
+        EXPECT_TRUE(ui.messages.empty());
+    }
+    ScratchFolder empty;
+    auto t = freshTournament();
+    setTournamentFolder(*t, empty.path().string());
+    RecordingDialogs ui;
+    EXPECT_FALSE(takeFolderMovement(*t, ui));
+    EXPECT_FALSE(t->setup.movement.generated());
+}
+
 TEST(Commands, TheAddedRoundBelongsToTheMovementAsGenerated) {
     for (const bool extend : {false, true}) {
         SCOPED_TRACE(extend ? "generated with the added round" : "generated without it");
