@@ -372,8 +372,9 @@ bool writeSampleNames(const std::string& folder, int pairs, Dialogs& ui) {
         lines.push_back(std::string(" ") + kSurnames[(2 * p) % kCount] + " - " +
                         kSurnames[(2 * p + 1) % kCount]);
     }
-    if (replaceFileSafely(folder + "Coppie.txt", joinCrLfLines(lines))) return true;
-    ui.message("Apertura file", "ERRORE");
+    SaveFailure failure;
+    if (replaceFileSafely(folder + "Coppie.txt", joinCrLfLines(lines), failure)) return true;
+    ui.message(fileNotWrittenMessage(failure), "ERRORE");
     return false;
 }
 

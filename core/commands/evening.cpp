@@ -8,6 +8,7 @@
 #include "core/commands/entry_commands.h"
 #include "core/commands/manual_entry.h"
 #include "core/files/file_source.h"
+#include "core/files/folder_layout.h"
 #include "core/files/in_files.h"
 #include "core/files/out_files.h"
 #include "core/files/pair_names.h"
@@ -26,6 +27,43 @@ std::optional<Evening> readInStep(FileSource& files, Dialogs& ui) {
     Evening evening;
     evening.results = std::move(*movement);
     evening.inRead = true;
+    return evening;
+}
+
+namespace {
+
+// The messages of a reading passed on, but the word of a file that is not
+// there, only noted: the caller says it in its own message.
+class MissingNoted : public Dialogs {
+  public:
+    explicit MissingNoted(Dialogs& ui) : ui_(ui) {}
+    void message(const std::string& text, const std::string& caption) override { ui_.message(text, caption); }
+    void problem(ProblemKind kind, const std::string& text, const std::string& caption) override {
+        if (kind == ProblemKind::Missing) {
+            missing = true;
+            return;
+        }
+        ui_.problem(kind, text, caption);
+    }
+    bool ask(const std::string& text, const std::string& caption) override { return ui_.ask(text, caption); }
+    void progress(int position) override { ui_.progress(position); }
+    bool missing = false;
+
+  private:
+    Dialogs& ui_;
+};
+
+}  // namespace
+
+std::string inFilesNotFound(const std::string& folder, bool missing) {
+    return "FILES IN del Torneo NON TROVATI: " + folder + inTableFile(1) +
+           (missing ? " (non esiste)" : " (non letto)");
+}
+
+std::optional<Evening> readInStepOrSay(FileSource& files, const std::string& folder, Dialogs& ui) {
+    MissingNoted noted(ui);
+    std::optional<Evening> evening = readInStep(files, noted);
+    if (!evening) ui.message(inFilesNotFound(folder, noted.missing), "ERRORE");
     return evening;
 }
 
@@ -181,14 +219,27 @@ void forgetEvening(Tournament& t) {
     replaceEvening(t, noEvening());
 }
 
-bool loadInFiles(Tournament& t, Dialogs& ui) {
+namespace {
+
+bool loadIn(Tournament& t, Dialogs& ui, bool say) {
     if (!settleTyping(t, ui)) return false;
     FolderFiles folder(t.setup.tournamentFolder, &ui);
-    std::optional<Evening> evening = readInStep(folder, ui);
+    std::optional<Evening> evening =
+        say ? readInStepOrSay(folder, t.setup.tournamentFolder, ui) : readInStep(folder, ui);
     if (!evening) return false;
     evening->folder = t.setup.tournamentFolder;
     evening->stamps = folder.stamps();
     return replaceEvening(t, std::make_shared<const Evening>(std::move(*evening)));
+}
+
+}  // namespace
+
+bool loadInFiles(Tournament& t, Dialogs& ui) {
+    return loadIn(t, ui, false);
+}
+
+bool loadInFilesOrSay(Tournament& t, Dialogs& ui) {
+    return loadIn(t, ui, true);
 }
 
 namespace {
@@ -332,9 +383,16 @@ FolderLoad loadEvening(Tournament& t, Dialogs& ui, bool withNames, const FolderR
         ui.message(reading.unsteady, "ATTENZIONE");
         return {false, false, true};
     }
-    for (const HeldMessage& h : reading.held)
+    // Without the IN files, the word of a missing one is the caller's to say.
+    FolderLoad load;
+    for (const HeldMessage& h : reading.held) {
+        if (!reading.evening && h.kind == ProblemKind::Missing) {
+            load.inMissing = true;
+            continue;
+        }
         ui.problem(h.kind, h.text, h.caption);
-    if (!reading.evening) return {};
+    }
+    if (!reading.evening) return load;
     if (!replaceEvening(t, std::make_shared<const Evening>(std::move(*reading.evening))))
         return {false, false, true};
     return {true, reading.outRead, false};
@@ -467,7 +525,14 @@ bool loadPairNames(Tournament& t, Dialogs& ui) {
 
 std::optional<PairNames> readNamesForMovement(const Tournament& t, Dialogs& ui) {
     FileStamps stamps;
-    return readNames(t.setup.tournamentFolder, t.setup.movement.size.pairs, stamps, ui);
+    std::optional<PairNames> names =
+        readNames(t.setup.tournamentFolder, t.setup.movement.size.pairs, stamps, ui);
+    // Without the file (said in a note) the cards go without names; a file
+    // there but refused stops them.
+    const auto stamp = stamps.find(kPairNamesFile);
+    if (!names && stamp != stamps.end() && stampKind(stamp->second) == StampKind::Missing)
+        names = PairNames{};
+    return names;
 }
 
 bool unchangedSinceRead(const Tournament& t, const std::vector<std::string>& names, Dialogs& ui,

@@ -427,7 +427,7 @@ bool gridRowScoreDiffers(const Tournament& t, size_t row) {
 // nothing to write back.
 bool writableEvening(const Tournament& t, Dialogs& ui) {
     if (loadedTables(t) > 0) return true;
-    ui.message("FILES IN del Torneo NON TROVATI", "ERRORE");
+    ui.message(inFilesNotFound(t.setup.tournamentFolder, false), "ERRORE");
     return false;
 }
 
@@ -484,7 +484,7 @@ bool openCardEntry(Tournament& t, Dialogs& ui, const FolderReading* prepared) {
     const FolderLoad load = loadEvening(t, ui, false, prepared);
     if (load.heldBack) return false;
     if (!load.inRead) {
-        ui.message("FILES IN del Torneo NON TROVATI", "ERRORE");
+        ui.message(inFilesNotFound(t.setup.tournamentFolder, load.inMissing), "ERRORE");
         return false;
     }
     if (!load.outRead) {

@@ -32,7 +32,8 @@ FolderLoad readAndScore(Tournament& t, Dialogs& ui, const FolderReading* prepare
     claimFolder(t, ui);
     finishCutMove(t.setup.tournamentFolder, ui);
     const FolderLoad load = loadEvening(t, ui, true, prepared);
-    if (!load.inRead && !load.heldBack) ui.message("FILES IN del Torneo NON TROVATI", "ERRORE");
+    if (!load.inRead && !load.heldBack)
+        ui.message(inFilesNotFound(t.setup.tournamentFolder, load.inMissing), "ERRORE");
     if (load.outRead) scoreLoadedResults(t);
     return load;
 }
@@ -90,10 +91,12 @@ bool saveResults(const Tournament& t, const std::string& path, Dialogs& ui) {
         return false;
     }
     if (path.empty()) return false;
+    SaveFailure failure;
     if (replaceFileSafely(
-            path, resultsFileText(rankedPairs(t, false), rankingTitle(eveningStatus(t.evening->results)))))
+            path, resultsFileText(rankedPairs(t, false), rankingTitle(eveningStatus(t.evening->results))),
+            failure))
         return true;
-    ui.message("Apertura file", "ERRORE");
+    ui.message(fileNotWrittenMessage(failure), "ERRORE");
     return false;
 }
 
@@ -113,8 +116,10 @@ bool publishResults(const Tournament& t, const std::string& path, Dialogs& ui) {
         folder.pop_back();
     const std::string name =
         folder.substr(folder.find_last_of("/\\") == std::string::npos ? 0 : folder.find_last_of("/\\") + 1);
-    if (replaceFileSafely(path, resultsPage(t, name, readCorrections(t.setup.tournamentFolder)))) return true;
-    ui.message("Apertura file", "ERRORE");
+    SaveFailure failure;
+    if (replaceFileSafely(path, resultsPage(t, name, readCorrections(t.setup.tournamentFolder)), failure))
+        return true;
+    ui.message(fileNotWrittenMessage(failure), "ERRORE");
     return false;
 }
 
@@ -143,11 +148,8 @@ bool verifyMovement(Tournament& t, Dialogs& ui, std::vector<std::string>& proble
     return guarded(ui, false, [&] {
         warnIfSaveInterrupted(t.setup.tournamentFolder, ui);
         FolderFiles folder(t.setup.tournamentFolder, &ui);
-        const std::optional<Evening> evening = readInStep(folder, ui);
-        if (!evening) {
-            ui.message("FILES IN del Torneo NON TROVATI", "ERRORE");
-            return false;
-        }
+        const std::optional<Evening> evening = readInStepOrSay(folder, t.setup.tournamentFolder, ui);
+        if (!evening) return false;
         problems = movementProblems(evening->results);
         return problems.empty();
     });

@@ -2,6 +2,7 @@
 // field's rule inside the command boundary.
 #include "core/commands/setup_commands.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -99,9 +100,12 @@ bool newTournament(Tournament& t, Dialogs& ui, SaveFileDialog& dialog) {
     if (path.empty()) return false;
     std::istringstream existing;
     if (!openForReading(path, existing)) {
+        errno = 0;
         std::ofstream created(systemPath(path), std::ios::binary | std::ios::app);
         if (!created) {
-            ui.message("Apertura file", "ERRORE");
+            const int error = errno;
+            ui.message("Apertura file: " + path + (error != 0 ? " (" + systemReason(error) + ")" : ""),
+                       "ERRORE");
             return false;
         }
     }

@@ -18,10 +18,11 @@
 namespace tavolario {
 namespace {
 
-// Writes a report's bytes; "Apertura file" when it cannot be written.
+// Writes a report's bytes; "Apertura file: PATH (REASON)" when it cannot be written.
 bool writeReport(const std::string& path, const std::string& bytes, Dialogs& ui) {
-    if (replaceFileSafely(path, bytes)) return true;
-    ui.message("Apertura file", "ERRORE");
+    SaveFailure failure;
+    if (replaceFileSafely(path, bytes, failure)) return true;
+    ui.message(fileNotWrittenMessage(failure), "ERRORE");
     return false;
 }
 
@@ -139,7 +140,7 @@ std::vector<std::string> tournamentInLines(const Tournament& t) {
 }
 
 bool takeFolderMovement(Tournament& t, Dialogs& ui) {
-    if (!loadInFiles(t, ui)) return false;
+    if (!loadInFilesOrSay(t, ui)) return false;
     const LoadedResults& read = t.evening->results;
     GeneratedMovement m;
     m.kind = read.kind;

@@ -136,9 +136,14 @@ bool readResultLines(std::istream& in, const std::string& file, Dialogs& ui, Sto
                 "ATTENZIONE");
             break;
         }
-        OutLine line;
-        if (!parseOutLine(text, line, file, lineNumber, ui)) return false;
-        if (!store(line, lineNumber - 2, lineNumber)) return false;
+        // A field that is not a number ends the command, told where it was.
+        try {
+            OutLine line;
+            if (!parseOutLine(text, line, file, lineNumber, ui)) return false;
+            if (!store(line, lineNumber - 2, lineNumber)) return false;
+        } catch (const ConversionError& error) {
+            throw ConversionError(error, file + ", riga " + std::to_string(lineNumber));
+        }
     }
     return true;
 }

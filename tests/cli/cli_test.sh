@@ -87,7 +87,8 @@ grep -q "^    10 |  *[0-9]* | " "$scratch/out" || { echo "FAIL demo: ranking not
 # A report that cannot be written makes the evening fail, the others are still written.
 mkdir -p "$scratch/piena/Cartellini.txt"
 expect "demo, report not written" 1 "" -- "$cli" demo --folder "$scratch/piena"
-grep -q "^ERRORE: Apertura file$" "$scratch/err" || { echo "FAIL demo, report not written: message"; failures=$((failures + 1)); }
+grep -q "^ERRORE: Apertura file: $scratch/piena/Cartellini.txt (è una cartella)$" "$scratch/err" ||
+  { echo "FAIL demo, report not written: message"; cat "$scratch/err"; failures=$((failures + 1)); }
 [ -s "$scratch/piena/CentriTavolo.txt" ] || { echo "FAIL demo, report not written: others"; failures=$((failures + 1)); }
 
 expect "rank by Voti" 0 "" -- "$cli" rank --folder "$scratch/serata" --voti
@@ -99,7 +100,7 @@ esac
 separators() { sed 's/[^|]/ /g' | sort -u; }
 [ "$(separators <"$scratch/out" | wc -l)" -eq 1 ] ||
   { echo "FAIL rank by Voti: columns not lined up"; failures=$((failures + 1)); }
-expect "results" 1 "ERRORE: Apertura file" -- \
+expect "results" 1 "ERRORE: Apertura file: $scratch/missing/dir/x.txt (la cartella non esiste)" -- \
   "$cli" results --folder "$scratch/serata" --output "$scratch/missing/dir/x.txt"
 
 # The movement check on the demo's folder, and on the same folder with a table's last line gone.
@@ -147,7 +148,8 @@ grep -q "Coppia N. 10" <<<"$(pdftotext "$scratch/Cartellini.pdf" - 2>/dev/null)"
 [ "$(pdfinfo "$scratch/Cartellini.pdf" | awk '/^Pages:/ {print $2}')" = 3 ] ||
   { echo "FAIL pdf scorecards: pages"; failures=$((failures + 1)); }
 expect "pdf not written" 1 "" -- "$cli" pdf ranking --folder "$scratch/serata" --output "$scratch/missing/x.pdf"
-grep -q "^ERRORE: Apertura file$" "$scratch/err" || { echo "FAIL pdf not written: message"; failures=$((failures + 1)); }
+grep -q "^ERRORE: Apertura file: $scratch/missing/x.pdf (la cartella non esiste)$" "$scratch/err" ||
+  { echo "FAIL pdf not written: message"; cat "$scratch/err"; failures=$((failures + 1)); }
 
 # The reports of a folder that holds a movement print that movement, the
 # kind as its files show it; a folder without one needs the options to

@@ -55,7 +55,9 @@ TEST(Commands, TheNumberErrorEndsTheCommandWithItsOwnBox) {
     EXPECT_FALSE(rankByMatchpoints(*t, ui));
     EXPECT_FALSE(rankByVoti(*t, ui));
     EXPECT_FALSE(readTournamentResults(*t, ui));
-    EXPECT_EQ(ui.messages, std::vector<Message>(4, kNotANumber));
+    // A field of a file names the file and the line.
+    const Message inFile{"'x' is not a valid integer value: IN_T2.txt, riga 1.", kNotANumber.caption};
+    EXPECT_EQ(ui.messages, (std::vector<Message>{kNotANumber, inFile, inFile, inFile}));
 }
 
 // The 3-table "Howell std" of 4 rounds and 2 boards, generated with or
@@ -137,13 +139,18 @@ TEST(Commands, AFailedReadingLeavesTheTournamentAsItWas) {
     };
     const Case cases[] = {
         {"a bad IN line", "IN_T2.txt", "2,2,2\r\n", {"Riga non valida: IN_T2.txt, riga 1", "ERRORE"}},
-        {"a letter in an IN number", "IN_T2.txt", "2,2,x,102,E,true,false\r\n", kNotANumber},
+        {"a letter in an IN number",
+         "IN_T2.txt",
+         "2,2,x,102,E,true,false\r\n",
+         {"'x' is not a valid integer value: IN_T2.txt, riga 1.", kNotANumber.caption}},
         {"a bad OUT line",
          "OUT_T3.txt",
          "prefisso\r\n3,1,3,102,N\r\n",
          {"Riga non valida: OUT_T3.txt, riga 2", "ERRORE"}},
-        {"a letter in an OUT number", "OUT_T3.txt", "prefisso\r\n3,3,3,103,S,false,true,4♠,x,S,,420,\r\n",
-         kNotANumber},
+        {"a letter in an OUT number",
+         "OUT_T3.txt",
+         "prefisso\r\n3,3,3,103,S,false,true,4♠,x,S,,420,\r\n",
+         {"'x' is not a valid integer value: OUT_T3.txt, riga 2.", kNotANumber.caption}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -293,7 +293,10 @@ TEST(OutFiles, WriterFormatHeadersAndEmptyFields) {
     EXPECT_FALSE(writeOutFilesByTable(t->evening->results, t->setup.tournamentFolder, ui));
     EXPECT_FALSE(writeOutFilesByPair(t->evening->results, t->setup.tournamentFolder, ui));
     EXPECT_EQ(ui.messages,
-              (std::vector<Message>{{"Di scrittura del file OUT", "ERRORE"}, {"Apertura file", "ERRORE"}}));
+              (std::vector<Message>{
+                  {"Di scrittura del file OUT: /nonexistent-tavolario/OUT_T1.txt (la cartella non esiste)",
+                   "ERRORE"},
+                  {"Apertura file: /nonexistent-tavolario/OUT_1.txt (la cartella non esiste)", "ERRORE"}}));
 }
 
 TEST(ReadOutFilesByPair, LoadsTheHowellFixtureWhateverFileALineIsIn) {

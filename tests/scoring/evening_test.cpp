@@ -122,8 +122,11 @@ TEST(ResultCommands, MessagesWhenFilesAreMissing) {
     RecordingDialogs ui;
     t->setup.tournamentFolder = folder.text();
     EXPECT_FALSE(rankByMatchpoints(*t, ui));
-    EXPECT_EQ(ui.messages, (std::vector<testing::Message>{{"Apertura file IN", "ERRORE"},
-                                                          {"FILES IN del Torneo NON TROVATI", "ERRORE"}}));
+    // An empty folder: one message, with the file and why.
+    EXPECT_EQ(
+        ui.messages,
+        (std::vector<testing::Message>{
+            {"FILES IN del Torneo NON TROVATI: " + folder.text() + "IN_T1.txt (non esiste)", "ERRORE"}}));
     ui.messages.clear();
     readScores(*t, ui);
     EXPECT_EQ(ui.messages, (std::vector<testing::Message>{{"NON ESISTONO FILES OUT_*", "ATTENZIONE"},

@@ -144,7 +144,10 @@ TEST_F(Windows, EveryCommandSaysWhatMustComeFirst) {
         {"StampaCartellini1", {{"Prima salvare i files *.IN", "ATTENZIONE"}}},
         {"MostraDettagli1", {readOutFirst}},
         {"MostraLicite1", {readOutFirst}},
-        {"Mostra1", {{"Apertura file IN", "ERRORE"}, {"FILES IN del Torneo NON TROVATI", "ERRORE"}}},
+        // An empty folder: one message, with the file and why.
+        {"Mostra1",
+         {{"FILES IN del Torneo NON TROVATI: " + t->setup.tournamentFolder + "IN_T1.txt (non esiste)",
+           "ERRORE"}}},
         {"LeggiOUT1",
          {{"NON ESISTONO FILES OUT_*", "ATTENZIONE"}, {"Files degli scores NON letti", "ERRORE"}}},
     };
@@ -368,7 +371,10 @@ TEST_F(Windows, AnotherFolderInTheFieldClosesTheEveningAndTheGridOpensOnlyOnItsO
     EXPECT_FALSE(ranking.isVisible());
     EXPECT_TRUE(t->rankingRows.empty());
     run("Immissionemanuale1");
-    EXPECT_EQ(boxes.messages.back(), (Message{"FILES IN del Torneo NON TROVATI", "ERRORE"}));
+    EXPECT_EQ(
+        boxes.messages.back(),
+        (Message{"FILES IN del Torneo NON TROVATI: " + t->setup.tournamentFolder + "IN_T1.txt (non esiste)",
+                 "ERRORE"}));
     EXPECT_FALSE(gridEntry.isVisible());
     EXPECT_EQ(gridEntry.model().rowCount(), 0);
     EXPECT_TRUE(std::filesystem::is_empty(empty.path()));
