@@ -137,11 +137,24 @@ TEST_F(ManualEntry, ARefusedRowStoresNothingAndWritesNoFile) {
         const char* ns;
         const char* ew;
         const char* table;
+        std::string refusal;  // after "Dati non corretti: board 3, tavolo T, "
     };
+    const std::string notScored = "nessun contratto fa questi punti (multipli di 10, fino a 7600)";
+    const std::string firstCharacter =
+        "deve cominciare con una cifra, P (passato) o R (riposo); i punti di E/O vanno in Punti E/O";
+    const std::string percentages = "punti scritti in entrambe le colonne: come percentuali vanno da 0 a 99";
     const Case cases[] = {
-        {"-50", "", "   3"},  {"40000", "", "   3"}, {"9990", "", "   3"},  // more than any contract scores
-        {"425", "", "   3"},                                                // no contract scores it
-        {"", "7610", "   3"}, {"60", "140", "   3"}, {"x", "", "   3"},    {"p", "", "   26"}};
+        {"-50", "", "   3", "Punti N/S: " + firstCharacter},
+        // More than any contract scores.
+        {"40000", "", "   3", "Punti N/S: " + notScored},
+        {"9990", "", "   3", "Punti N/S: " + notScored},
+        {"425", "", "   3", "Punti N/S: " + notScored},  // no contract scores it
+        {"", "7610", "   3", "Punti E/O: " + notScored},
+        {"60", "140", "   3", "Punti E/O: " + percentages},
+        {"140", "60", "   3", "Punti N/S: " + percentages},
+        {"A+", "420", "   3", "Punti E/O: un punteggio arbitrale in una colonna e altro scritto nell'altra"},
+        {"x", "", "   3", "Punti N/S: " + firstCharacter},
+        {"p", "", "   26", "Tav: tavolo non valido"}};
     for (const Case& c : cases) {
         ui.messages.clear();
         row(1, 1)[4] = "p";  // a sound change before the refused row
@@ -152,7 +165,10 @@ TEST_F(ManualEntry, ARefusedRowStoresNothingAndWritesNoFile) {
         refused[5] = c.ew;
         const GridSaveResult result = saveGrid(*t, ui);
         EXPECT_FALSE(result.stored) << c.ns;
-        EXPECT_EQ(ui.messages, (std::vector<Message>{{"Dati non corretti", "ERRORE"}})) << c.ns;
+        EXPECT_EQ(ui.messages, (std::vector<Message>{{"Dati non corretti: board 3, tavolo " +
+                                                          std::string(c.table).substr(3) + ", " + c.refusal,
+                                                      "ERRORE"}}))
+            << c.ns;
         EXPECT_EQ(result.failedRow, static_cast<int>(t->edit.gridRows.size()) - 1);
         EXPECT_EQ(t->evening->results.boardResults[0][0].contract, "4♠");
         EXPECT_EQ(testing::slurp(folder.path() / "OUT_T1.txt"), before);
@@ -243,26 +259,44 @@ TEST_F(ManualEntry, AScoreAgainstItsContractIsShownAndConfirmed) {
 }
 
 TEST_F(ManualEntry, AnOutcomeThatDoesNotReadIsRefused) {
-    const std::pair<GridColumn, const char*> cases[] = {
-        {kGridContract, "4Z"}, {kGridContract, "8NT"}, {kGridTricks, "+4"},
-        {kGridTricks, ""},     {kGridDeclarer, "Q"},   {kGridLead, "Z♥"},
+    struct Case {
+        GridColumn column;
+        const char* value;
+        const char* refusal;  // after "Dati non corretti: board 1, tavolo 1, "
+    };
+    const Case cases[] = {
+        {kGridContract, "4Z", "Contratto: contratto non valido (per esempio 4P, 3SA, 2CX)"},
+        {kGridContract, "8NT", "Contratto: contratto non valido (per esempio 4P, 3SA, 2CX)"},
+        {kGridTricks, "+4", "Ris.: risultato non valido per il contratto (per esempio =, +1, -2)"},
+        {kGridTricks, "", "Ris.: risultato non valido per il contratto (per esempio =, +1, -2)"},
+        {kGridDeclarer, "Q", "Dich.: dichiarante non valido (N, E, S oppure O)"},
+        {kGridLead, "Z♥", "Attacco: attacco non valido (per esempio KC o K♥)"},
     };
     const size_t at = static_cast<size_t>(&row(1, 1) - t->edit.gridRows.data());
-    for (const auto& [column, value] : cases) {
+    for (const Case& c : cases) {
+        const GridColumn column = c.column;
+        const char* value = c.value;
         const GridRow keep = t->edit.gridRows[at];
         ui.messages.clear();
         typeGridCell(*t, at, column, value);
         const GridSaveResult result = saveGrid(*t, ui);
         EXPECT_FALSE(result.stored) << value;
         EXPECT_EQ(result.failedRow, static_cast<int>(at));
-        EXPECT_EQ(ui.messages, (std::vector<Message>{{"Dati non corretti", "ERRORE"}})) << value;
+        EXPECT_EQ(ui.messages,
+                  (std::vector<Message>{
+                      {std::string("Dati non corretti: board 1, tavolo 1, ") + c.refusal, "ERRORE"}}))
+            << value;
         t->edit.gridRows[at] = keep;
     }
     // Tricks or a declarer without a contract are refused too.
     GridRow& cells = t->edit.gridRows[at];
     for (const GridColumn c : {kGridContract, kGridTricks, kGridLead})
         cells[c].clear();
+    ui.messages.clear();
     EXPECT_FALSE(saveGrid(*t, ui).stored);
+    EXPECT_EQ(ui.messages,
+              (std::vector<Message>{
+                  {"Dati non corretti: board 1, tavolo 1, Contratto: manca il contratto", "ERRORE"}}));
     EXPECT_EQ(t->evening->results.boardResults[0][0].contract, "4♠");
 }
 
@@ -273,7 +307,9 @@ TEST_F(ManualEntry, ATableNumberOutOfRangeIsRefusedBeforeAnyArithmetic) {
         t->edit.gridRows[1][4] = "420";
         ui.messages.clear();
         EXPECT_FALSE(saveGrid(*t, ui).stored);
-        EXPECT_EQ(ui.messages, (std::vector<Message>{{"Dati non corretti", "ERRORE"}}));
+        EXPECT_EQ(ui.messages, (std::vector<Message>{{"Dati non corretti: board 1, tavolo " +
+                                                          std::string(table) + ", Tav: tavolo non valido",
+                                                      "ERRORE"}}));
     }
 }
 

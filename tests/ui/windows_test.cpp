@@ -347,7 +347,12 @@ TEST_F(Windows, TheGridStoresTypedPointsAndPointsAtARefusedRow) {
     ASSERT_TRUE(model.setData(model.index(1, 4), "x", Qt::EditRole));
     boxes.messages.clear();
     gridEntry.ButSalvaClick();
-    EXPECT_EQ(boxes.messages, (std::vector<Message>{{"Dati non corretti", "ERRORE"}}));
+    // The box says which cell and why.
+    EXPECT_EQ(boxes.messages,
+              (std::vector<Message>{{"Dati non corretti: board 1, tavolo 3, Punti N/S: deve "
+                                     "cominciare con una cifra, P (passato) o R (riposo); i punti "
+                                     "di E/O vanno in Punti E/O",
+                                     "ERRORE"}}));
     EXPECT_EQ(gridEntry.grid()->currentIndex().row(), 1);
     boxes.answer = false;
     gridEntry.close();
@@ -404,7 +409,10 @@ TEST_F(Windows, TheGridKeepsWhatIsStillInItsEditorAndStaysOpenWhenItsSaveIsRefus
     ASSERT_TRUE(gridEntry.model().setData(gridEntry.model().index(1, 4), "425", Qt::EditRole));
     boxes.messages.clear();
     EXPECT_FALSE(gridEntry.close());
-    EXPECT_EQ(boxes.messages, (std::vector<Message>{{"Dati non corretti", "ERRORE"}}));
+    EXPECT_EQ(boxes.messages,
+              (std::vector<Message>{{"Dati non corretti: board 1, tavolo 3, Punti N/S: nessun "
+                                     "contratto fa questi punti (multipli di 10, fino a 7600)",
+                                     "ERRORE"}}));
     EXPECT_TRUE(gridEntry.isVisible());
     EXPECT_EQ(gridEntry.grid()->currentIndex().row(), 1);
     auto* field = main.findChild<QLineEdit*>("EditCartella");
