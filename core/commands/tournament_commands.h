@@ -67,7 +67,8 @@ bool saveTableCards(const Tournament& t, const std::string& path, Dialogs& ui);
 bool saveTableCards(const Tournament& t, Dialogs& ui, SaveFileDialog& dialog);
 
 // Saves a document that a front end made of a printed report (a PDF) at
-// path, through the safe replacement; "Apertura file" when it cannot.
+// path, through the safe replacement; "Apertura file: PATH (REASON)" when
+// it cannot.
 bool saveDocument(const std::string& path, const std::string& bytes, Dialogs& ui);
 
 }  // namespace tavolario
