@@ -60,6 +60,10 @@ std::string inFilesNotFound(const std::string& folder, bool missing) {
            (missing ? " (non esiste)" : " (non letto)");
 }
 
+std::string outFilesMissing(const std::string& folder, bool perTable) {
+    return ": " + folder + (perTable ? "OUT_T*.txt" : "OUT_*.txt") + " (non esistono)";
+}
+
 std::optional<Evening> readInStepOrSay(FileSource& files, const std::string& folder, Dialogs& ui) {
     MissingNoted noted(ui);
     std::optional<Evening> evening = readInStep(files, noted);
@@ -383,11 +387,12 @@ FolderLoad loadEvening(Tournament& t, Dialogs& ui, bool withNames, const FolderR
         ui.message(reading.unsteady, "ATTENZIONE");
         return {false, false, true};
     }
-    // Without the IN files, the word of a missing one is the caller's to say.
+    // Without the IN files, or without any OUT file, the word of the
+    // missing files is the caller's to say.
     FolderLoad load;
     for (const HeldMessage& h : reading.held) {
-        if (!reading.evening && h.kind == ProblemKind::Missing) {
-            load.inMissing = true;
+        if (h.kind == ProblemKind::Missing && (!reading.evening || !reading.outRead)) {
+            (reading.evening ? load.outMissing : load.inMissing) = true;
             continue;
         }
         ui.problem(h.kind, h.text, h.caption);
@@ -395,7 +400,9 @@ FolderLoad loadEvening(Tournament& t, Dialogs& ui, bool withNames, const FolderR
     if (!reading.evening) return load;
     if (!replaceEvening(t, std::make_shared<const Evening>(std::move(*reading.evening))))
         return {false, false, true};
-    return {true, reading.outRead, false};
+    load.inRead = true;
+    load.outRead = reading.outRead;
+    return load;
 }
 
 LiveRead readLive(const std::string& tournamentFolder, bool perTable) {
@@ -444,7 +451,8 @@ LiveRead readLive(const std::string& tournamentFolder, bool perTable) {
 
 namespace {
 
-bool loadOutcomes(Tournament& t, bool perTable, Dialogs& ui, const FolderReading* prepared = nullptr) {
+bool loadOutcomes(Tournament& t, bool perTable, Dialogs& ui, const FolderReading* prepared = nullptr,
+                  bool* noneThere = nullptr) {
     if (!settleTyping(t, ui)) return false;
     const bool usable = prepared != nullptr && prepared->base == t.evening &&
                         readingStillHolds(*prepared, t, false) && prepared->perTable == perTable;
@@ -453,8 +461,15 @@ bool loadOutcomes(Tournament& t, bool perTable, Dialogs& ui, const FolderReading
         ui.message(reading.unsteady, "ATTENZIONE");
         return false;
     }
-    for (const HeldMessage& h : reading.held)
+    if (noneThere != nullptr) *noneThere = false;
+    for (const HeldMessage& h : reading.held) {
+        // No OUT file at all: said by the caller, when it asked to.
+        if (noneThere != nullptr && !reading.evening && h.kind == ProblemKind::Missing) {
+            *noneThere = true;
+            continue;
+        }
         ui.problem(h.kind, h.text, h.caption);
+    }
     if (!reading.evening) return false;  // the evening in place stays, whole
     return replaceEvening(t, std::make_shared<const Evening>(std::move(*reading.evening)));
 }
@@ -485,12 +500,12 @@ FolderReading readOutcomes(const EveningPtr& base, const std::string& tournament
     return reading;
 }
 
-bool loadOutFiles(Tournament& t, Dialogs& ui, const FolderReading* prepared) {
-    return loadOutcomes(t, t.setup.perTable, ui, prepared);
+bool loadOutFiles(Tournament& t, Dialogs& ui, const FolderReading* prepared, bool* noneThere) {
+    return loadOutcomes(t, t.setup.perTable, ui, prepared, noneThere);
 }
 
-bool loadOutFilesByTable(Tournament& t, Dialogs& ui) {
-    return loadOutcomes(t, true, ui);
+bool loadOutFilesByTable(Tournament& t, Dialogs& ui, bool* noneThere) {
+    return loadOutcomes(t, true, ui, nullptr, noneThere);
 }
 
 bool loadOutFilesByPair(Tournament& t, Dialogs& ui) {

@@ -30,6 +30,10 @@ std::string inFilesNotFound(const std::string& folder, bool missing);
 // into it, any other (a line refused, a file unreadable) comes first.
 std::optional<Evening> readInStepOrSay(FileSource& files, const std::string& folder, Dialogs& ui);
 
+// What a command that found no OUT file of the file mode in folder adds to
+// its own message: ": /…/OUT_*.txt (non esistono)".
+std::string outFilesMissing(const std::string& folder, bool perTable);
+
 // Reads the OUT files of the file mode over the movement in evening; false
 // (evening unchanged) when they were not read.
 bool readOutStep(Evening& evening, FileSource& files, bool perTable, Dialogs& ui);
@@ -113,8 +117,9 @@ bool readingStillHolds(const FolderReading& reading, const Tournament& t, bool w
 struct FolderLoad {
     bool inRead = false;
     bool outRead = false;
-    bool heldBack = false;   // nothing read: the typing stays, or the folder kept changing (said already)
-    bool inMissing = false;  // no IN files there: the reader's word is left to the caller's inFilesNotFound
+    bool heldBack = false;    // nothing read: the typing stays, or the folder kept changing (said already)
+    bool inMissing = false;   // no IN files there: the reader's word is left to the caller's inFilesNotFound
+    bool outMissing = false;  // no OUT file there: the reader's word is left to the caller (outFilesMissing)
 };
 
 // After settling the typing, reads the folder (or takes prepared, made on
@@ -147,12 +152,15 @@ bool liveReadingStillHolds(const LiveRead& live, const Tournament& t);
 bool loadInFiles(Tournament& t, Dialogs& ui);
 // The same, saying inFilesNotFound once when the IN files cannot be read.
 bool loadInFilesOrSay(Tournament& t, Dialogs& ui);
-bool loadOutFiles(Tournament& t, Dialogs& ui, const FolderReading* prepared = nullptr);
+// The OUT files of the file mode over the movement in place; with
+// noneThere, a folder without any of them is not said but told there.
+bool loadOutFiles(Tournament& t, Dialogs& ui, const FolderReading* prepared = nullptr,
+                  bool* noneThere = nullptr);
 
 // The OUT files of the file mode read over base (its movement, names and
 // hands kept), on any thread, as loadOutFiles reads them.
 FolderReading readOutcomes(const EveningPtr& base, const std::string& folder, bool perTable);
-bool loadOutFilesByTable(Tournament& t, Dialogs& ui);
+bool loadOutFilesByTable(Tournament& t, Dialogs& ui, bool* noneThere = nullptr);
 bool loadOutFilesByPair(Tournament& t, Dialogs& ui);
 // The names of the evening's pairs read again into the evening in place.
 bool loadPairNames(Tournament& t, Dialogs& ui);

@@ -508,8 +508,10 @@ GridSaveResult saveGrid(Tournament& t, Dialogs& ui) {
 
 bool reloadGridFromTables(Tournament& t, Dialogs& ui) {
     if (!settleTyping(t, ui)) return false;
-    if (loadOutFilesByTable(t, ui)) return true;
-    ui.message("FILES OUT NON COMPLETI", "ATTENZIONE");
+    bool noneThere = false;
+    if (loadOutFilesByTable(t, ui, &noneThere)) return true;
+    ui.message("FILES OUT NON COMPLETI" + (noneThere ? outFilesMissing(t.setup.tournamentFolder, true) : ""),
+               "ATTENZIONE");
     return false;
 }
 
@@ -526,7 +528,9 @@ bool openCardEntry(Tournament& t, Dialogs& ui, const FolderReading* prepared) {
         return false;
     }
     if (!load.outRead) {
-        ui.message("Non letti i files *.OUT", "ATTENZIONE");
+        ui.message("Non letti i files *.OUT" +
+                       (load.outMissing ? outFilesMissing(t.setup.tournamentFolder, t.setup.perTable) : ""),
+                   "ATTENZIONE");
         return false;
     }
     for (int l = 0; l < loadedLines(t); ++l) {

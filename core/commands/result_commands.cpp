@@ -38,6 +38,11 @@ FolderLoad readAndScore(Tournament& t, Dialogs& ui, const FolderReading* prepare
     return load;
 }
 
+// What a command adds to its message when the folder has no OUT file.
+std::string outMissing(const Tournament& t, const FolderLoad& load) {
+    return load.outMissing ? outFilesMissing(t.setup.tournamentFolder, t.setup.perTable) : "";
+}
+
 bool showRanking(Tournament& t, bool byVoti) {
     t.rankingRows = rankingRows(rankedPairs(t, byVoti), byVoti);
     t.rankingHeading = rankingTitle(eveningStatus(t.evening->results));
@@ -51,8 +56,11 @@ bool readScores(Tournament& t, Dialogs& ui, const FolderReading* prepared) {
     claimFolder(t, ui);
     warnIfSaveInterrupted(t.setup.tournamentFolder, ui);
     return guarded(ui, false, [&] {
-        if (!loadOutFiles(t, ui, prepared)) {
-            ui.message("Files degli scores NON letti", "ERRORE");
+        bool noneThere = false;
+        if (!loadOutFiles(t, ui, prepared, &noneThere)) {
+            ui.message("Files degli scores NON letti" +
+                           (noneThere ? outFilesMissing(t.setup.tournamentFolder, t.setup.perTable) : ""),
+                       "ERRORE");
             return false;
         }
         ui.message("Sono stati letti i files degli scores", "AVVISO");
@@ -65,7 +73,8 @@ bool readScores(Tournament& t, Dialogs& ui, const FolderReading* prepared) {
 bool readTournamentResults(Tournament& t, Dialogs& ui, const FolderReading* prepared) {
     return guarded(ui, false, [&] {
         const FolderLoad load = readAndScore(t, ui, prepared);
-        if (load.inRead && !load.outRead) ui.message("Non letti i files *.OUT", "ATTENZIONE");
+        if (load.inRead && !load.outRead)
+            ui.message("Non letti i files *.OUT" + outMissing(t, load), "ATTENZIONE");
         return load.outRead;
     });
 }
@@ -80,7 +89,7 @@ bool rankByVoti(Tournament& t, Dialogs& ui, const FolderReading* prepared) {
         const FolderLoad load = readAndScore(t, ui, prepared);
         if (!load.inRead) return false;
         if (load.outRead) return showRanking(t, true);
-        ui.message("Prima leggere i files *.OUT", "ATTENZIONE");
+        ui.message("Prima leggere i files *.OUT" + outMissing(t, load), "ATTENZIONE");
         return false;
     });
 }

@@ -99,7 +99,8 @@ void resetOutcomes(LoadedResults& loaded) {
 std::optional<LoadedResults> finishReading(LoadedResults& read, Dialogs& ui, int found, int expected,
                                            const std::string& pattern) {
     if (found == 0) {
-        ui.message("NON ESISTONO FILES " + pattern, "ATTENZIONE");
+        // A word of kind Missing: the command that asked may say it in its own message.
+        ui.problem(ProblemKind::Missing, "NON ESISTONO FILES " + pattern, "ATTENZIONE");
         return std::nullopt;
     }
     if (found < expected) ui.problem(ProblemKind::Missing, "MANCANO ALCUNI FILES " + pattern, "ATTENZIONE");

@@ -67,7 +67,7 @@ fi
 
 expect "check" 0 "" -- "$cli" check --folder "$fixtures/mitchell-per-table" --per-table
 same "$scratch/out" "$here/check-mitchell-per-table.expected" "check"
-expect "check, wrong mode" 1 "ATTENZIONE: NON ESISTONO FILES OUT_*\nATTENZIONE: Non letti i files *.OUT" -- \
+expect "check, wrong mode" 1 "ATTENZIONE: Non letti i files *.OUT: $fixtures/mitchell-per-table/OUT_*.txt (non esistono)" -- \
   "$cli" check --folder "$fixtures/mitchell-per-table"
 
 expect "verify results" 0 "" -- "$cli" verify --results --per-table --folder "$fixtures/mitchell-per-table"

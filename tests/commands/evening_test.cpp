@@ -134,13 +134,14 @@ TEST(OneEvening, AFolderOfInFilesAloneForgetsTheResultsReadBefore) {
     setTournamentFolder(*t, b.text());
     ui.messages.clear();
     EXPECT_FALSE(rankByMatchpoints(*t, ui));
-    EXPECT_EQ(ui.messages.back(), (Message{"Non letti i files *.OUT", "ATTENZIONE"}));
+    const std::string noOutFiles = ": " + b.text() + "OUT_*.txt (non esistono)";
+    EXPECT_EQ(ui.messages.back(), (Message{"Non letti i files *.OUT" + noOutFiles, "ATTENZIONE"}));
     EXPECT_EQ(t->evening->results.kind, MovementKind::Mitchell);
 
     const Message readFirst{"Prima leggere i files *.OUT", "ATTENZIONE"};
     ui.messages.clear();
     EXPECT_FALSE(rankByVoti(*t, ui));
-    EXPECT_EQ(ui.messages.back(), readFirst);
+    EXPECT_EQ(ui.messages.back(), (Message{readFirst.text + noOutFiles, readFirst.caption}));
     ui.messages.clear();
     EXPECT_FALSE(showDetails(*t, ui));
     EXPECT_FALSE(showBidding(*t, ui));

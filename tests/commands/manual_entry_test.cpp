@@ -389,8 +389,9 @@ TEST_F(ManualEntry, CardsReadTheOutFilesOfTheFileModeOrDoNotOpen) {
     t->setup.perTable = false;
     t->edit.card = {};
     EXPECT_FALSE(openCardEntry(*t, ui));
-    EXPECT_EQ(ui.messages, (std::vector<Message>{{"NON ESISTONO FILES OUT_*", "ATTENZIONE"},
-                                                 {"Non letti i files *.OUT", "ATTENZIONE"}}));
+    EXPECT_EQ(ui.messages,
+              (std::vector<Message>{
+                  {"Non letti i files *.OUT: " + folder.text() + "OUT_*.txt (non esistono)", "ATTENZIONE"}}));
     EXPECT_FALSE(t->evening->outRead);
     EXPECT_EQ(t->evening->results.size.tables, 3);
     EXPECT_EQ(t->evening->results.boardResults[0][0].contract, "");

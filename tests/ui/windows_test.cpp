@@ -149,7 +149,8 @@ TEST_F(Windows, EveryCommandSaysWhatMustComeFirst) {
          {{"FILES IN del Torneo NON TROVATI: " + t->setup.tournamentFolder + "IN_T1.txt (non esiste)",
            "ERRORE"}}},
         {"LeggiOUT1",
-         {{"NON ESISTONO FILES OUT_*", "ATTENZIONE"}, {"Files degli scores NON letti", "ERRORE"}}},
+         {{"Files degli scores NON letti: " + t->setup.tournamentFolder + "OUT_*.txt (non esistono)",
+           "ERRORE"}}},
     };
     for (const Case& c : cases) {
         run(c.item);
@@ -494,7 +495,9 @@ TEST_F(Windows, TheCardsWalkTheResultsAndStoreThePoints) {
     // In "Coppie" mode the folder has no OUT files of that mode: no card.
     setFileMode(*t, false);
     run("SchedaImmissione1");
-    EXPECT_EQ(boxes.messages.back(), (Message{"Non letti i files *.OUT", "ATTENZIONE"}));
+    EXPECT_EQ(boxes.messages.back(),
+              (Message{"Non letti i files *.OUT: " + t->setup.tournamentFolder + "OUT_*.txt (non esistono)",
+                       "ATTENZIONE"}));
     EXPECT_FALSE(cardEntry.isVisible());
     EXPECT_FALSE(gridEntry.isVisible());
     setFileMode(*t, true);
