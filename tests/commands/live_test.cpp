@@ -149,6 +149,9 @@ TEST_F(LiveEvening, ABoardRecordedAsNotPlayedIsAResult) {
     EXPECT_TRUE(update.status.complete());
     ASSERT_TRUE(rankProvisionally(*t, ui));
     EXPECT_EQ(t->rankingHeading, "Classifica Finale");
+    ASSERT_TRUE(rankByMatchpoints(*t, ui));
+    ASSERT_TRUE(saveResults(*t, folder.text() + "Classifica.txt", ui));
+    EXPECT_NE(slurp(folder.path() / "Classifica.txt").find("Classifica Finale"), std::string::npos);
     t->live.pagePath = folder.text() + "Live.html";
     ASSERT_TRUE(writeLivePage(*t));
     EXPECT_EQ(slurp(folder.path() / "Live.html").find("class=\"provvisoria\""), std::string::npos);
