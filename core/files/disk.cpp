@@ -38,6 +38,11 @@ std::string reasonOf(const std::error_code& error) {
     return error.message();
 }
 
+// The reason of a failure the C library reported; empty when it did not say.
+std::string reasonOfErrno(int error) {
+    return error == 0 ? std::string() : systemReason(error);
+}
+
 // Remembers the reason of a failure and returns false.
 bool failed(const std::string& reason) {
     lastFailure = reason;
@@ -85,13 +90,14 @@ bool flushFile(const std::string& path) {
 bool Disk::createNew(const std::string& path, const std::string& bytes) {
     errno = 0;
     std::FILE* file = createExclusively(path);
-    if (file == nullptr) return failed(errno == ENOENT ? "la cartella non esiste" : systemReason(errno));
+    if (file == nullptr) return failed(errno == ENOENT ? "la cartella non esiste" : reasonOfErrno(errno));
+    errno = 0;
     bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     written = std::fflush(file) == 0 && written;
     const int writeError = errno;
     written = std::fclose(file) == 0 && written;
     if (!written) {
-        const std::string reason = systemReason(writeError != 0 ? writeError : errno);
+        const std::string reason = reasonOfErrno(writeError != 0 ? writeError : errno);
         std::error_code error;
         fs::remove(systemPath(path), error);
         return failed(reason);
