@@ -4,9 +4,14 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <initializer_list>
 #include <iostream>
+#include <utility>
 
 #include "core/commands/setup_commands.h"
+#include "core/records/limits.h"
 #include "session.h"
 
 namespace tavolario::cli {
@@ -28,16 +33,114 @@ void addEveningOptions(CLI::App& command, EveningOptions& o) {
                      "Punteggi arbitrali secondo la media della coppia (60% e 40% per le Leggi)");
 }
 
-void addGenerateOptions(CLI::App& command, GenerateOptions& o) {
-    command.add_option("--kind", o.kind, "Movement kind: \"Mitchell\", \"Howell std\" or \"Howell 234\"")
-        ->required();
-    command.add_option("--tables", o.tables, "Number of tables")->required();
-    command.add_option("--boards-per-round", o.boardsPerRound, "Boards per round")->required();
-    command.add_option("--rounds", o.rounds, "Rounds (\"Howell std\" only; the others set their own)");
+// A whole number from low to high, refused in Italian with its range before
+// the option is converted.
+CLI::Validator wholeNumber(long long low, long long high) {
+    const std::string range = "da " + std::to_string(low) + " a " + std::to_string(high);
+    return CLI::Validator(
+        [low, high, range](std::string& value) -> std::string {
+            long long number = 0;
+            const char* end = value.data() + value.size();
+            const auto [stop, error] = std::from_chars(value.data(), end, number);
+            if (error != std::errc() || stop != end || number < low || number > high)
+                return "il valore '" + value + "' non va bene: deve essere un numero intero " + range;
+            return "";
+        },
+        "");
+}
+
+// Seconds, more than none and at most an hour, refused in Italian otherwise.
+CLI::Validator seconds() {
+    return CLI::Validator(
+        [](std::string& value) -> std::string {
+            char* end = nullptr;
+            const double number = std::strtod(value.c_str(), &end);
+            if (value.empty() || end != value.c_str() + value.size() || !(number > 0) || number > 3600)
+                return "il valore '" + value +
+                       "' non va bene: deve essere un numero di secondi maggiore di 0 e fino a 3600";
+            return "";
+        },
+        "");
+}
+
+// The words of the help in Italian.
+void speakItalian(CLI::App& app) {
+    auto formatter = app.get_formatter();
+    for (const auto& [key, label] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"Usage", "Uso"},
+                                                                    {"OPTIONS", "OPZIONI"},
+                                                                    {"SUBCOMMAND", "COMANDO"},
+                                                                    {"SUBCOMMANDS", "COMANDI"},
+                                                                    {"REQUIRED", "OBBLIGATORIA"},
+                                                                    {"Positionals", "Argomenti"},
+                                                                    {"TEXT", "TESTO"},
+                                                                    {"INT", "INTERO"},
+                                                                    {"UINT", "INTERO"},
+                                                                    {"FLOAT", "NUMERO"},
+                                                                    {"Needs", "Richiede"},
+                                                                    {"Excludes", "Esclude"}})
+        formatter->label(key, label);
+    app.option_defaults()->group("Opzioni");
+    app.set_help_flag("-h,--help", "Mostra questo aiuto ed esce");
+    app.footer("Per l'aiuto di un comando: tavolario-cli COMANDO --help");
+}
+
+// The text after the first ": " of a parser's message (the words it names).
+std::string named(const std::string& what) {
+    const size_t colon = what.find(": ");
+    return colon == std::string::npos ? what : what.substr(colon + 2);
+}
+
+// A parsing error as the director reads it, in Italian.
+std::string failureText(const CLI::App*, const CLI::Error& error) {
+    const std::string what = error.what();
+    std::string text;
+    if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr) {
+        const size_t is = what.find(" is required");
+        const bool option = is != std::string::npos && what.rfind("-", 0) == 0;
+        text = option ? "manca l'opzione obbligatoria " + what.substr(0, is) : "manca il comando da eseguire";
+    } else if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
+        text = "parole non previste: " + named(what);
+    } else if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
+        const size_t end = what.find_first_of(" :");
+        const size_t to = what.find(" to ");
+        const std::string option =
+            to != std::string::npos ? what.substr(to + 4, what.find(',', to) - to - 4) : what.substr(0, end);
+        text = "manca il valore dell'opzione " + option;
+    } else if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr) {
+        const size_t colon = what.find(": ");
+        text = colon == std::string::npos ? what : "opzione " + what.substr(0, colon) + ": " + named(what);
+    } else if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr) {
+        text = "valore non valido: " + named(what);
+    } else if (dynamic_cast<const CLI::ExcludesError*>(&error) != nullptr ||
+               dynamic_cast<const CLI::RequiresError*>(&error) != nullptr) {
+        text = "opzioni incompatibili: " + what;
+    } else {
+        text = what;
+    }
+    return "ERRORE: " + text + "\nPer l'aiuto: tavolario-cli --help\n";
+}
+
+// The options of the movement to generate; required only where nothing
+// else gives the movement.
+void addGenerateOptions(CLI::App& command, GenerateOptions& o, bool required) {
+    CLI::Option* kind = command.add_option(
+        "--kind", o.kind, "Tipo di movimento: \"Mitchell\", \"Howell std\" o \"Howell 234\"");
+    CLI::Option* tables = command.add_option("--tables", o.tables, "Numero di tavoli")->type_name("NUMERO");
+    CLI::Option* boards =
+        command.add_option("--boards-per-round", o.boardsPerRound, "Boards per turno")->type_name("NUMERO");
+    if (required) {
+        kind->required();
+        tables->required();
+        boards->required();
+    }
+    command.add_option("--rounds", o.rounds, "Turni (solo \"Howell std\"; gli altri hanno i loro)")
+        ->type_name("NUMERO");
     command.add_flag("--extend-rounds", o.extendRounds,
-                     "Add a round of 3 boards to the 3-table \"Howell std\" of 4 rounds and 2 boards");
-    command.add_flag("--show-table", o.showTable, "Print the boards-by-round summary of a \"Howell std\"");
-    command.add_flag("--per-table", o.perTable, "File mode per table (default: per pair)");
+                     "Aggiunge un turno di 3 boards allo \"Howell std\" di 3 tavoli, 4 turni e 2 boards");
+    command.add_flag("--show-table", o.showTable,
+                     "Stampa la tabella dei boards per turno di uno \"Howell std\"");
+    command.add_flag("--per-table", o.perTable, "Files per tavolo (altrimenti per coppia)");
     addEveningOptions(command, o.evening);
 }
 
@@ -45,95 +148,125 @@ void addGenerateOptions(CLI::App& command, GenerateOptions& o) {
 
 int runWords(std::vector<std::string> words, Program& program, bool inSession) {
     CLI::App app{
-        "Tavolario: duplicate bridge pairs tournaments from the movement to the ranking.\n"
-        "Messages go to standard error as \"CAPTION: text\"."};
+        "Tavolario: tornei a coppie di bridge duplicato, dal movimento alla classifica.\n"
+        "I messaggi vanno sullo standard error come \"TITOLO: testo\".",
+        "tavolario-cli"};
+    speakItalian(app);
+    app.failure_message(failureText);
+    app.set_version_flag("--version", std::string("tavolario-cli ") + TAVOLARIO_VERSION,
+                         "Mostra la versione ed esce");
     app.require_subcommand(1);
     // In a session a command without --folder works on the current folder.
     const auto folderOption = [inSession](CLI::Option* option) {
         if (!inSession) option->required();
     };
+    // The commands that may move an earlier evening's files aside do so only
+    // when the director said so on the command line.
+    bool yes = false;
+    const auto yesOption = [&yes](CLI::App& command) {
+        command.add_flag("--yes", yes,
+                         "Se la cartella contiene i files di un'altra serata, li sposta in una sottocartella "
+                         "senza chiedere (per gli script); senza, il comando si ferma");
+    };
+    const auto inItalian = [](CLI::App* command) {
+        command->group("Comandi");
+        command->set_help_flag("-h,--help", "Mostra questo aiuto ed esce");
+        return command;
+    };
+    const auto addCommand = [&app, &inItalian](const char* name, const std::string& description) {
+        return inItalian(app.add_subcommand(name, description));
+    };
+    const std::string perTableText = "Legge i files OUT_T (altrimenti i files OUT_ per coppia)";
 
     GenerateOptions generate;
-    CLI::App* generateCommand = app.add_subcommand(
+    CLI::App* generateCommand = addCommand(
         "generate",
-        "Generate a movement (\"Genera Torneo\"). With --folder the IN files are saved there; without it the "
-        "per-table IN lines are printed on standard output.");
-    addGenerateOptions(*generateCommand, generate);
-    generateCommand->add_option("--folder", generate.folder, "Tournament folder to save the IN files into");
+        "Genera un movimento (\"Genera Torneo\"). Con --folder salva lì i files IN; senza, stampa sullo "
+        "standard output le righe IN per tavolo.");
+    addGenerateOptions(*generateCommand, generate, true);
+    generateCommand->add_option("--folder", generate.folder, "Cartella del torneo dove salvare i files IN");
+    yesOption(*generateCommand);
 
     std::optional<std::string> checkFolder;
     bool checkPerTable = false;
-    CLI::App* checkCommand = app.add_subcommand(
+    CLI::App* checkCommand = addCommand(
         "check",
-        "Read the IN files and the OUT files of the file mode as \"Classifica per MP\" would, without "
-        "scoring, "
-        "and print every result: table,line,board,ns,ew,dealer,contract,result,declarer,lead,score, then the "
-        "call codes of its auction.");
-    folderOption(checkCommand->add_option("--folder", checkFolder, "Tournament folder"));
-    checkCommand->add_flag("--per-table", checkPerTable, "Read OUT_T files (default: OUT_ files per pair)");
+        "Legge i files IN e i files OUT del modo dei files come \"Classifica per MP\", senza calcolare, e "
+        "stampa ogni risultato: tavolo,riga,board,ns,eo,mazziere,contratto,risultato,dichiarante,attacco,"
+        "punti, poi i codici delle chiamate della sua licita.");
+    folderOption(checkCommand->add_option("--folder", checkFolder, "Cartella del torneo"));
+    checkCommand->add_flag("--per-table", checkPerTable, perTableText);
 
     std::optional<std::string> verifyFolder;
-    CLI::App* verifyCommand = app.add_subcommand(
+    CLI::App* verifyCommand = addCommand(
         "verify",
-        "Check the movement of the IN files before play: one line per problem (a pair at two tables in a "
-        "round, a board played twice by a pair, pairs meeting twice in a Howell, boards played unevenly, "
-        "tables with a different number of lines, pairs that never play), or \"Movimento corretto\".");
-    folderOption(verifyCommand->add_option("--folder", verifyFolder, "Tournament folder"));
+        "Controlla il movimento dei files IN prima del gioco: una riga per problema (una coppia a due tavoli "
+        "in un turno, un board giocato due volte da una coppia, coppie che si incontrano due volte in un "
+        "Howell, boards giocati in modo diseguale, tavoli con un numero diverso di righe, coppie che non "
+        "giocano mai), oppure \"Movimento corretto\".");
+    folderOption(verifyCommand->add_option("--folder", verifyFolder, "Cartella del torneo"));
     bool verifyResults = false;
-    verifyCommand->add_flag(
-        "--results", verifyResults,
-        "Check the played results instead: one line per score that differs from its "
-        "contract, or \"Punteggi corretti\" (OUT files of the file mode: add --per-table)");
+    verifyCommand->add_flag("--results", verifyResults,
+                            "Controlla invece i risultati giocati: una riga per punteggio diverso da quello "
+                            "del contratto, oppure \"Punteggi corretti\" (files OUT del modo dei files: "
+                            "aggiungere --per-table)");
     bool verifyPerTable = false;
-    verifyCommand->add_flag("--per-table", verifyPerTable, "With --results: read OUT_T files");
+    verifyCommand->add_flag("--per-table", verifyPerTable, "Con --results: legge i files OUT_T");
 
     PlayOptions play;
-    CLI::App* playCommand = app.add_subcommand(
-        "play",
-        "Stand in for the table terminals: play every board of the IN files and write the OUT files.");
-    folderOption(playCommand->add_option("--folder", play.folder, "Tournament folder"));
-    playCommand->add_option("--seed", play.seed, "Seed of the played results (same seed, same results)");
-    playCommand->add_option("--deal", play.deal,
-                            "Deal random hands with this seed (Smazzate.pbn) and play what they allow");
-    playCommand->add_flag("--per-table", play.perTable, "Write OUT_T files (default: OUT_ files per pair)");
-    playCommand->add_flag("--names", play.names, "Also write a Coppie.txt of sample names");
+    CLI::App* playCommand = addCommand(
+        "play", "Fa le veci dei terminali ai tavoli: gioca ogni board dei files IN e scrive i files OUT.");
+    folderOption(playCommand->add_option("--folder", play.folder, "Cartella del torneo"));
+    playCommand->add_option("--seed", play.seed, "Seme dei risultati giocati (stesso seme, stessi risultati)")
+        ->check(wholeNumber(0, 4294967295LL))
+        ->type_name("INTERO 0-4294967295");
     playCommand
-        ->add_option("--rounds", play.rounds, "Play only the first K rounds (an evening still in play)")
-        ->check(CLI::PositiveNumber);
+        ->add_option("--deal", play.deal,
+                     "Distribuisce mani a caso con questo seme (Smazzate.pbn) e gioca quello che permettono")
+        ->check(wholeNumber(0, 4294967295LL))
+        ->type_name("INTERO 0-4294967295");
+    playCommand->add_flag("--per-table", play.perTable,
+                          "Scrive i files OUT_T (altrimenti i files OUT_ per coppia)");
+    playCommand->add_flag("--names", play.names, "Scrive anche un Coppie.txt di nomi d'esempio");
+    playCommand
+        ->add_option("--rounds", play.rounds, "Gioca solo i primi K turni (una serata ancora in corso)")
+        ->check(wholeNumber(1, kSlotsPerTable))
+        ->type_name("INTERO 1-" + std::to_string(kSlotsPerTable));
     playCommand
         ->add_option("--pace", play.pace,
-                     "Seconds a round takes: each table writes its results one round at a time, "
-                     "some tables a little quicker, some slower")
-        ->check(CLI::PositiveNumber);
+                     "Secondi che dura un turno: ogni tavolo scrive i suoi risultati un turno alla volta, "
+                     "alcuni tavoli un po' più veloci, altri più lenti")
+        ->check(seconds())
+        ->type_name("SECONDI");
 
     RankOptions rank;
-    CLI::App* rankCommand = app.add_subcommand(
+    CLI::App* rankCommand = addCommand(
         "rank",
-        "\"Classifica per MP\" (or \"Classifica per Voti\" with --voti): the ranking rows on standard "
-        "output, columns separated by \" | \".");
-    auto addRankOptions = [&rank, &folderOption](CLI::App& command) {
-        folderOption(command.add_option("--folder", rank.folder, "Tournament folder"));
-        command.add_flag("--per-table", rank.perTable, "Read OUT_T files (default: OUT_ files per pair)");
-        command.add_flag("--no-neuberg", rank.noNeuberg, "Matchpoints without the Neuberg adjustment");
+        "\"Classifica per MP\" (o \"Classifica per Voti\" con --voti): le righe della classifica sullo "
+        "standard output, colonne separate da \" | \".");
+    auto addRankOptions = [&rank, &folderOption, &perTableText](CLI::App& command) {
+        folderOption(command.add_option("--folder", rank.folder, "Cartella del torneo"));
+        command.add_flag("--per-table", rank.perTable, perTableText);
+        command.add_flag("--no-neuberg", rank.noNeuberg, "Matchpoints senza la correzione di Neuberg");
     };
     addRankOptions(*rankCommand);
-    rankCommand->add_flag("--voti", rank.voti, "Rank by Voti");
+    rankCommand->add_flag("--voti", rank.voti, "Classifica per Voti");
     rankCommand->add_flag("--provisional", rank.provisional,
-                          "\"Classifica provvisoria\": rank on the results received so far");
+                          "\"Classifica provvisoria\": classifica sui risultati arrivati finora");
 
     HandsOptions hands;
-    CLI::App* handsCommand = app.add_subcommand(
+    CLI::App* handsCommand = addCommand(
         "hands",
-        "The hands: import a dealing machine's PBN file (--pbn, kept as Smazzate.pbn), analyse every deal "
-        "double dummy (cached in Smazzate-analisi.pbn), and print for each board one line per declarer "
-        "BOARD,SEAT,NT,S,H,D,C with the tricks, then BOARD,par,CONTRACT,SIDE,SCORE (score from "
-        "North-South).");
-    folderOption(handsCommand->add_option("--folder", hands.folder, "Tournament folder"));
-    handsCommand->add_option("--pbn", hands.pbn, "PBN file of the deals to import");
-    handsCommand->add_flag("--per-table", hands.perTable, "Read OUT_T files (default: OUT_ files per pair)");
+        "Le mani: importa il file PBN di una macchina distributrice (--pbn, tenuto come Smazzate.pbn), "
+        "analizza ogni smazzata a carte viste (in Smazzate-analisi.pbn) e stampa per ogni board una riga "
+        "per dichiarante BOARD,POSTO,SA,P,C,Q,F con le prese, poi BOARD,par,CONTRATTO,LINEA,PUNTI (punti da "
+        "Nord-Sud).");
+    folderOption(handsCommand->add_option("--folder", hands.folder, "Cartella del torneo"));
+    handsCommand->add_option("--pbn", hands.pbn, "File PBN delle smazzate da importare");
+    handsCommand->add_flag("--per-table", hands.perTable, perTableText);
 
     EveningSettingsOptions eveningSettings;
-    CLI::App* eveningCommand = app.add_subcommand(
+    CLI::App* eveningCommand = addCommand(
         "evening",
         "\"Dati della Serata\": cambia circolo, evento, data, direttore, vincitori e punteggi "
         "arbitrali della serata nella cartella (Serata.txt) e li stampa.");
@@ -149,101 +282,111 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
                                "Punteggi arbitrali: fissi, o media (secondo la media della coppia)");
 
     StatusOptions status;
-    CLI::App* statusCommand = app.add_subcommand(
+    CLI::App* statusCommand = addCommand(
         "status",
-        "\"Stato della Serata\": where play stands at every table, round by round (done/due, ! when missing "
-        "while the table played later, . when not yet due), and the counts. Exit 0 when every result is in, "
-        "3 while some are missing.");
-    folderOption(statusCommand->add_option("--folder", status.folder, "Tournament folder"));
-    statusCommand->add_flag("--per-table", status.perTable,
-                            "Read OUT_T files (default: OUT_ files per pair)");
+        "\"Stato della Serata\": a che punto è il gioco a ogni tavolo, turno per turno (fatti/dovuti, ! se "
+        "mancano mentre il tavolo ha giocato dopo, . se non ancora dovuti), e i conteggi. Esce con 0 quando "
+        "tutti i risultati sono arrivati, 3 finché ne mancano.");
+    folderOption(statusCommand->add_option("--folder", status.folder, "Cartella del torneo"));
+    statusCommand->add_flag("--per-table", status.perTable, perTableText);
     std::optional<std::string> watchHtml;
-    CLI::App* watchCommand = app.add_subcommand(
+    CLI::App* watchCommand = addCommand(
         "watch",
-        "Follow the evening: a line per change with the counts and the provisional top of the ranking; ends "
-        "when every result is in, or on Ctrl-C.");
-    folderOption(watchCommand->add_option("--folder", status.folder, "Tournament folder"));
-    watchCommand->add_flag("--per-table", status.perTable, "Read OUT_T files (default: OUT_ files per pair)");
-    watchCommand->add_option("--html", watchHtml, "Write the results page there after each change");
+        "Segue la serata: una riga per ogni cambiamento con i conteggi e la testa della classifica "
+        "provvisoria; finisce quando tutti i risultati sono arrivati, o con Ctrl-C.");
+    folderOption(watchCommand->add_option("--folder", status.folder, "Cartella del torneo"));
+    watchCommand->add_flag("--per-table", status.perTable, perTableText);
+    watchCommand->add_option("--html", watchHtml,
+                             "Riscrive lì la pagina dei risultati dopo ogni cambiamento");
 
     std::string output;
-    CLI::App* resultsCommand = app.add_subcommand(
-        "results", "\"Classifica per MP\", then the results text file (\"Salva Risultati\").");
+    CLI::App* resultsCommand = addCommand(
+        "results", "\"Classifica per MP\", poi il file di testo dei risultati (\"Salva Risultati\").");
     addRankOptions(*resultsCommand);
-    resultsCommand->add_option("--output", output, "Results file to write")->required();
+    resultsCommand->add_option("--output", output, "File dei risultati da scrivere")->required();
 
     std::string htmlOutput;
-    CLI::App* htmlCommand = app.add_subcommand(
-        "html",
-        "\"Classifica per MP\", then the results page for the club's website (\"Pubblica Risultati\").");
+    CLI::App* htmlCommand = addCommand("html",
+                                       "\"Classifica per MP\", poi la pagina dei risultati per il sito del "
+                                       "circolo (\"Pubblica Risultati\").");
     addRankOptions(*htmlCommand);
-    htmlCommand->add_option("--output", htmlOutput, "HTML file to write")->required();
+    htmlCommand->add_option("--output", htmlOutput, "File HTML da scrivere")->required();
 
+    const std::string movementText =
+        " Se la cartella contiene già un movimento (files IN), stampa quello; altrimenti lo genera con "
+        "--kind, --tables e --boards-per-round e ne salva i files IN.";
     GenerateOptions reportGenerate;
-    CLI::App* scorecardsCommand = app.add_subcommand(
-        "scorecards",
-        "Generate and save the IN files, then save every pair's scorecard (\"Salva Cartellini\").");
-    CLI::App* centreCardsCommand = app.add_subcommand(
-        "centre-cards",
-        "Generate and save the IN files, then save every table's centre card (\"Salva Centri Tavolo\").");
+    CLI::App* scorecardsCommand =
+        addCommand("scorecards", "Salva il cartellino di ogni coppia (\"Salva Cartellini\")." + movementText);
+    CLI::App* centreCardsCommand = addCommand(
+        "centre-cards", "Salva il centro tavolo di ogni tavolo (\"Salva Centri Tavolo\")." + movementText);
     for (CLI::App* command : {scorecardsCommand, centreCardsCommand}) {
-        addGenerateOptions(*command, reportGenerate);
-        folderOption(
-            command->add_option("--folder", reportGenerate.folder, "Tournament folder (holds Coppie.txt)"));
-        command->add_option("--output", output, "Report file to write")->required();
+        addGenerateOptions(*command, reportGenerate, false);
+        folderOption(command->add_option("--folder", reportGenerate.folder,
+                                         "Cartella del torneo (con Coppie.txt e, se c'è, il movimento)"));
+        command->add_option("--output", output, "File da scrivere")->required();
+        yesOption(*command);
     }
 
-    CLI::App* pdfCommand =
-        app.add_subcommand("pdf", "Draw a printed report into a PDF file, without a display.");
+    CLI::App* pdfCommand = addCommand("pdf", "Disegna un rapporto stampato in un file PDF, senza schermo.");
     pdfCommand->require_subcommand(1);
     RankOptions pdfRank;
     std::string pdfOutput;
     CLI::App* pdfRanking = pdfCommand->add_subcommand(
-        "ranking", "\"Classifica per MP\", then the printed ranking (\"Stampa Risultati\").");
-    folderOption(pdfRanking->add_option("--folder", pdfRank.folder, "Tournament folder"));
-    pdfRanking->add_flag("--per-table", pdfRank.perTable, "Read OUT_T files (default: OUT_ files per pair)");
-    pdfRanking->add_flag("--no-neuberg", pdfRank.noNeuberg, "Matchpoints without the Neuberg adjustment");
-    pdfRanking->add_option("--output", pdfOutput, "PDF file to write")->required();
+        "ranking", "\"Classifica per MP\", poi la classifica stampata (\"Stampa Risultati\").");
+    inItalian(pdfRanking);
+    folderOption(pdfRanking->add_option("--folder", pdfRank.folder, "Cartella del torneo"));
+    pdfRanking->add_flag("--per-table", pdfRank.perTable, perTableText);
+    pdfRanking->add_flag("--no-neuberg", pdfRank.noNeuberg, "Matchpoints senza la correzione di Neuberg");
+    pdfRanking->add_option("--output", pdfOutput, "File PDF da scrivere")->required();
     CLI::App* pdfHands =
-        pdfCommand->add_subcommand("hands", "The hand records (\"Stampa Smazzate\"): six boards to a page.");
-    folderOption(pdfHands->add_option("--folder", pdfRank.folder, "Tournament folder (holds Smazzate.pbn)"));
-    pdfHands->add_option("--output", pdfOutput, "PDF file to write")->required();
+        pdfCommand->add_subcommand("hands", "Le smazzate (\"Stampa Smazzate\"): sei boards per pagina.");
+    inItalian(pdfHands);
+    folderOption(pdfHands->add_option("--folder", pdfRank.folder, "Cartella del torneo (con Smazzate.pbn)"));
+    pdfHands->add_option("--output", pdfOutput, "File PDF da scrivere")->required();
     GenerateOptions pdfGenerate;
     CLI::App* pdfScorecards = pdfCommand->add_subcommand(
-        "scorecards", "Generate and save the IN files, then the printed scorecards (\"Stampa Cartellini\").");
-    addGenerateOptions(*pdfScorecards, pdfGenerate);
-    folderOption(
-        pdfScorecards->add_option("--folder", pdfGenerate.folder, "Tournament folder (holds Coppie.txt)"));
-    pdfScorecards->add_option("--output", pdfOutput, "PDF file to write")->required();
+        "scorecards", "I cartellini stampati (\"Stampa Cartellini\")." + movementText);
+    inItalian(pdfScorecards);
+    addGenerateOptions(*pdfScorecards, pdfGenerate, false);
+    folderOption(pdfScorecards->add_option("--folder", pdfGenerate.folder,
+                                           "Cartella del torneo (con Coppie.txt e, se c'è, il movimento)"));
+    pdfScorecards->add_option("--output", pdfOutput, "File PDF da scrivere")->required();
+    yesOption(*pdfScorecards);
 
     DemoOptions demo;
-    CLI::App* demoCommand = app.add_subcommand(
+    CLI::App* demoCommand = addCommand(
         "demo",
-        "A whole evening on the start-up defaults: generate, save, play, name, rank, save the reports.");
-    demoCommand->add_option("--folder", demo.folder, "Tournament folder (default: a new one under Tornei)");
+        "Una serata intera sui valori di partenza: genera, salva, gioca, dà i nomi, fa la classifica, salva "
+        "i rapporti.");
+    demoCommand->add_option("--folder", demo.folder,
+                            "Cartella del torneo (altrimenti una nuova sotto Tornei)");
     demoCommand->add_option("--kind", demo.kind, "Movimento (di default quello di avvio)");
-    demoCommand->add_option("--tables", demo.tables, "Tavoli");
-    demoCommand->add_option("--boards-per-round", demo.boardsPerRound, "Boards per turno");
-    demoCommand->add_option("--rounds", demo.rounds, "Turni (solo \"Howell std\")");
+    demoCommand->add_option("--tables", demo.tables, "Tavoli")->type_name("NUMERO");
+    demoCommand->add_option("--boards-per-round", demo.boardsPerRound, "Boards per turno")->type_name("NUMERO");
+    demoCommand->add_option("--rounds", demo.rounds, "Turni (solo \"Howell std\")")->type_name("NUMERO");
     addEveningOptions(*demoCommand, demo.evening);
-    demoCommand->add_flag("--live", demo.live,
-                          "Play the evening over time, the tables a round at a time, with where play stands "
-                          "and the provisional ranking on the terminal after each change");
-    demoCommand->add_option("--pace", demo.pace, "With --live: seconds a round takes (default 6)")
-        ->check(CLI::PositiveNumber);
+    demoCommand->add_flag(
+        "--live", demo.live,
+        "Gioca la serata nel tempo, i tavoli un turno alla volta, con lo stato della serata "
+        "e la classifica provvisoria sul terminale dopo ogni cambiamento");
+    demoCommand->add_option("--pace", demo.pace, "Con --live: secondi che dura un turno (se no 6)")
+        ->check(seconds())
+        ->type_name("SECONDI");
+    yesOption(*demoCommand);
 
     CLI::App* sessionCommand = nullptr;
     if (!inSession) {
-        sessionCommand = app.add_subcommand(
+        sessionCommand = addCommand(
             "session",
-            "Run the lines of standard input one after another on one program state, as the same steps in "
-            "the windows would: any command above (without --folder it works on the current folder) or a "
-            "manual-entry step: grid-open, grid-set TABLE BOARD ns|ew|contract|result|declarer|lead VALUE, "
-            "grid-save, grid-discard (drops what the grid and the card hold typed), card-start, "
-            "card-next [POINTS], names-load [FILE], names-set PAIR NAME, names-save (the pair-names editor: "
-            "names-save writes its rows as they stand, as the editor's Salva does). Words are split as a "
-            "shell splits them. "
-            "The status is 0 when every line succeeded.");
+            "Esegue le righe dello standard input una dopo l'altra su un solo stato del programma, come gli "
+            "stessi passi nelle finestre: uno dei comandi sopra (senza --folder lavora sulla cartella "
+            "corrente) o un passo dell'immissione manuale: grid-open, grid-set TAVOLO BOARD "
+            "ns|ew|contract|result|declarer|lead VALORE, grid-save, grid-discard (scarta quanto digitato "
+            "nella griglia e nella scheda), card-start, card-next [PUNTI], names-load [FILE], names-set "
+            "COPPIA NOME, names-save (l'editor dei nomi: names-save scrive le sue righe come sono, come il "
+            "suo Salva). Le parole sono separate come le separa una shell. Esce con 0 quando ogni riga è "
+            "riuscita.");
     }
 
     try {
@@ -253,6 +396,7 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
         const int status = app.exit(error);
         return status == 0 ? 0 : 2;
     }
+    program.ui.allowMovingAside(yes);
     if (sessionCommand != nullptr && *sessionCommand) return runSession(std::cin, program);
     if (*generateCommand) return runGenerate(program, generate);
     if (*checkCommand) return runCheck(program, checkFolder, checkPerTable);

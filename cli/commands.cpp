@@ -343,10 +343,7 @@ int runEveningSettings(Program& p, const EveningSettingsOptions& o) {
     Tournament& t = *p.t;
     if (!useFolder(p, o.folder)) return 1;
     setFileMode(t, o.perTable);
-    if (!loadInFiles(t, p.ui)) {
-        p.ui.message("FILES IN del Torneo NON TROVATI", "ERRORE");
-        return 1;
-    }
+    if (!loadInFilesOrSay(t, p.ui)) return 1;
     EveningDetails details = eveningDetails(t);
     if (o.club) details.club = *o.club;
     if (o.event) details.event = *o.event;
@@ -448,6 +445,17 @@ int followEvening(
 int runWatch(Program& p, const StatusOptions& options, const std::optional<std::string>& html) {
     if (!useFolder(p, options.folder)) return 1;
     setFileMode(*p.t, options.perTable);
+    // Nothing to follow is said at once, not after a wait without a word.
+    const std::string& folder = p.t->setup.tournamentFolder;
+    const FolderContents contents = folderContents(folder);
+    if (contents == FolderContents::Missing) {
+        std::cerr << "ERRORE: La cartella " << folder << " non esiste\n";
+        return 1;
+    }
+    if (contents == FolderContents::NoMovement)
+        std::cerr << "ATTENZIONE: La cartella " << folder
+                  << " non contiene ancora i files del torneo (IN_T1.txt): in attesa che arrivino"
+                  << std::endl;
     const int followed = followEvening(p, html, [&p](const LiveUpdate& update) {
         // No ranking before the first result: every pair would stand level.
         std::cout << localTimeText("%H:%M:%S") << " " << statusLine(update.status)
@@ -481,11 +489,34 @@ int runHtml(Program& p, const RankOptions& options, const std::string& output) {
     return publishResults(*p.t, output, p.ui) ? 0 : 1;
 }
 
+namespace {
+
+// The movement a report prints: the one whose IN files the folder already
+// holds, or else one generated from the options and saved there. Returns
+// 0, or the exit status of the failure (2 when the options to generate
+// were left out).
+int movementForReport(Program& p, const GenerateOptions& options) {
+    Tournament& t = *p.t;
+    if (options.folder && folderContents(*options.folder) == FolderContents::Movement) {
+        if (!useFolder(p, options.folder)) return 1;
+        return takeFolderMovement(t, p.ui) ? 0 : 1;
+    }
+    if (options.kind.empty() || options.tables.empty() || options.boardsPerRound.empty()) {
+        std::cerr
+            << "ERRORE: la cartella non contiene un movimento (files IN): per generarlo servono --kind, "
+               "--tables e --boards-per-round\nPer l'aiuto: tavolario-cli --help\n";
+        return 2;
+    }
+    return generateAndSave(t, options, p.ui) ? 0 : 1;
+}
+
+}  // namespace
+
 int runMovementReport(Program& p, const GenerateOptions& options, MovementReport report,
                       const std::string& output) {
     Tournament& t = *p.t;
     const FolderHold hold(t);
-    if (!generateAndSave(t, options, p.ui)) return 1;
+    if (const int failed = movementForReport(p, options)) return failed;
     const bool saved = report == MovementReport::Scorecards ? saveScorecards(t, output, p.ui)
                                                             : saveTableCards(t, output, p.ui);
     return saved ? 0 : 1;
@@ -513,7 +544,8 @@ int runPdf(Program& p, PrintedReport report, const RankOptions& rankOptions,
         setFileMode(t, rankOptions.perTable);
         printed = openHands(t, p.ui) && printHands(t, p.ui, printer);
     } else {
-        printed = generateAndSave(t, generateOptions, p.ui) && printScorecards(t, p.ui, printer);
+        if (const int failed = movementForReport(p, generateOptions)) return failed;
+        printed = printScorecards(t, p.ui, printer);
     }
     return printed && saveDocument(output, printer.bytes(), p.ui) ? 0 : 1;
 }

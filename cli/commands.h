@@ -122,7 +122,8 @@ int runEveningSettings(Program& p, const EveningSettingsOptions& options);
 
 // Follows the evening: a line per change (the counts and the provisional top
 // of the ranking), the page written again after each when html is given;
-// ends when the evening is complete (0) or on Ctrl-C (130).
+// ends when the evening is complete (0) or on Ctrl-C (130). A folder that is
+// not there ends it at once (1); one without IN files yet is said at once.
 int runWatch(Program& p, const StatusOptions& options, const std::optional<std::string>& html);
 
 // "Classifica per MP" or "Classifica per Voti": prints the ranking rows.
@@ -136,8 +137,9 @@ int runHtml(Program& p, const RankOptions& options, const std::string& output);
 
 enum class MovementReport { Scorecards, CentreCards };
 
-// Generates a movement, saving its IN files in the folder, then writes the
-// scorecards or the table centre cards to output.
+// Writes the scorecards or the table centre cards to output: of the
+// movement whose IN files the folder holds, or else of a movement generated
+// from the options and saved there.
 int runMovementReport(Program& p, const GenerateOptions& options, MovementReport report,
                       const std::string& output);
 

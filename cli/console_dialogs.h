@@ -14,6 +14,9 @@ class ConsoleDialogs : public Dialogs {
     explicit ConsoleDialogs(bool answer = false) : answer_(answer) {}
     // The answer the next questions get.
     void answer(bool yes) { answer_ = yes; }
+    // Whether the files of an earlier evening may be moved aside: only when
+    // the director said so (--yes), never as the fixed answer.
+    void allowMovingAside(bool yes) { moveAside_ = yes; }
     void message(const std::string& text, const std::string& caption) override {
         std::cerr << caption << ": " << text << "\n";
     }
@@ -21,10 +24,20 @@ class ConsoleDialogs : public Dialogs {
         std::cerr << caption << ": " << text << "\n";
         return answer_;
     }
+    bool confirm(QuestionKind kind, const std::string& text, const std::string& caption) override {
+        if (kind != QuestionKind::MoveAside) return ask(text, caption);
+        std::cerr << caption << ": " << text << "\n";
+        if (!moveAside_)
+            std::cerr
+                << "ERRORE: Nessun file è stato spostato né salvato: la riga di comando non risponde Sì "
+                   "al posto del direttore. Per spostarli, ripetere il comando con --yes.\n";
+        return moveAside_;
+    }
     void progress(int) override {}
 
   private:
     bool answer_;
+    bool moveAside_ = false;
 };
 
 }  // namespace tavolario::cli

@@ -193,6 +193,7 @@ void play(BoardResult& r, int table, const BoardLayout& layout, uint32_t seed) {
     Random random(seedFor(seed, r.board, table + 1));
     r.result = 0;
     r.lead.clear();
+    r.recorded = true;
     if (random.below(100) < layout.passOutPercent) {
         r.contract = kPassedOutContract;
         r.declarer = '?';
@@ -391,8 +392,9 @@ bool writeSampleNames(const std::string& folder, int pairs, Dialogs& ui) {
         lines.push_back(std::string(" ") + kSurnames[(2 * p) % kCount] + " - " +
                         kSurnames[(2 * p + 1) % kCount]);
     }
-    if (replaceFileSafely(folder + "Coppie.txt", joinCrLfLines(lines))) return true;
-    ui.message("Apertura file", "ERRORE");
+    SaveFailure failure;
+    if (replaceFileSafely(folder + "Coppie.txt", joinCrLfLines(lines), failure)) return true;
+    ui.message(fileNotWrittenMessage(failure), "ERRORE");
     return false;
 }
 

@@ -68,6 +68,47 @@ void readSettingsStep(Evening& evening, FileSource& files, Dialogs& ui) {
     results.adjustedByAverage = s.adjustedByAverage;
 }
 
+namespace {
+
+// The messages of a reading passed on, but the word of a file that is not
+// there, only noted: the caller says it in its own message.
+class MissingNoted : public Dialogs {
+  public:
+    explicit MissingNoted(Dialogs& ui) : ui_(ui) {}
+    void message(const std::string& text, const std::string& caption) override { ui_.message(text, caption); }
+    void problem(ProblemKind kind, const std::string& text, const std::string& caption) override {
+        if (kind == ProblemKind::Missing) {
+            missing = true;
+            return;
+        }
+        ui_.problem(kind, text, caption);
+    }
+    bool ask(const std::string& text, const std::string& caption) override { return ui_.ask(text, caption); }
+    void progress(int position) override { ui_.progress(position); }
+    bool missing = false;
+
+  private:
+    Dialogs& ui_;
+};
+
+}  // namespace
+
+std::string inFilesNotFound(const std::string& folder, bool missing) {
+    return "FILES IN del Torneo NON TROVATI: " + folder + inTableFile(1) +
+           (missing ? " (non esiste)" : " (non letto)");
+}
+
+std::string outFilesMissing(const std::string& folder, bool perTable) {
+    return ": " + folder + (perTable ? "OUT_T*.txt" : "OUT_*.txt") + " (non esistono)";
+}
+
+std::optional<Evening> readInStepOrSay(FileSource& files, const std::string& folder, Dialogs& ui) {
+    MissingNoted noted(ui);
+    std::optional<Evening> evening = readInStep(files, noted);
+    if (!evening) ui.message(inFilesNotFound(folder, noted.missing), "ERRORE");
+    return evening;
+}
+
 bool readOutStep(Evening& evening, FileSource& files, bool perTable, Dialogs& ui) {
     std::optional<LoadedResults> read = readOutFiles(evening.results, perTable, files, ui);
     if (!read) return false;
@@ -220,14 +261,27 @@ void forgetEvening(Tournament& t) {
     replaceEvening(t, noEvening());
 }
 
-bool loadInFiles(Tournament& t, Dialogs& ui) {
+namespace {
+
+bool loadIn(Tournament& t, Dialogs& ui, bool say) {
     if (!settleTyping(t, ui)) return false;
     FolderFiles folder(t.setup.tournamentFolder, &ui);
-    std::optional<Evening> evening = readInStep(folder, ui);
+    std::optional<Evening> evening =
+        say ? readInStepOrSay(folder, t.setup.tournamentFolder, ui) : readInStep(folder, ui);
     if (!evening) return false;
     evening->folder = t.setup.tournamentFolder;
     evening->stamps = folder.stamps();
     return replaceEvening(t, std::make_shared<const Evening>(std::move(*evening)));
+}
+
+}  // namespace
+
+bool loadInFiles(Tournament& t, Dialogs& ui) {
+    return loadIn(t, ui, false);
+}
+
+bool loadInFilesOrSay(Tournament& t, Dialogs& ui) {
+    return loadIn(t, ui, true);
 }
 
 namespace {
@@ -371,12 +425,22 @@ FolderLoad loadEvening(Tournament& t, Dialogs& ui, bool withNames, const FolderR
         ui.message(reading.unsteady, "ATTENZIONE");
         return {false, false, true};
     }
-    for (const HeldMessage& h : reading.held)
+    // Without the IN files, or without any OUT file, the word of the
+    // missing files is the caller's to say.
+    FolderLoad load;
+    for (const HeldMessage& h : reading.held) {
+        if (h.kind == ProblemKind::Missing && (!reading.evening || !reading.outRead)) {
+            (reading.evening ? load.outMissing : load.inMissing) = true;
+            continue;
+        }
         ui.problem(h.kind, h.text, h.caption);
-    if (!reading.evening) return {};
+    }
+    if (!reading.evening) return load;
     if (!replaceEvening(t, std::make_shared<const Evening>(std::move(*reading.evening))))
         return {false, false, true};
-    return {true, reading.outRead, false};
+    load.inRead = true;
+    load.outRead = reading.outRead;
+    return load;
 }
 
 LiveRead readLive(const std::string& tournamentFolder, bool perTable) {
@@ -425,7 +489,8 @@ LiveRead readLive(const std::string& tournamentFolder, bool perTable) {
 
 namespace {
 
-bool loadOutcomes(Tournament& t, bool perTable, Dialogs& ui, const FolderReading* prepared = nullptr) {
+bool loadOutcomes(Tournament& t, bool perTable, Dialogs& ui, const FolderReading* prepared = nullptr,
+                  bool* noneThere = nullptr) {
     if (!settleTyping(t, ui)) return false;
     const bool usable = prepared != nullptr && prepared->base == t.evening &&
                         readingStillHolds(*prepared, t, false) && prepared->perTable == perTable;
@@ -434,8 +499,15 @@ bool loadOutcomes(Tournament& t, bool perTable, Dialogs& ui, const FolderReading
         ui.message(reading.unsteady, "ATTENZIONE");
         return false;
     }
-    for (const HeldMessage& h : reading.held)
+    if (noneThere != nullptr) *noneThere = false;
+    for (const HeldMessage& h : reading.held) {
+        // No OUT file at all: said by the caller, when it asked to.
+        if (noneThere != nullptr && !reading.evening && h.kind == ProblemKind::Missing) {
+            *noneThere = true;
+            continue;
+        }
         ui.problem(h.kind, h.text, h.caption);
+    }
     if (!reading.evening) return false;  // the evening in place stays, whole
     return replaceEvening(t, std::make_shared<const Evening>(std::move(*reading.evening)));
 }
@@ -466,12 +538,12 @@ FolderReading readOutcomes(const EveningPtr& base, const std::string& tournament
     return reading;
 }
 
-bool loadOutFiles(Tournament& t, Dialogs& ui, const FolderReading* prepared) {
-    return loadOutcomes(t, t.setup.perTable, ui, prepared);
+bool loadOutFiles(Tournament& t, Dialogs& ui, const FolderReading* prepared, bool* noneThere) {
+    return loadOutcomes(t, t.setup.perTable, ui, prepared, noneThere);
 }
 
-bool loadOutFilesByTable(Tournament& t, Dialogs& ui) {
-    return loadOutcomes(t, true, ui);
+bool loadOutFilesByTable(Tournament& t, Dialogs& ui, bool* noneThere) {
+    return loadOutcomes(t, true, ui, nullptr, noneThere);
 }
 
 bool loadOutFilesByPair(Tournament& t, Dialogs& ui) {
@@ -506,7 +578,14 @@ bool loadPairNames(Tournament& t, Dialogs& ui) {
 
 std::optional<PairNames> readNamesForMovement(const Tournament& t, Dialogs& ui) {
     FileStamps stamps;
-    return readNames(t.setup.tournamentFolder, t.setup.movement.size.pairs, stamps, ui);
+    std::optional<PairNames> names =
+        readNames(t.setup.tournamentFolder, t.setup.movement.size.pairs, stamps, ui);
+    // Without the file (said in a note) the cards go without names; a file
+    // there but refused stops them.
+    const auto stamp = stamps.find(kPairNamesFile);
+    if (!names && stamp != stamps.end() && stampKind(stamp->second) == StampKind::Missing)
+        names = PairNames{};
+    return names;
 }
 
 bool unchangedSinceRead(const Tournament& t, const std::vector<std::string>& names, Dialogs& ui,

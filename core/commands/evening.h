@@ -25,6 +25,20 @@ std::optional<Evening> readInStep(FileSource& files, Dialogs& ui);
 // results. A value it cannot take is named and changes nothing else.
 void readSettingsStep(Evening& evening, FileSource& files, Dialogs& ui);
 
+// The message of a command that found no IN files to read in folder: the
+// first IN file and why, "FILES IN del Torneo NON TROVATI: /…/IN_T1.txt
+// (non esiste)" when it is not there.
+std::string inFilesNotFound(const std::string& folder, bool missing);
+
+// Reads the IN files as readInStep does; when they cannot be read, says
+// inFilesNotFound once: the reader's own word on a missing file is folded
+// into it, any other (a line refused, a file unreadable) comes first.
+std::optional<Evening> readInStepOrSay(FileSource& files, const std::string& folder, Dialogs& ui);
+
+// What a command that found no OUT file of the file mode in folder adds to
+// its own message: ": /…/OUT_*.txt (non esistono)".
+std::string outFilesMissing(const std::string& folder, bool perTable);
+
 // Reads the OUT files of the file mode over the movement in evening; false
 // (evening unchanged) when they were not read.
 bool readOutStep(Evening& evening, FileSource& files, bool perTable, Dialogs& ui);
@@ -108,7 +122,9 @@ bool readingStillHolds(const FolderReading& reading, const Tournament& t, bool w
 struct FolderLoad {
     bool inRead = false;
     bool outRead = false;
-    bool heldBack = false;  // nothing read: the typing stays, or the folder kept changing (said already)
+    bool heldBack = false;    // nothing read: the typing stays, or the folder kept changing (said already)
+    bool inMissing = false;   // no IN files there: the reader's word is left to the caller's inFilesNotFound
+    bool outMissing = false;  // no OUT file there: the reader's word is left to the caller (outFilesMissing)
 };
 
 // After settling the typing, reads the folder (or takes prepared, made on
@@ -139,18 +155,24 @@ bool liveReadingStillHolds(const LiveRead& live, const Tournament& t);
 // place when it succeeded: the IN files; the OUT files of the file mode (or
 // of one mode) over the movement in place, the names and hands kept.
 bool loadInFiles(Tournament& t, Dialogs& ui);
-bool loadOutFiles(Tournament& t, Dialogs& ui, const FolderReading* prepared = nullptr);
+// The same, saying inFilesNotFound once when the IN files cannot be read.
+bool loadInFilesOrSay(Tournament& t, Dialogs& ui);
+// The OUT files of the file mode over the movement in place; with
+// noneThere, a folder without any of them is not said but told there.
+bool loadOutFiles(Tournament& t, Dialogs& ui, const FolderReading* prepared = nullptr,
+                  bool* noneThere = nullptr);
 
 // The OUT files of the file mode read over base (its movement, names and
 // hands kept), on any thread, as loadOutFiles reads them.
 FolderReading readOutcomes(const EveningPtr& base, const std::string& folder, bool perTable);
-bool loadOutFilesByTable(Tournament& t, Dialogs& ui);
+bool loadOutFilesByTable(Tournament& t, Dialogs& ui, bool* noneThere = nullptr);
 bool loadOutFilesByPair(Tournament& t, Dialogs& ui);
 // The names of the evening's pairs read again into the evening in place.
 bool loadPairNames(Tournament& t, Dialogs& ui);
 
 // Reads "Coppie.txt" for the pairs of the generated movement, as the
-// scorecards do: the names it gives, none when it is missing.
+// scorecards do: the names it gives, all empty when it is missing (after a
+// note); nothing when it is there but refused.
 std::optional<PairNames> readNamesForMovement(const Tournament& t, Dialogs& ui);
 
 // The stamps of the files a save is about to replace: false (after the

@@ -28,15 +28,12 @@ bool openHands(Tournament& t, Dialogs& ui) {
 bool importHands(Tournament& t, const std::string& path, Dialogs& ui) {
     if (path.empty()) return false;
     return guarded(ui, false, [&] {
-        if (loadedBoards(t) == 0 && !loadInFiles(t, ui)) {
-            ui.message("FILES IN del Torneo NON TROVATI", "ERRORE");
-            return false;
-        }
+        if (loadedBoards(t) == 0 && !loadInFilesOrSay(t, ui)) return false;
         std::string bytes;
         const FileRead read = readWholeFile(path, bytes, kMaxFileBytes, Links::Followed);
         if (read != FileRead::Read) {
             const std::string refused = refusedFileMessage(path, read);
-            ui.message(refused.empty() ? "Apertura file " + path : refused, "ERRORE");
+            ui.message(refused.empty() ? "Apertura file: " + path + " (non esiste)" : refused, "ERRORE");
             return false;
         }
         const size_t cut = path.find_last_of("/\\");

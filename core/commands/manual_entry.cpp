@@ -19,6 +19,7 @@
 #include "core/scoring/duplicate_score.h"
 #include "core/scoring/typed_result.h"
 #include "core/state/conversion.h"
+#include "core/state/display_text.h"
 
 namespace tavolario {
 namespace {
@@ -76,23 +77,39 @@ std::optional<int> adjustedScore(const std::string& typed, bool eastWest) {
     return encodeAssignedScore(*first, *second);
 }
 
+// Why a grid row is refused: the cell and what is wrong with it.
+struct RowRefusal {
+    GridColumn column = kGridNsPoints;
+    std::string why;
+};
+using Refusal = std::optional<RowRefusal>;
+
+Refusal refuse(GridColumn column, const std::string& why) {
+    return RowRefusal{column, why};
+}
+
 // Reads the contract, tricks, declarer and lead cells. An empty contract
 // cell with the others empty too is no outcome; anything else must read
-// whole, or the row is refused.
-bool readOutcome(const GridRow& cells, std::optional<Outcome>& outcome) {
+// whole, or the row is refused at the first cell that does not.
+Refusal readOutcome(const GridRow& cells, std::optional<Outcome>& outcome) {
     outcome.reset();
     if (cells[kGridContract].empty()) {
-        return cells[kGridTricks].empty() && cells[kGridDeclarer].empty() && cells[kGridLead].empty();
+        for (const GridColumn c : {kGridTricks, kGridDeclarer, kGridLead}) {
+            if (!cells[c].empty()) return refuse(kGridContract, "manca il contratto");
+        }
+        return std::nullopt;
     }
     const std::optional<std::string> contract = typedContract(cells[kGridContract]);
-    if (!contract) return false;
+    if (!contract) return refuse(kGridContract, "contratto non valido (per esempio 4P, 3SA, 2CX)");
     const std::optional<int> tricks = typedTricks(cells[kGridTricks], *contract);
+    if (!tricks) return refuse(kGridTricks, "risultato non valido per il contratto (per esempio =, +1, -2)");
     const std::optional<char> declarer = typedDeclarer(cells[kGridDeclarer]);
+    if (!declarer) return refuse(kGridDeclarer, "dichiarante non valido (N, E, S oppure O)");
     const std::optional<std::string> lead =
         cells[kGridLead].empty() ? std::optional<std::string>("") : typedLead(cells[kGridLead]);
-    if (!tricks || !declarer || !lead) return false;
+    if (!lead) return refuse(kGridLead, "attacco non valido (per esempio KC o K♥)");
     outcome = Outcome{*contract, *tricks, *declarer, *lead};
-    return true;
+    return std::nullopt;
 }
 
 // True for the points texts that leave no room for a contract: passed out,
@@ -105,14 +122,16 @@ bool pointsWithoutContract(const std::string& typed, bool eastWest) {
     return isAssignedScore(std::stoi(typed));
 }
 
-// Reads one grid row; false when it must be refused with "Dati non corretti".
-bool readRow(const GridRow& cells, RowInput& in) {
+const char* const kNotScored = "nessun contratto fa questi punti (multipli di 10, fino a 7600)";
+
+// Reads one grid row; the refusal ("Dati non corretti") when it must be refused.
+Refusal readRow(const GridRow& cells, RowInput& in) {
     in.board = toInt(cells[kGridBoard]);
     // Every number is checked against its range before any arithmetic on it.
     const int32_t table = toInt(cells[kGridTable]);
     in.ns = toInt(cells[kGridNs]);
     in.ew = toInt(cells[kGridEw]);
-    if (table < 1 || table > kTableRows) return false;
+    if (table < 1 || table > kTableRows) return refuse(kGridTable, "tavolo non valido");
     in.table = table - 1;
     const std::string& nsPoints = cells[kGridNsPoints];
     const std::string& ewPoints = cells[kGridEwPoints];
@@ -122,41 +141,55 @@ bool readRow(const GridRow& cells, RowInput& in) {
         if (const std::optional<int> code = adjustedScore(typed, eastWest)) {
             in.typed = Typed::AssignedCode;
             in.first = *code;
-            return other.empty();
+            if (other.empty()) return std::nullopt;
+            return refuse(eastWest ? kGridNsPoints : kGridEwPoints,
+                          "un punteggio arbitrale in una colonna e altro scritto nell'altra");
         }
     }
     if (!nsPoints.empty()) {
         const char c = nsPoints[0];
         if (c == 'P' || c == 'p') {
             in.typed = Typed::AllPass;
-            return true;
+            return std::nullopt;
         }
         if (c == 'R' || c == 'r') {
             in.typed = Typed::Rest;
-            return true;
+            return std::nullopt;
         }
-        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return refuse(kGridNsPoints,
+                          "deve cominciare con una cifra, P (passato) o R (riposo); i punti di E/O vanno in "
+                          "Punti E/O");
     }
-    if (!readOutcome(cells, in.outcome)) return false;
+    if (Refusal refused = readOutcome(cells, in.outcome)) return refused;
     if (!nsPoints.empty() && !ewPoints.empty()) {
+        // Both columns: the percentages of an assigned result.
         in.typed = Typed::Assigned;
         in.first = toInt(nsPoints);
         in.second = toInt(ewPoints);
-        return in.first <= 99 && in.second >= 0 && in.second <= 99;
+        if (in.first > 99)
+            return refuse(kGridNsPoints,
+                          "punti scritti in entrambe le colonne: come percentuali vanno da 0 a 99");
+        if (in.second < 0 || in.second > 99)
+            return refuse(kGridEwPoints,
+                          "punti scritti in entrambe le colonne: come percentuali vanno da 0 a 99");
+        return std::nullopt;
     }
     // A score no contract can make is a slip of the hand, except the code
     // of an assigned result (10000 + 100 x NS + EW), which the card teaches.
     if (!nsPoints.empty()) {
         in.first = toInt(nsPoints);
         in.typed = isAssignedScore(static_cast<int>(in.first)) ? Typed::AssignedCode : Typed::NsPoints;
-        return in.typed == Typed::AssignedCode || couldBeScored(in.first);
+        if (in.typed == Typed::AssignedCode || couldBeScored(in.first)) return std::nullopt;
+        return refuse(kGridNsPoints, kNotScored);
     }
     if (!ewPoints.empty()) {
         in.typed = Typed::EwPoints;
         in.first = -int64_t{toInt(ewPoints)};
-        return couldBeScored(in.first);
+        if (couldBeScored(in.first)) return std::nullopt;
+        return refuse(kGridEwPoints, kNotScored);
     }
-    return true;
+    return std::nullopt;
 }
 
 // The North-South score a row's contract gives, when it has one that scores.
@@ -178,6 +211,8 @@ void clearOutcome(BoardResult& r) {
 }
 
 void applyRow(const RowInput& in, BoardResult& r) {
+    // A row saved is a result, a board not played included.
+    r.recorded = true;
     switch (in.typed) {
         case Typed::AllPass:
         case Typed::Rest:
@@ -347,8 +382,13 @@ GridSaveResult storeGridRows(const Tournament& t, LoadedResults& results, Dialog
             continue;
         if (emptyRow(t.edit.gridRows[row])) continue;
         RowInput in;
-        if (!readRow(t.edit.gridRows[row], in)) {
-            ui.message("Dati non corretti", "ERRORE");
+        const GridRow& cells = t.edit.gridRows[row];
+        if (const Refusal refused = readRow(cells, in)) {
+            // Which cell, and why: "Dati non corretti: board 3, tavolo 2, Punti N/S: …".
+            ui.message("Dati non corretti: board " + trimmed(cells[kGridBoard]) + ", tavolo " +
+                           trimmed(cells[kGridTable]) + ", " + trimmed(gridHeader()[refused->column]) + ": " +
+                           refused->why,
+                       "ERRORE");
             return {false, static_cast<int>(row)};
         }
         if (typedScoreDiffers(in)) differing.push_back(static_cast<int>(row));
@@ -399,7 +439,7 @@ bool typeGridCell(Tournament& t, size_t row, GridColumn column, const std::strin
     if (column == kGridLead) return true;
     // The score follows the contract, tricks and declarer once all three read.
     std::optional<Outcome> outcome;
-    if (!readOutcome(cells, outcome) || !outcome) return true;
+    if (readOutcome(cells, outcome) || !outcome) return true;
     const std::optional<int> score = nsScoreOf(outcome->contract, outcome->tricks, outcome->declarer,
                                                cellNumber(cells[kGridBoard]).value_or(0));
     if (!score) return true;
@@ -412,7 +452,7 @@ bool gridRowScoreDiffers(const Tournament& t, size_t row) {
     if (row == 0 || row >= t.edit.gridRows.size()) return false;
     const GridRow& cells = t.edit.gridRows[row];
     std::optional<Outcome> outcome;
-    if (!readOutcome(cells, outcome) || !outcome) return false;
+    if (readOutcome(cells, outcome) || !outcome) return false;
     const std::optional<int> expected = nsScoreOf(outcome->contract, outcome->tricks, outcome->declarer,
                                                   cellNumber(cells[kGridBoard]).value_or(0));
     const std::optional<int> ns = cellNumber(cells[kGridNsPoints]), ew = cellNumber(cells[kGridEwPoints]);
@@ -426,7 +466,7 @@ bool gridRowScoreDiffers(const Tournament& t, size_t row) {
 // nothing to write back.
 bool writableEvening(const Tournament& t, Dialogs& ui) {
     if (loadedTables(t) > 0) return true;
-    ui.message("FILES IN del Torneo NON TROVATI", "ERRORE");
+    ui.message(inFilesNotFound(t.setup.tournamentFolder, false), "ERRORE");
     return false;
 }
 
@@ -469,8 +509,10 @@ GridSaveResult saveGrid(Tournament& t, Dialogs& ui) {
 
 bool reloadGridFromTables(Tournament& t, Dialogs& ui) {
     if (!settleTyping(t, ui)) return false;
-    if (loadOutFilesByTable(t, ui)) return true;
-    ui.message("FILES OUT NON COMPLETI", "ATTENZIONE");
+    bool noneThere = false;
+    if (loadOutFilesByTable(t, ui, &noneThere)) return true;
+    ui.message("FILES OUT NON COMPLETI" + (noneThere ? outFilesMissing(t.setup.tournamentFolder, true) : ""),
+               "ATTENZIONE");
     return false;
 }
 
@@ -483,11 +525,13 @@ bool openCardEntry(Tournament& t, Dialogs& ui, const FolderReading* prepared) {
     const FolderLoad load = loadEvening(t, ui, false, prepared);
     if (load.heldBack) return false;
     if (!load.inRead) {
-        ui.message("FILES IN del Torneo NON TROVATI", "ERRORE");
+        ui.message(inFilesNotFound(t.setup.tournamentFolder, load.inMissing), "ERRORE");
         return false;
     }
     if (!load.outRead) {
-        ui.message("Non letti i files *.OUT", "ATTENZIONE");
+        ui.message("Non letti i files *.OUT" +
+                       (load.outMissing ? outFilesMissing(t.setup.tournamentFolder, t.setup.perTable) : ""),
+                   "ATTENZIONE");
         return false;
     }
     for (int l = 0; l < loadedLines(t); ++l) {
@@ -580,6 +624,7 @@ bool saveCardAndAdvance(Tournament& t, Dialogs& ui) {
                 "ATTENZIONE"))
         return false;
     record->score = static_cast<int16_t>(points);
+    record->recorded = true;
     if (t.edit.card.points == "0" && t.edit.card.allPass) {
         record->contract = kPassedOutContract;
     } else if (points > 9999 || t.edit.card.points == "0") {

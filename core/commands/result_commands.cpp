@@ -34,9 +34,15 @@ FolderLoad readAndScore(Tournament& t, Dialogs& ui, const FolderReading* prepare
     claimFolder(t, ui);
     finishCutMove(t.setup.tournamentFolder, ui);
     const FolderLoad load = loadEvening(t, ui, true, prepared);
-    if (!load.inRead && !load.heldBack) ui.message("FILES IN del Torneo NON TROVATI", "ERRORE");
+    if (!load.inRead && !load.heldBack)
+        ui.message(inFilesNotFound(t.setup.tournamentFolder, load.inMissing), "ERRORE");
     if (load.outRead) scoreLoadedResults(t);
     return load;
+}
+
+// What a command adds to its message when the folder has no OUT file.
+std::string outMissing(const Tournament& t, const FolderLoad& load) {
+    return load.outMissing ? outFilesMissing(t.setup.tournamentFolder, t.setup.perTable) : "";
 }
 
 bool showRanking(Tournament& t, bool byVoti) {
@@ -52,8 +58,11 @@ bool readScores(Tournament& t, Dialogs& ui, const FolderReading* prepared) {
     claimFolder(t, ui);
     warnIfSaveInterrupted(t.setup.tournamentFolder, ui);
     return guarded(ui, false, [&] {
-        if (!loadOutFiles(t, ui, prepared)) {
-            ui.message("Files degli scores NON letti", "ERRORE");
+        bool noneThere = false;
+        if (!loadOutFiles(t, ui, prepared, &noneThere)) {
+            ui.message("Files degli scores NON letti" +
+                           (noneThere ? outFilesMissing(t.setup.tournamentFolder, t.setup.perTable) : ""),
+                       "ERRORE");
             return false;
         }
         ui.message("Sono stati letti i files degli scores", "AVVISO");
@@ -66,7 +75,8 @@ bool readScores(Tournament& t, Dialogs& ui, const FolderReading* prepared) {
 bool readTournamentResults(Tournament& t, Dialogs& ui, const FolderReading* prepared) {
     return guarded(ui, false, [&] {
         const FolderLoad load = readAndScore(t, ui, prepared);
-        if (load.inRead && !load.outRead) ui.message("Non letti i files *.OUT", "ATTENZIONE");
+        if (load.inRead && !load.outRead)
+            ui.message("Non letti i files *.OUT" + outMissing(t, load), "ATTENZIONE");
         return load.outRead;
     });
 }
@@ -81,7 +91,7 @@ bool rankByVoti(Tournament& t, Dialogs& ui, const FolderReading* prepared) {
         const FolderLoad load = readAndScore(t, ui, prepared);
         if (!load.inRead) return false;
         if (load.outRead) return showRanking(t, true);
-        ui.message("Prima leggere i files *.OUT", "ATTENZIONE");
+        ui.message("Prima leggere i files *.OUT" + outMissing(t, load), "ATTENZIONE");
         return false;
     });
 }
@@ -92,10 +102,12 @@ bool saveResults(const Tournament& t, const std::string& path, Dialogs& ui) {
         return false;
     }
     if (path.empty()) return false;
+    SaveFailure failure;
     if (replaceFileSafely(
-            path, resultsFileText(rankedPairs(t, false), rankingTitle(eveningStatus(t.evening->results)))))
+            path, resultsFileText(rankedPairs(t, false), rankingTitle(eveningStatus(t.evening->results))),
+            failure))
         return true;
-    ui.message("Apertura file", "ERRORE");
+    ui.message(fileNotWrittenMessage(failure), "ERRORE");
     return false;
 }
 
@@ -115,8 +127,10 @@ bool publishResults(const Tournament& t, const std::string& path, Dialogs& ui) {
         folder.pop_back();
     const std::string name =
         folder.substr(folder.find_last_of("/\\") == std::string::npos ? 0 : folder.find_last_of("/\\") + 1);
-    if (replaceFileSafely(path, resultsPage(t, name, readCorrections(t.setup.tournamentFolder)))) return true;
-    ui.message("Apertura file", "ERRORE");
+    SaveFailure failure;
+    if (replaceFileSafely(path, resultsPage(t, name, readCorrections(t.setup.tournamentFolder)), failure))
+        return true;
+    ui.message(fileNotWrittenMessage(failure), "ERRORE");
     return false;
 }
 
@@ -146,11 +160,8 @@ bool verifyMovement(Tournament& t, Dialogs& ui, std::vector<std::string>& proble
     return guarded(ui, false, [&] {
         warnIfSaveInterrupted(t.setup.tournamentFolder, ui);
         FolderFiles folder(t.setup.tournamentFolder, &ui);
-        const std::optional<Evening> evening = readInStep(folder, ui);
-        if (!evening) {
-            ui.message("FILES IN del Torneo NON TROVATI", "ERRORE");
-            return false;
-        }
+        const std::optional<Evening> evening = readInStepOrSay(folder, t.setup.tournamentFolder, ui);
+        if (!evening) return false;
         problems = movementProblems(evening->results);
         return problems.empty();
     });

@@ -2,14 +2,17 @@
 // field's rule inside the command boundary.
 #include "core/commands/setup_commands.h"
 
-#include "core/state/evening_choices.h"
+#include <cerrno>
+#include <filesystem>
 
+#include "core/state/evening_choices.h"
 #include <fstream>
 #include <sstream>
 
 #include "core/commands/command_guard.h"
 #include "core/commands/evening.h"
 #include "core/commands/folder_lock.h"
+#include "core/files/folder_layout.h"
 #include "core/files/safe_file.h"
 #include "core/state/setup_rules.h"
 #include "core/state/system_path.h"
@@ -100,9 +103,12 @@ bool newTournament(Tournament& t, Dialogs& ui, SaveFileDialog& dialog) {
     if (path.empty()) return false;
     std::istringstream existing;
     if (!openForReading(path, existing)) {
+        errno = 0;
         std::ofstream created(systemPath(path), std::ios::binary | std::ios::app);
         if (!created) {
-            ui.message("Apertura file", "ERRORE");
+            const int error = errno;
+            ui.message("Apertura file: " + path + (error != 0 ? " (" + systemReason(error) + ")" : ""),
+                       "ERRORE");
             return false;
         }
     }
@@ -129,6 +135,15 @@ std::string summaryTableCaption(const Tournament& t) {
 
 std::string extendRoundsMenuCaption(const Tournament& t) {
     return extendRoundsCaption(t.setup);
+}
+
+FolderContents folderContents(const std::string& folder) {
+    std::error_code error;
+    const std::filesystem::path where = folder.empty() ? std::filesystem::path(".") : systemPath(folder);
+    if (!std::filesystem::is_directory(where, error)) return FolderContents::Missing;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(where / systemPath(inTableFile(1)), error)))
+        return FolderContents::NoMovement;
+    return FolderContents::Movement;
 }
 
 }  // namespace tavolario

@@ -44,6 +44,15 @@ bool mayLeaveFolder(Tournament& t, const std::string& folder, Dialogs& ui);
 // "Cartella del Torneo": the folder text, given a trailing separator. A
 // folder other than the current one forgets the evening read before.
 void setTournamentFolder(Tournament& t, const std::string& folder);
+
+// What a tournament folder holds, as far as a command needs to know before
+// it reads it.
+enum class FolderContents {
+    Missing,     // no folder there
+    NoMovement,  // a folder without the IN files of a movement
+    Movement,    // a folder with the IN files of a movement
+};
+FolderContents folderContents(const std::string& folder);
 // The folder field as the director types it, kept as typed; a change
 // forgets the evening read before, as setTournamentFolder does.
 void typeTournamentFolder(Tournament& t, const std::string& folder);

@@ -12,6 +12,7 @@
 #include "core/files/in_files.h"
 #include "core/files/safe_file.h"
 #include "core/movement/generation.h"
+#include "core/records/movement_rules.h"
 #include "core/reports/movement_reports.h"
 #include "core/reports/ranking_reports.h"
 #include "core/state/conversion.h"
@@ -20,10 +21,11 @@
 namespace tavolario {
 namespace {
 
-// Writes a report's bytes; "Apertura file" when it cannot be written.
+// Writes a report's bytes; "Apertura file: PATH (REASON)" when it cannot be written.
 bool writeReport(const std::string& path, const std::string& bytes, Dialogs& ui) {
-    if (replaceFileSafely(path, bytes)) return true;
-    ui.message("Apertura file", "ERRORE");
+    SaveFailure failure;
+    if (replaceFileSafely(path, bytes, failure)) return true;
+    ui.message(fileNotWrittenMessage(failure), "ERRORE");
     return false;
 }
 
@@ -70,9 +72,10 @@ bool clearEarlierEvening(Tournament& t, Dialogs& ui) {
     if (earlier.size() > 6) listed += " e altri " + text(static_cast<int64_t>(earlier.size() - 6));
     // "Precedente-20261213-201530": where the files of an earlier evening go.
     const std::string sub = localTimeText("Precedente-%Y%m%d-%H%M%S");
-    if (!ui.ask("La cartella del torneo contiene i files di un altro movimento (" + listed +
-                    "). Spostarli nella sottocartella " + sub + " e salvare il nuovo?",
-                "NOTA"))
+    if (!ui.confirm(QuestionKind::MoveAside,
+                    "La cartella del torneo contiene i files di un altro movimento (" + listed +
+                        "). Spostarli nella sottocartella " + sub + " e salvare il nuovo?",
+                    "NOTA"))
         return false;
     const SaveFailure moved = setAside(folder, eveningFilesIn(folder), sub);
     if (moved.kind == SaveFailureKind::None) return true;
@@ -149,6 +152,37 @@ std::vector<std::string> tournamentInLines(const Tournament& t) {
             lines.push_back(std::move(line));
     }
     return lines;
+}
+
+bool takeFolderMovement(Tournament& t, Dialogs& ui) {
+    if (!loadInFilesOrSay(t, ui)) return false;
+    const LoadedResults& read = t.evening->results;
+    GeneratedMovement m;
+    m.kind = read.kind;
+    const int lines = loadedLines(read);
+    const int perRound = std::max(read.size.boardsPerRound, 1);
+    // The three-table "Howell std" with its added round has three more
+    // lines than its regular rounds.
+    const int regular = lines - kAddedRoundBoards;
+    m.addedRound = read.kind != MovementKind::Mitchell && regular > 0 && regular % perRound == 0 &&
+                   takesAddedRound(read.size.tables, regular / perRound, perRound);
+    m.size = {read.size.tables, read.size.pairs, read.size.rounds, read.size.boardsPerRound,
+              read.size.boards};
+    if (m.addedRound) {
+        // Sized as the generator sizes it: each board of the added round
+        // counts as a round of its own, with a board set of the others' size.
+        m.size.rounds = regular / perRound + kAddedRoundBoards;
+        m.size.boards = m.size.rounds * perRound;
+    }
+    for (int table = 0; table < loadedTables(read); ++table) {
+        for (int line = 0; line < lines; ++line) {
+            const BoardResult& r = read.boardResults[table][line];
+            m.table[table][line] = {r.board, r.nsPair, r.ewPair};
+        }
+    }
+    t.setup.movement = m;
+    t.setup.inFilesSaved = true;
+    return true;
 }
 
 bool saveScorecards(Tournament& t, const std::string& path, Dialogs& ui) {

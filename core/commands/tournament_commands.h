@@ -44,6 +44,13 @@ bool saveTournamentFiles(Tournament& t, Dialogs& ui);
 // The lines of every table's IN file, table 1 first, as they would be saved.
 std::vector<std::string> tournamentInLines(const Tournament& t);
 
+// Takes the movement of the folder's IN files as the movement of the
+// evening (its kind as the files show it, its sizes, every table's boards
+// and pairs), so that its scorecards and centre cards are those of the
+// movement the tables play. False (after the reader's message) when the
+// IN files cannot be read.
+bool takeFolderMovement(Tournament& t, Dialogs& ui);
+
 // "Salva Cartellini": reloads the pair names and writes every pair's
 // scorecard to path (the save dialog's answer; empty when cancelled).
 bool saveScorecards(Tournament& t, const std::string& path, Dialogs& ui);
@@ -60,7 +67,8 @@ bool saveTableCards(const Tournament& t, const std::string& path, Dialogs& ui);
 bool saveTableCards(const Tournament& t, Dialogs& ui, SaveFileDialog& dialog);
 
 // Saves a document that a front end made of a printed report (a PDF) at
-// path, through the safe replacement; "Apertura file" when it cannot.
+// path, through the safe replacement; "Apertura file: PATH (REASON)" when
+// it cannot.
 bool saveDocument(const std::string& path, const std::string& bytes, Dialogs& ui);
 
 }  // namespace tavolario

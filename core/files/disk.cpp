@@ -3,6 +3,7 @@
 // removal, folder creation and the times of the files.
 #include "core/files/disk.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -25,6 +26,28 @@ namespace tavolario {
 namespace {
 
 namespace fs = std::filesystem;
+
+thread_local std::string lastFailure;
+
+// The reason of a failure the file system library reported.
+std::string reasonOf(const std::error_code& error) {
+    if (error.category() == std::generic_category()) return systemReason(error.value());
+#if !defined(_WIN32)
+    if (error.category() == std::system_category()) return systemReason(error.value());
+#endif
+    return error.message();
+}
+
+// The reason of a failure the C library reported; empty when it did not say.
+std::string reasonOfErrno(int error) {
+    return error == 0 ? std::string() : systemReason(error);
+}
+
+// Remembers the reason of a failure and returns false.
+bool failed(const std::string& reason) {
+    lastFailure = reason;
+    return false;
+}
 
 // Creates a file that is not there, exclusively: an existing file, or a link
 // planted at that name, makes it fail instead of being followed or emptied.
@@ -65,14 +88,19 @@ bool flushFile(const std::string& path) {
 }  // namespace
 
 bool Disk::createNew(const std::string& path, const std::string& bytes) {
+    errno = 0;
     std::FILE* file = createExclusively(path);
-    if (file == nullptr) return false;
+    if (file == nullptr) return failed(errno == ENOENT ? "la cartella non esiste" : reasonOfErrno(errno));
+    errno = 0;
     bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     written = std::fflush(file) == 0 && written;
+    const int writeError = errno;
     written = std::fclose(file) == 0 && written;
     if (!written) {
+        const std::string reason = reasonOfErrno(writeError != 0 ? writeError : errno);
         std::error_code error;
         fs::remove(systemPath(path), error);
+        return failed(reason);
     }
     return written;
 }
@@ -114,7 +142,11 @@ bool Disk::rename(const std::string& from, const std::string& to) {
         fs::rename(systemPath(from), systemPath(to), error);
     }
 #endif
-    return !error;
+    if (!error) return true;
+    // Replacing a folder by a file: said as the folder it is.
+    std::error_code kind;
+    if (fs::is_directory(fs::symlink_status(systemPath(to), kind))) return failed(systemReason(EISDIR));
+    return failed(reasonOf(error));
 }
 
 bool Disk::remove(const std::string& path) {
@@ -156,6 +188,14 @@ std::optional<std::chrono::milliseconds> Disk::age(const std::string& path) {
     const auto since = fs::file_time_type::clock::now() - written;
     if (since.count() < 0) return std::chrono::milliseconds(0);
     return std::chrono::duration_cast<std::chrono::milliseconds>(since);
+}
+
+std::string lastDiskFailure() {
+    return lastFailure;
+}
+
+void rememberDiskFailure(const std::string& reason) {
+    lastFailure = reason;
 }
 
 Disk& realDisk() {

@@ -44,6 +44,12 @@ class Disk {
 // The real disk.
 Disk& realDisk();
 
+// Why the last disk operation that failed on this thread failed, in Italian
+// ("disco pieno", "permesso negato"); empty when it did not say. A disk
+// that fails on its own (the tests') says so with rememberDiskFailure.
+std::string lastDiskFailure();
+void rememberDiskFailure(const std::string& reason);
+
 // Returns true when a file can be created in folder (which may or may not
 // end with its separator): tried with a file of its own, removed at once.
 bool folderTakesFiles(const std::string& folder);

@@ -189,15 +189,15 @@ std::string holderText(const RenameLockOwner& holder) {
 
 std::string saveFailureMessage(const SaveFailure& failure, const std::string& writeFailure) {
     const std::string& file = failure.file;
+    const std::string because = failure.reason.empty() ? "" : " (" + failure.reason + ")";
     switch (failure.kind) {
         case SaveFailureKind::None:
             return "";
         case SaveFailureKind::WriteFailed:
-            if (!writeFailure.empty()) return writeFailure;
-            return "Non scritto il file " + file + ": nulla è stato salvato";
+            if (!writeFailure.empty()) return writeFailure + ": " + failure.path + because;
+            return "Non scritto il file " + file + because + ": nulla è stato salvato";
         case SaveFailureKind::TargetUnreadable:
-            return "Il file " + file + " c'è ma non si può leggere" +
-                   (failure.reason.empty() ? "" : " (" + failure.reason + ")") +
+            return "Il file " + file + " c'è ma non si può leggere" + because +
                    ": non viene sostituito, nulla è stato salvato";
         case SaveFailureKind::LockHeld:
             return "La cartella è in fase di salvataggio da parte " + holderText(failure.holder) +
@@ -210,12 +210,10 @@ std::string saveFailureMessage(const SaveFailure& failure, const std::string& wr
                    holderText(failure.holder) +
                    " non si può togliere: nulla è stato salvato. Toglierlo e riprovare.";
         case SaveFailureKind::RenameFailed:
-            return "Il file " + file +
-                   " non si può sostituire: forse è aperto da un altro programma. Chiuderlo e salvare di "
-                   "nuovo.";
+            return "Il file " + file + " non si può sostituire" + because + ": salvare di nuovo.";
         case SaveFailureKind::MoveFailed:
-            return "Il file " + file +
-                   " non si può spostare: nessun file della serata precedente è stato spostato";
+            return "Il file " + file + " non si può spostare" + because +
+                   ": nessun file della serata precedente è stato spostato";
         case SaveFailureKind::LockLost:
             return std::string("Un altro programma ha preso il blocco ") + kRenameLock +
                    " durante il salvataggio: il salvataggio si è fermato prima di " + file +
@@ -272,6 +270,10 @@ bool createWholeFile(const std::string& path, const std::string& bytes, Disk& di
 bool FileSet::fail(SaveFailureKind kind, const std::string& file) {
     failure_.kind = kind;
     failure_.file = file;
+    failure_.path = folder_ + file;
+    if (failure_.reason.empty() &&
+        (kind == SaveFailureKind::WriteFailed || kind == SaveFailureKind::RenameFailed))
+        failure_.reason = lastDiskFailure();
     dropTemporaries();
     return false;
 }
@@ -377,6 +379,7 @@ void FileSet::clearMarker(const std::vector<std::string>& earlier) {
 bool FileSet::write() {
     failure_ = {};
     note_.clear();
+    rememberDiskFailure("");
     // An earlier evening half moved aside: nothing is written among its
     // files until a reading has finished the move.
     if (entryThere(folder_ + kMoveMarker)) return fail(SaveFailureKind::MoveUnfinished, kMoveMarker);
@@ -416,11 +419,24 @@ bool FileSet::write() {
 }
 
 bool replaceFileSafely(const std::string& path, const std::string& bytes, Disk& disk) {
+    SaveFailure failure;
+    return replaceFileSafely(path, bytes, failure, disk);
+}
+
+bool replaceFileSafely(const std::string& path, const std::string& bytes, SaveFailure& failure, Disk& disk) {
     const size_t cut = path.find_last_of("/\\");
     const std::string folder = cut == std::string::npos ? "" : path.substr(0, cut + 1);
     FileSet set(folder, disk);
     set.add(cut == std::string::npos ? path : path.substr(cut + 1), bytes);
-    return set.write();
+    const bool written = set.write();
+    failure = set.failure();
+    return written;
+}
+
+std::string fileNotWrittenMessage(const SaveFailure& failure) {
+    if (failure.kind != SaveFailureKind::WriteFailed && failure.kind != SaveFailureKind::RenameFailed)
+        return saveFailureMessage(failure);
+    return "Apertura file: " + failure.path + (failure.reason.empty() ? "" : " (" + failure.reason + ")");
 }
 
 std::vector<std::string> interruptedSave(const std::string& folder, Disk& disk) {

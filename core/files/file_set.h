@@ -35,12 +35,15 @@ enum class SaveFailureKind {
 struct SaveFailure {
     SaveFailureKind kind = SaveFailureKind::None;
     std::string file;        // the file that failed
+    std::string path;        // the same, with its folder
     RenameLockOwner holder;  // LockHeld: the writer in the way
-    std::string reason;      // TargetUnreadable: the system's reason
+    std::string reason;      // the system's reason, when it gave one
 };
 
 // The message of a failure, in Italian; writeFailure, when given, stands
-// for a file that could not be written (the writers' own words).
+// for a file that could not be written (the writers' own words, followed
+// by the file's path and the reason: "Apertura file: /…/IN_T3.txt (disco
+// pieno)").
 std::string saveFailureMessage(const SaveFailure& failure, const std::string& writeFailure = "");
 
 // A set of files of one folder, written as a set: the exchange files and
@@ -102,6 +105,14 @@ bool createWholeFile(const std::string& path, const std::string& bytes, Disk& di
 // Writes bytes to path as a set of one file; false, leaving any old file as
 // it was, when it cannot be written.
 bool replaceFileSafely(const std::string& path, const std::string& bytes, Disk& disk = realDisk());
+// The same, saying why it failed.
+bool replaceFileSafely(const std::string& path, const std::string& bytes, SaveFailure& failure,
+                       Disk& disk = realDisk());
+
+// The message of a file the program could not write, for the commands that
+// write one file: "Apertura file: PATH (REASON)" when the file itself could
+// not be written or put in place, else what kept the folder from it.
+std::string fileNotWrittenMessage(const SaveFailure& failure);
 
 // Finishes a save killed during its renames: the complete temporary files
 // it left for the files its marker names are renamed into place, under the

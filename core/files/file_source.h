@@ -29,6 +29,8 @@ class FileSource {
         (void)name;
         return false;
     }
+    // Where a file of that name is, for the messages: its path on disk.
+    virtual std::string where(const std::string& name) const { return name; }
 };
 
 // The files of a folder on disk; the folder text ends with its separator.
@@ -47,6 +49,7 @@ class FolderFiles : public FileSource {
     // The files asked for so far, as they were found.
     const FileStamps& stamps() const { return stamps_; }
     bool refused(const std::string& name) const override;
+    std::string where(const std::string& name) const override { return folder_ + name; }
     // What was happening in the folder when the reading started: Renaming
     // or UnknownLock when the wait ran out; Interrupted names the files an
     // interrupted save left unsure.

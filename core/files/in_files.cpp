@@ -174,7 +174,8 @@ std::optional<LoadedResults> readInFiles(FileSource& files, Dialogs& ui) {
         if (!in) {
             if (files.refused(file)) return std::nullopt;
             if (tables > 0) break;
-            ui.message("Apertura file IN", "ERRORE");
+            ui.problem(ProblemKind::Missing, "Apertura file IN: " + files.where(file) + " (non esiste)",
+                       "ERRORE");
             return std::nullopt;
         }
         if (tables >= kTableRows) {
@@ -194,7 +195,11 @@ std::optional<LoadedResults> readInFiles(FileSource& files, Dialogs& ui) {
             }
             BoardResult& r = (*records)[tables][line];
             r.declarer = '?';
-            if (!readInLine(content, r, file, reader.number(), ui)) return std::nullopt;
+            try {
+                if (!readInLine(content, r, file, reader.number(), ui)) return std::nullopt;
+            } catch (const ConversionError& error) {
+                throw ConversionError(error, file + ", riga " + std::to_string(reader.number()));
+            }
             highestBoard = std::max(highestBoard, int{r.board});
             if (tables == 0) {
                 // A Mitchell's East-West numbers start at 101; in the rounds

@@ -33,7 +33,7 @@ std::vector<std::pair<std::string, std::string>> inFileSet(const GeneratedMoveme
 
 // Writes IN_T1.txt .. IN_T<tables>.txt and, with pairFiles, IN_1.txt ..
 // IN_<pairs>.txt, as one set: true when every file was written; otherwise
-// "Apertura file" and no old file replaced. Refused with "Torneo non
+// "Apertura file: PATH (REASON)" and no old file replaced. Refused with "Torneo non
 // generato" while no movement was generated.
 // The files of with (the evening's settings) go in the same set.
 bool writeInFiles(const GeneratedMovement& m, const std::string& folder, bool pairFiles, Dialogs& ui,
@@ -45,7 +45,10 @@ size_t nextField(const std::string& line, size_t cursor, std::string& out);
 
 // Reads the per-table IN files IN_T1.txt, IN_T2.txt, ... up to the first
 // one missing: the movement they hold, with its sizes, and no outcome.
-// Nothing (after the message) when they cannot be read.
+// Nothing (after the message) when they cannot be read; a missing IN_T1.txt
+// is said as a problem of kind Missing ("Apertura file IN: PATH (non
+// esiste)"), which a command may fold into its own message. A number field
+// that is not a number throws ConversionError naming the file and line.
 std::optional<LoadedResults> readInFiles(FileSource& files, Dialogs& ui);
 
 }  // namespace tavolario

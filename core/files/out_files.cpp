@@ -74,6 +74,7 @@ bool storeOutcome(const OutLine& line, BoardResult& r, const std::string& file, 
     r.lead = !line.fields[10].empty() && line.fields[10][0] == ' ' ? "" : line.fields[10];
     r.score = static_cast<int16_t>(score);
     r.bidding = line.auctionPart;
+    r.recorded = true;
     return true;
 }
 
@@ -87,6 +88,7 @@ void resetOutcomes(LoadedResults& loaded) {
             r.contract.clear();
             r.lead.clear();
             r.bidding.clear();
+            r.recorded = false;
             if (r.declarer != '\0') r.declarer = '?';
         }
     }
@@ -97,7 +99,8 @@ void resetOutcomes(LoadedResults& loaded) {
 std::optional<LoadedResults> finishReading(LoadedResults& read, Dialogs& ui, int found, int expected,
                                            const std::string& pattern) {
     if (found == 0) {
-        ui.message("NON ESISTONO FILES " + pattern, "ATTENZIONE");
+        // A word of kind Missing: the command that asked may say it in its own message.
+        ui.problem(ProblemKind::Missing, "NON ESISTONO FILES " + pattern, "ATTENZIONE");
         return std::nullopt;
     }
     if (found < expected) ui.problem(ProblemKind::Missing, "MANCANO ALCUNI FILES " + pattern, "ATTENZIONE");
@@ -134,9 +137,14 @@ bool readResultLines(std::istream& in, const std::string& file, Dialogs& ui, Sto
                 "ATTENZIONE");
             break;
         }
-        OutLine line;
-        if (!parseOutLine(text, line, file, lineNumber, ui)) return false;
-        if (!store(line, lineNumber - 2, lineNumber)) return false;
+        // A field that is not a number ends the command, told where it was.
+        try {
+            OutLine line;
+            if (!parseOutLine(text, line, file, lineNumber, ui)) return false;
+            if (!store(line, lineNumber - 2, lineNumber)) return false;
+        } catch (const ConversionError& error) {
+            throw ConversionError(error, file + ", riga " + std::to_string(lineNumber));
+        }
     }
     return true;
 }
@@ -188,17 +196,25 @@ std::optional<LoadedResults> readOutFilesByTable(const LoadedResults& movement, 
         if (!in && files.refused(file)) return std::nullopt;
         if (!in) continue;
         ++found;
+        int slot = 0;  // the first of the table's slots no line has passed yet
         const bool stored =
             readResultLines(*in, file, ui, [&](const OutLine& line, int index, int lineNumber) {
                 const char dealer = line.fields[4].empty() ? '\0' : line.fields[4][0];
                 if (index >= kSlotsPerTable || dealerSeat(dealer) < 0)
                     return invalidLine(ui, file, lineNumber);
-                // The line must be the result of the IN files' slot at its
-                // position: that table, that board, those pairs.
-                BoardResult& r = read.boardResults[table][index];
-                if (index >= loadedLines(read) || line.table != table + 1 || r.board == 0 ||
-                    r.board != line.board || r.nsPair != line.ns || r.ewPair != line.ew)
+                // The line must be the result of one of the IN files' slots
+                // after the previous line's: that table, that board, those
+                // pairs. The terminals write every slot in turn; a file saved
+                // by hand leaves out the results not yet entered.
+                auto matches = [&](const BoardResult& r) {
+                    return r.board != 0 && r.board == line.board && r.nsPair == line.ns &&
+                           r.ewPair == line.ew;
+                };
+                while (slot < loadedLines(read) && !matches(read.boardResults[table][slot]))
+                    ++slot;
+                if (slot >= loadedLines(read) || line.table != table + 1)
                     return unexpectedResult(ui, file, lineNumber);
+                BoardResult& r = read.boardResults[table][slot++];
                 if (!storeOutcome(line, r, file, lineNumber, ui)) return false;
                 r.table = static_cast<int16_t>(line.table);
                 r.board = static_cast<int16_t>(line.board);
@@ -272,7 +288,7 @@ std::string tableFileBytes(const LoadedResults& loaded, int table) {
     std::vector<std::string> lines;
     for (int l = 0; l < loadedLines(loaded); ++l) {
         const BoardResult& r = loaded.boardResults[table][l];
-        if (r.board != 0) lines.push_back(outLine(table, r));
+        if (r.board != 0 && r.recorded) lines.push_back(outLine(table, r));
     }
     return joinCrLfLines({"prefisso da sistemare"}) + joinCrLfLines(lines);
 }
@@ -282,7 +298,7 @@ std::string pairFileBytes(const LoadedResults& loaded, int pair) {
     for (int l = 0; l < loadedLines(loaded); ++l) {
         for (int table = 0; table < loadedTables(loaded); ++table) {
             const BoardResult& r = loaded.boardResults[table][l];
-            if (r.board != 0 && r.nsPair == pair) lines.push_back(outLine(table, r));
+            if (r.board != 0 && r.recorded && r.nsPair == pair) lines.push_back(outLine(table, r));
         }
     }
     return joinCrLfLines({"prefisso dei files OUT_*"}) + joinCrLfLines(lines);

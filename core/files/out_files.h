@@ -38,6 +38,8 @@ using AlsoWritten = std::vector<std::pair<std::string, std::string>>;
 
 // Returns the OUT files of the file mode as they are saved, name and bytes:
 // OUT_T1.txt .. OUT_T<tables>.txt per table, OUT_1.txt .. OUT_<pairs>.txt per pair.
+// Only the recorded results have a line: a result still to come stays
+// out of the files, as it was before the save.
 std::vector<std::pair<std::string, std::string>> outFileSet(const LoadedResults& loaded, bool perTable);
 
 // Writes OUT_T1.txt .. OUT_T<tables>.txt and alsoWrite as one set; true when

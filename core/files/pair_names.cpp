@@ -39,7 +39,11 @@ std::optional<PairNames> readPairNames(FileSource& files, int pairs, Dialogs& ui
     const std::unique_ptr<std::istream> in = files.open(kPairNamesFile);
     if (!in && files.refused(kPairNamesFile)) return std::nullopt;
     if (!in) {
-        ui.problem(ProblemKind::Missing, std::string("Non trovato il file ") + kPairNamesFile, "ERRORE");
+        // Normal before the names are typed: a note, and the pairs go without names.
+        ui.problem(ProblemKind::Missing,
+                   std::string("Non trovato il file ") + kPairNamesFile + ": " + files.where(kPairNamesFile) +
+                       " (non esiste): le coppie restano senza nomi",
+                   "NOTA");
         return std::nullopt;
     }
     PairNames names{};
@@ -69,8 +73,9 @@ bool savePairEditor(const Tournament& t, const std::string& path, Dialogs& ui) {
     std::vector<std::string> lines;
     for (size_t row = 1; row < t.edit.pairEditorRows.size(); ++row)
         lines.push_back(" " + t.edit.pairEditorRows[row][1]);
-    if (replaceFileSafely(path, joinCrLfLines(lines))) return true;
-    ui.message("Apertura file", "ERRORE");
+    SaveFailure failure;
+    if (replaceFileSafely(path, joinCrLfLines(lines), failure)) return true;
+    ui.message(fileNotWrittenMessage(failure), "ERRORE");
     return false;
 }
 
@@ -81,7 +86,7 @@ std::optional<std::vector<PairEditorRow>> loadPairEditor(const Tournament& t, co
     const WholeFile file = readWhole(path, kMaxFileBytes, links);
     if (file.read != FileRead::Read) {
         const std::string refused = refusedFileMessage(path, file);
-        ui.message(refused.empty() ? "Apertura file" : refused, "ERRORE");
+        ui.message(refused.empty() ? "Apertura file: " + path + " (non esiste)" : refused, "ERRORE");
         return std::nullopt;
     }
     std::istringstream in(file.bytes);

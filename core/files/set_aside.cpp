@@ -98,11 +98,14 @@ SaveFailure setAside(const std::string& folder, const std::vector<std::string>& 
             continue;
         }
         // Put back as it was; what cannot be put back is finished by the next reading.
+        const std::string reason = lastDiskFailure();
         if (!moveBack(folder, sub, moved, disk)) return failed(SaveFailureKind::MoveUnfinished, name);
         std::error_code error;
         fs::remove(systemPath(folder + sub), error);
         disk.remove(folder + kMoveMarker);
-        return failed(SaveFailureKind::MoveFailed, name);
+        SaveFailure failure = failed(SaveFailureKind::MoveFailed, name);
+        failure.reason = reason;
+        return failure;
     }
     disk.syncFolder(folder);
     disk.remove(folder + kMoveMarker);

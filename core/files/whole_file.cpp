@@ -60,7 +60,16 @@ std::string systemReason(int error) {
         case EBUSY:
             return "file occupato";
         case ENOENT:
-            return "file non trovato";
+            return "non esiste";
+        case ENOSPC:
+#if defined(EDQUOT)
+        case EDQUOT:
+#endif
+            return "disco pieno";
+        case EISDIR:
+            return "è una cartella";
+        case EROFS:
+            return "disco in sola lettura";
         default:
             break;
     }

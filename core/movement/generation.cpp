@@ -186,7 +186,12 @@ EveningChoice howellChoice(const Setup& setup, Dialogs& ui) {
 GenerationStep startMovement(Setup& setup, Dialogs& ui) {
     const std::optional<MovementKind> kind = movementKindOf(setup.movementKind);
     if (!kind) {
-        ui.message("TORNEO NON PREVISTO", "ERRORE");
+        // The kinds as they are typed, so that a slip can be put right.
+        ui.message(std::string("TORNEO NON PREVISTO: \"") + setup.movementKind + "\" (i tipi sono \"" +
+                       movementKindText(MovementKind::Mitchell) + "\", \"" +
+                       movementKindText(MovementKind::HowellStd) + "\" e \"" +
+                       movementKindText(MovementKind::Howell234) + "\")",
+                   "ERRORE");
         return {};
     }
     EveningChoice choice;

@@ -28,6 +28,11 @@ struct BoardResult {
     char declarer = '\0';
     std::string lead;
     std::string bidding;  // the auction part of the OUT line, without its line end
+    // True once the record's line is in the results: read from an OUT file,
+    // or stored by the grid or the card. A line no file holds yet is a
+    // result still to come; one recorded with an empty contract and score 0
+    // is a board not played.
+    bool recorded = false;
     bool operator==(const BoardResult&) const = default;
 };
 

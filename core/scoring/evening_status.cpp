@@ -6,13 +6,12 @@
 #include <algorithm>
 #include <map>
 
-#include "core/records/score_codes.h"
 #include "core/records/tournament.h"
 
 namespace tavolario {
 
 bool hasResult(const BoardResult& r) {
-    return r.board != 0 && scoreCodeOf(r.contract, r.score) != ScoreCode::NotPlayed;
+    return r.board != 0 && r.recorded;
 }
 
 namespace {

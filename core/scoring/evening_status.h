@@ -10,8 +10,10 @@
 
 namespace tavolario {
 
-// Returns true when a board played at a table has its result: played,
-// passed out or assigned (a record without one is still to come).
+// Returns true when a board played at a table has its result: its line was
+// recorded (read from an OUT file, or stored by hand), whatever it holds:
+// played, passed out, assigned or not played. A line no file holds yet is
+// still to come.
 bool hasResult(const BoardResult& r);
 
 // The round (from 0) a table's result line belongs to: the lines are in

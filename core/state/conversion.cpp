@@ -32,6 +32,9 @@ std::string shownField(const std::string& text) {
 ConversionError::ConversionError(const std::string& text)
     : std::runtime_error("'" + shownField(text) + "' is not a valid integer value") {}
 
+ConversionError::ConversionError(const ConversionError& error, const std::string& where)
+    : std::runtime_error(std::string(error.what()) + ": " + where) {}
+
 bool tryToInt(const std::string& text, int32_t& value) {
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))

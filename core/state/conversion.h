@@ -17,6 +17,8 @@ inline constexpr const char* kApplicationTitle = "TavolarioV22";
 class ConversionError : public std::runtime_error {
   public:
     explicit ConversionError(const std::string& text);
+    // The same error, told where the field was: "…: IN_T2.txt, riga 3".
+    ConversionError(const ConversionError& error, const std::string& where);
 };
 
 // Converts leading blanks, an optional sign and decimal digits to a 32-bit

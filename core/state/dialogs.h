@@ -15,6 +15,13 @@ enum class ProblemKind {
     Mismatch,  // a score that is not its contract's: kept as written
 };
 
+// What a Yes/No question asks, so that a front end where nobody is there
+// to answer (a script) can tell the questions apart without their words.
+enum class QuestionKind {
+    Other,      // any other question
+    MoveAside,  // moving the files of an earlier evening into a subfolder
+};
+
 // The answers to the question about typing that a command would lose.
 enum class SaveChoice { Save, Discard, Cancel };
 
@@ -31,6 +38,12 @@ class Dialogs {
     }
     // Asks a Yes/No question; returns true for Yes.
     virtual bool ask(const std::string& text, const std::string& caption) = 0;
+    // Asks a Yes/No question of a kind; shown as any other unless the front
+    // end answers that kind its own way.
+    virtual bool confirm(QuestionKind kind, const std::string& text, const std::string& caption) {
+        (void)kind;
+        return ask(text, caption);
+    }
     // Moves the progress bar to a position from 0 to 100.
     virtual void progress(int position) = 0;
     // Returns true once the person has asked to interrupt a long search.

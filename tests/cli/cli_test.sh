@@ -36,8 +36,26 @@ expect "too many rounds" 1 "NOTIFICA: Troppi turni\nNOTIFICA: Torneo NON generat
   "$cli" generate --kind "Howell std" --tables 5 --rounds 10 --boards-per-round 2
 expect "not a number" 1 "TavolarioV22: 'x' is not a valid integer value." -- \
   "$cli" generate --kind "Howell std" --tables x --boards-per-round 2
-expect "usage" 2 "" -- "$cli" generate --kind Mitchell
-expect "no command" 2 "" -- "$cli"
+expect "usage" 2 "ERRORE: manca l'opzione obbligatoria --tables\nPer l'aiuto: tavolario-cli --help" -- \
+  "$cli" generate --kind Mitchell
+expect "no command" 2 "ERRORE: manca il comando da eseguire\nPer l'aiuto: tavolario-cli --help" -- "$cli"
+expect "unknown words" 2 "ERRORE: parole non previste: --bogus\nPer l'aiuto: tavolario-cli --help" -- \
+  "$cli" generate --kind Mitchell --tables 4 --boards-per-round 2 --bogus
+expect "help" 0 "" -- "$cli" --help
+grep -q "^Uso: tavolario-cli \[OPZIONI\] COMANDO$" "$scratch/out" && grep -q "^Comandi:$" "$scratch/out" ||
+  { echo "FAIL help"; cat "$scratch/out"; failures=$((failures + 1)); }
+expect "help of a command" 0 "" -- "$cli" play --help
+grep -q "^Uso: tavolario-cli play \[OPZIONI\]$" "$scratch/out" && grep -q "Mostra questo aiuto ed esce" "$scratch/out" ||
+  { echo "FAIL help of a command"; cat "$scratch/out"; failures=$((failures + 1)); }
+expect "version" 0 "" -- "$cli" --version
+grep -qx "tavolario-cli [0-9][0-9.]*" "$scratch/out" || { echo "FAIL version"; cat "$scratch/out"; failures=$((failures + 1)); }
+# Numbers out of their range name the range, before anything is read.
+for bad in "--rounds 0|--rounds: il valore '0' non va bene: deve essere un numero intero da 1 a 49" \
+           "--seed -1|--seed: il valore '-1' non va bene: deve essere un numero intero da 0 a 4294967295" \
+           "--pace 0|--pace: il valore '0' non va bene: deve essere un numero di secondi maggiore di 0 e fino a 3600"; do
+  expect "range ${bad%%|*}" 2 "ERRORE: opzione ${bad#*|}\nPer l'aiuto: tavolario-cli --help" -- \
+    "$cli" play --folder "$scratch/nowhere" ${bad%%|*}
+done
 expect "capacity" 1 "NOTIFICA: Massimo 49 boards per tavolo\nNOTIFICA: Torneo NON generato" -- \
   "$cli" generate --kind Mitchell --tables 13 --boards-per-round 4
 
@@ -49,7 +67,7 @@ fi
 
 expect "check" 0 "" -- "$cli" check --folder "$fixtures/mitchell-per-table" --per-table
 same "$scratch/out" "$here/check-mitchell-per-table.expected" "check"
-expect "check, wrong mode" 1 "ATTENZIONE: NON ESISTONO FILES OUT_*\nATTENZIONE: Non letti i files *.OUT" -- \
+expect "check, wrong mode" 1 "ATTENZIONE: Non letti i files *.OUT: $fixtures/mitchell-per-table/OUT_*.txt (non esistono)" -- \
   "$cli" check --folder "$fixtures/mitchell-per-table"
 
 expect "verify results" 0 "" -- "$cli" verify --results --per-table --folder "$fixtures/mitchell-per-table"
@@ -76,7 +94,8 @@ prepared() {
 prepared "$scratch/piena"
 mkdir -p "$scratch/piena/Cartellini.txt"
 expect "demo, report not written" 1 "" -- "$cli" demo --folder "$scratch/piena"
-grep -q "^ERRORE: Apertura file$" "$scratch/err" || { echo "FAIL demo, report not written: message"; failures=$((failures + 1)); }
+grep -q "^ERRORE: Apertura file: $scratch/piena/Cartellini.txt (è una cartella)$" "$scratch/err" ||
+  { echo "FAIL demo, report not written: message"; cat "$scratch/err"; failures=$((failures + 1)); }
 [ -s "$scratch/piena/CentriTavolo.txt" ] || { echo "FAIL demo, report not written: others"; failures=$((failures + 1)); }
 
 expect "rank by Voti" 0 "" -- "$cli" rank --folder "$scratch/serata" --voti
@@ -88,7 +107,7 @@ esac
 separators() { sed 's/[^|]/ /g' | sort -u; }
 [ "$(separators <"$scratch/out" | wc -l)" -eq 1 ] ||
   { echo "FAIL rank by Voti: columns not lined up"; failures=$((failures + 1)); }
-expect "results" 1 "ERRORE: Apertura file" -- \
+expect "results" 1 "ERRORE: Apertura file: $scratch/missing/dir/x.txt (la cartella non esiste)" -- \
   "$cli" results --folder "$scratch/serata" --output "$scratch/missing/dir/x.txt"
 
 # The movement check on the demo's folder, and on the same folder with a table's last line gone.
@@ -107,8 +126,11 @@ night="$scratch/dieci"
 sed -i '1s/.*/ <script>document.title="x"<\/script> - Bianchi\r/' "$night/Coppie.txt"
 expect "html" 0 "" -- "$cli" html --folder "$night" --output "$night/Risultati.html"
 dom="$(chromium --headless --no-sandbox --disable-gpu --dump-dom "file://$night/Risultati.html" 2>/dev/null)"
-ranking="$(sed -n '/id="classifica"/,/<\/table>/p' <<<"$dom" | grep -o '<tr><td>[0-9]*</td>' | tr -dc '0-9\n' | tr '\n' ' ')"
-[ "$ranking" = "$(seq -s ' ' 1 20) " ] || { echo "FAIL html: ranking rows $ranking"; failures=$((failures + 1)); }
+# Twenty rows, their places from 1 in order; a place two pairs share reads "8=".
+ranking="$(sed -n '/id="classifica"/,/<\/table>/p' <<<"$dom" | grep -o '<tr><td>[0-9]*=\?</td>' | tr -dc '0-9=\n' | tr '\n' ' ')"
+sorted="$(tr ' ' '\n' <<<"$ranking" | tr -d '=' | grep . | sort -n | tr '\n' ' ')"
+[ "$(wc -w <<<"$ranking")" -eq 20 ] && [ "${ranking%% *}" = 1 ] && [ "$(tr -d '=' <<<"$ranking")" = "$sorted" ] ||
+  { echo "FAIL html: ranking rows $ranking"; failures=$((failures + 1)); }
 played="$(cat "$night"/OUT_*.txt | grep -c '^[0-9]')"
 [ "$(grep -o 'class="risultato"' <<<"$dom" | wc -l)" = "$played" ] ||
   { echo "FAIL html: travellers"; failures=$((failures + 1)); }
@@ -136,7 +158,46 @@ grep -q "Coppia N. 10" <<<"$(pdftotext "$scratch/Cartellini.pdf" - 2>/dev/null)"
 [ "$(pdfinfo "$scratch/Cartellini.pdf" | awk '/^Pages:/ {print $2}')" = 3 ] ||
   { echo "FAIL pdf scorecards: pages"; failures=$((failures + 1)); }
 expect "pdf not written" 1 "" -- "$cli" pdf ranking --folder "$scratch/serata" --output "$scratch/missing/x.pdf"
-grep -q "^ERRORE: Apertura file$" "$scratch/err" || { echo "FAIL pdf not written: message"; failures=$((failures + 1)); }
+grep -q "^ERRORE: Apertura file: $scratch/missing/x.pdf (la cartella non esiste)$" "$scratch/err" ||
+  { echo "FAIL pdf not written: message"; cat "$scratch/err"; failures=$((failures + 1)); }
+
+# The reports of a folder that holds a movement print that movement, the
+# kind as its files show it; a folder without one needs the options to
+# generate it.
+cards="$scratch/cards"
+"$cli" generate --kind Mitchell --tables 4 --boards-per-round 2 --folder "$cards" >/dev/null 2>&1
+"$cli" play --folder "$cards" --names >/dev/null 2>&1
+cat "$cards"/IN_* >"$scratch/in-before"
+expect "scorecards of the folder's movement" 0 "" -- "$cli" scorecards --folder "$cards" --output "$scratch/cards.txt"
+grep -q "Coppia N. 104" "$scratch/cards.txt" && ! grep -q "Coppia N. 8" "$scratch/cards.txt" &&
+  [ "$(cat "$cards"/IN_*)" = "$(cat "$scratch/in-before")" ] ||
+  { echo "FAIL scorecards of the folder's movement"; failures=$((failures + 1)); }
+expect "centre cards of the folder's movement" 0 "" -- \
+  "$cli" centre-cards --folder "$cards" --output "$scratch/centres.txt"
+[ -s "$scratch/centres.txt" ] || { echo "FAIL centre cards of the folder's movement"; failures=$((failures + 1)); }
+mkdir -p "$scratch/nocards"
+expect "scorecards without a movement" 2 \
+  "ERRORE: la cartella non contiene un movimento (files IN): per generarlo servono --kind, --tables e --boards-per-round\nPer l'aiuto: tavolario-cli --help" -- \
+  "$cli" scorecards --folder "$scratch/nocards" --output "$scratch/none.txt"
+
+# Moving an earlier evening's files aside is the director's answer: only
+# with --yes.
+expect "another movement without --yes" 1 "" -- \
+  "$cli" generate --kind "Howell std" --tables 3 --rounds 4 --boards-per-round 2 --folder "$cards"
+grep -q "^ERRORE: .*ripetere il comando con --yes.$" "$scratch/err" && [ "$(cat "$cards"/IN_*)" = "$(cat "$scratch/in-before")" ] &&
+  [ -z "$(ls -d "$cards"/Precedente-* 2>/dev/null)" ] ||
+  { echo "FAIL another movement without --yes"; cat "$scratch/err"; failures=$((failures + 1)); }
+expect "another movement with --yes" 0 "" -- \
+  "$cli" generate --kind "Howell std" --tables 3 --rounds 4 --boards-per-round 2 --folder "$cards" --yes
+[ -s "$(ls -d "$cards"/Precedente-*)/IN_T4.txt" ] && [ ! -e "$cards/IN_T4.txt" ] ||
+  { echo "FAIL another movement with --yes"; failures=$((failures + 1)); }
+
+# watch says at once that there is nothing to follow.
+expect "watch, no folder" 1 "ERRORE: La cartella $scratch/nowhere/ non esiste" -- "$cli" watch --folder "$scratch/nowhere"
+mkdir -p "$scratch/empty"
+timeout 2 "$cli" watch --folder "$scratch/empty" >/dev/null 2>"$scratch/err"
+grep -q "^ATTENZIONE: La cartella .*empty/ non contiene ancora i files del torneo (IN_T1.txt)" "$scratch/err" ||
+  { echo "FAIL watch, empty folder"; cat "$scratch/err"; failures=$((failures + 1)); }
 
 # One session through four folders in a row (played, partly played, without
 # names, empty) gives the same pages and files as each folder read alone,

@@ -55,7 +55,9 @@ TEST(Commands, TheNumberErrorEndsTheCommandWithItsOwnBox) {
     EXPECT_FALSE(rankByMatchpoints(*t, ui));
     EXPECT_FALSE(rankByVoti(*t, ui));
     EXPECT_FALSE(readTournamentResults(*t, ui));
-    EXPECT_EQ(ui.messages, std::vector<Message>(4, kNotANumber));
+    // A field of a file names the file and the line.
+    const Message inFile{"'x' is not a valid integer value: IN_T2.txt, riga 1.", kNotANumber.caption};
+    EXPECT_EQ(ui.messages, (std::vector<Message>{kNotANumber, inFile, inFile, inFile}));
 }
 
 // The 3-table "Howell std" of 4 rounds and 2 boards, generated with or
@@ -69,6 +71,48 @@ std::unique_ptr<Tournament> threeTableHowell(const ScratchFolder& folder, bool e
     if (extend) toggleExtendRounds(*t, ui);
     EXPECT_EQ(generateTournament(*t, ui), GenerationOutcome::Saved);
     return t;
+}
+
+TEST(Commands, TheFolderMovementIsTheOneItsInFilesWereSavedFrom) {
+    struct Case {
+        const char* kind;
+        const char* tables;
+        const char* boardsPerRound;
+        const char* rounds;
+        bool extend;
+    };
+    const Case cases[] = {{"Mitchell", "5", "3", "", false},
+                          {"Howell 234", "3", "4", "", false},
+                          {"Howell std", "4", "1", "7", false},
+                          {"Howell std", "3", "2", "4", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.tables + (c.extend ? " with the added round" : ""));
+        ScratchFolder folder;
+        auto generated = freshTournament();
+        RecordingDialogs yes(true);
+        testing::setUp(*generated, c.kind, c.tables, c.boardsPerRound, c.rounds);
+        setTournamentFolder(*generated, folder.path().string());
+        if (c.extend) toggleExtendRounds(*generated, yes);
+        ASSERT_EQ(generateTournament(*generated, yes), GenerationOutcome::Saved);
+
+        auto t = freshTournament();
+        setTournamentFolder(*t, folder.path().string());
+        RecordingDialogs ui;
+        ASSERT_TRUE(takeFolderMovement(*t, ui));
+        const GeneratedMovement& m = t->setup.movement;
+        const GeneratedMovement& g = generated->setup.movement;
+        EXPECT_EQ(m.kind == MovementKind::Mitchell, g.kind == MovementKind::Mitchell);
+        EXPECT_EQ(m.size, g.size);
+        EXPECT_EQ(m.addedRound, g.addedRound);
+        EXPECT_TRUE(m.table == g.table);
+        EXPECT_TRUE(ui.messages.empty());
+    }
+    ScratchFolder empty;
+    auto t = freshTournament();
+    setTournamentFolder(*t, empty.path().string());
+    RecordingDialogs ui;
+    EXPECT_FALSE(takeFolderMovement(*t, ui));
+    EXPECT_FALSE(t->setup.movement.generated());
 }
 
 TEST(Commands, TheAddedRoundBelongsToTheMovementAsGenerated) {
@@ -95,13 +139,18 @@ TEST(Commands, AFailedReadingLeavesTheTournamentAsItWas) {
     };
     const Case cases[] = {
         {"a bad IN line", "IN_T2.txt", "2,2,2\r\n", {"Riga non valida: IN_T2.txt, riga 1", "ERRORE"}},
-        {"a letter in an IN number", "IN_T2.txt", "2,2,x,102,E,true,false\r\n", kNotANumber},
+        {"a letter in an IN number",
+         "IN_T2.txt",
+         "2,2,x,102,E,true,false\r\n",
+         {"'x' is not a valid integer value: IN_T2.txt, riga 1.", kNotANumber.caption}},
         {"a bad OUT line",
          "OUT_T3.txt",
          "prefisso\r\n3,1,3,102,N\r\n",
          {"Riga non valida: OUT_T3.txt, riga 2", "ERRORE"}},
-        {"a letter in an OUT number", "OUT_T3.txt", "prefisso\r\n3,3,3,103,S,false,true,4♠,x,S,,420,\r\n",
-         kNotANumber},
+        {"a letter in an OUT number",
+         "OUT_T3.txt",
+         "prefisso\r\n3,3,3,103,S,false,true,4♠,x,S,,420,\r\n",
+         {"'x' is not a valid integer value: OUT_T3.txt, riga 2.", kNotANumber.caption}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

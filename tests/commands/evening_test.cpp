@@ -106,7 +106,9 @@ TEST(OneEvening, AFolderWithoutNamesHasNoNamesAndTheEditorStartsEmpty) {
     setTournamentFolder(*t, c.text());
     ui.messages.clear();
     ASSERT_TRUE(rankByMatchpoints(*t, ui));
-    EXPECT_EQ(ui.messages, (std::vector<Message>{{"Non trovato il file Coppie.txt", "ERRORE"}}));
+    EXPECT_EQ(ui.messages, (std::vector<Message>{{"Non trovato il file Coppie.txt: " + c.text() +
+                                                      "Coppie.txt (non esiste): le coppie restano senza nomi",
+                                                  "NOTA"}}));
     for (const std::string& name : t->evening->names)
         EXPECT_EQ(name, "");
     for (const RankingRow& row : std::vector<RankingRow>(t->rankingRows.begin() + 1, t->rankingRows.end()))
@@ -147,13 +149,14 @@ TEST(OneEvening, AFolderOfInFilesAloneForgetsTheResultsReadBefore) {
     setTournamentFolder(*t, b.text());
     ui.messages.clear();
     EXPECT_FALSE(rankByMatchpoints(*t, ui));
-    EXPECT_EQ(ui.messages.back(), (Message{"Non letti i files *.OUT", "ATTENZIONE"}));
+    const std::string noOutFiles = ": " + b.text() + "OUT_*.txt (non esistono)";
+    EXPECT_EQ(ui.messages.back(), (Message{"Non letti i files *.OUT" + noOutFiles, "ATTENZIONE"}));
     EXPECT_EQ(t->evening->results.kind, MovementKind::Mitchell);
 
     const Message readFirst{"Prima leggere i files *.OUT", "ATTENZIONE"};
     ui.messages.clear();
     EXPECT_FALSE(rankByVoti(*t, ui));
-    EXPECT_EQ(ui.messages.back(), readFirst);
+    EXPECT_EQ(ui.messages.back(), (Message{readFirst.text + noOutFiles, readFirst.caption}));
     ui.messages.clear();
     EXPECT_FALSE(showDetails(*t, ui));
     EXPECT_FALSE(showBidding(*t, ui));
@@ -177,7 +180,10 @@ TEST(OneEvening, TheGridOpensOnlyOnItsOwnReadingAndNeverSavesAnotherFolder) {
     setTournamentFolder(*t, empty.text());
     ui.messages.clear();
     EXPECT_FALSE(openManualEntry(*t, ui));
-    EXPECT_EQ(ui.messages.back(), (Message{"FILES IN del Torneo NON TROVATI", "ERRORE"}));
+    EXPECT_EQ(
+        ui.messages,
+        (std::vector<Message>{
+            {"FILES IN del Torneo NON TROVATI: " + empty.text() + "IN_T1.txt (non esiste)", "ERRORE"}}));
     EXPECT_TRUE(t->edit.gridRows.empty());
     EXPECT_FALSE(saveGridEntry(*t, ui).written);
     EXPECT_TRUE(std::filesystem::is_empty(empty.path()));

@@ -85,20 +85,14 @@ TEST_F(LiveEvening, WherePlayStandsAtEveryTable) {
     EXPECT_EQ(s.lastSent[3], "");
 
     // A table whose first round has no result while its second has: red.
+    // Its file holds the second round's lines only, as a save by hand of
+    // those results leaves it.
     std::string fourth = played[4];
     std::string missingFirst = fourth.substr(0, fourth.find("\r\n") + 2);
     size_t at = missingFirst.size();
     for (int line = 0; line < 4; ++line) {
         const size_t end = fourth.find("\r\n", at);
-        std::string text = fourth.substr(at, end - at);
-        if (line < 2) {
-            // The first seven fields, then an outcome not yet played.
-            size_t cut = 0;
-            for (int field = 0; field < 7; ++field)
-                cut = text.find(',', cut) + 1;
-            text = text.substr(0, cut) + ",0,?,,0,";
-        }
-        missingFirst += text + "\r\n";
+        if (line >= 2) missingFirst += fourth.substr(at, end - at) + "\r\n";
         at = end + 2;
     }
     spit(file(4), missingFirst);
@@ -133,6 +127,39 @@ TEST_F(LiveEvening, TheProvisionalRankingIsTheFinalOneOnceEveryResultIsIn) {
     // "Classifica per MP" on the same folder says it is provisional too.
     ASSERT_TRUE(rankByMatchpoints(*t, ui));
     EXPECT_EQ(t->rankingHeading, "Classifica provvisoria — turno 2, 8 di 24 risultati");
+}
+
+TEST_F(LiveEvening, ABoardRecordedAsNotPlayedIsAResult) {
+    // Table 2's third line: the board was not played there (empty contract,
+    // score 0). Every line is in the files, so the evening is complete.
+    std::string second = played[2];
+    size_t at = 0;
+    for (int line = 0; line < 3; ++line)
+        at = second.find("\r\n", at) + 2;
+    const size_t end = second.find("\r\n", at);
+    std::string text = second.substr(at, end - at);
+    size_t cut = 0;
+    for (int field = 0; field < 7; ++field)
+        cut = text.find(',', cut) + 1;
+    second.replace(at, end - at, text.substr(0, cut) + ",0,X,,0,");
+    spit(file(2), second);
+    const LiveUpdate update = refreshLive(*t);
+    ASSERT_TRUE(update.read);
+    EXPECT_EQ(update.status.results, 24);
+    EXPECT_TRUE(update.status.complete());
+    ASSERT_TRUE(rankProvisionally(*t, ui));
+    EXPECT_EQ(t->rankingHeading, "Classifica Finale");
+    ASSERT_TRUE(rankByMatchpoints(*t, ui));
+    ASSERT_TRUE(saveResults(*t, folder.text() + "Classifica.txt", ui));
+    EXPECT_NE(slurp(folder.path() / "Classifica.txt").find("Classifica Finale"), std::string::npos);
+    t->live.pagePath = folder.text() + "Live.html";
+    ASSERT_TRUE(writeLivePage(*t));
+    EXPECT_EQ(slurp(folder.path() / "Live.html").find("class=\"provvisoria\""), std::string::npos);
+
+    // Only a line that no file holds yet is missing.
+    keepResults(3, 5);
+    ASSERT_TRUE(rankProvisionally(*t, ui));
+    EXPECT_EQ(t->rankingHeading, "Classifica provvisoria — turno 3, 23 di 24 risultati");
 }
 
 TEST_F(LiveEvening, TheSimulatedTablesSendTheirResultsRoundByRound) {

@@ -13,6 +13,7 @@
 #include "core/files/in_files.h"
 #include "core/files/out_files.h"
 #include "core/movement/generation.h"
+#include "core/scoring/evening_status.h"
 #include "core/state/conversion.h"
 #include "test_support.h"
 
@@ -136,11 +137,24 @@ TEST_F(ManualEntry, ARefusedRowStoresNothingAndWritesNoFile) {
         const char* ns;
         const char* ew;
         const char* table;
+        std::string refusal;  // after "Dati non corretti: board 3, tavolo T, "
     };
+    const std::string notScored = "nessun contratto fa questi punti (multipli di 10, fino a 7600)";
+    const std::string firstCharacter =
+        "deve cominciare con una cifra, P (passato) o R (riposo); i punti di E/O vanno in Punti E/O";
+    const std::string percentages = "punti scritti in entrambe le colonne: come percentuali vanno da 0 a 99";
     const Case cases[] = {
-        {"-50", "", "   3"},  {"40000", "", "   3"}, {"9990", "", "   3"},  // more than any contract scores
-        {"425", "", "   3"},                                                // no contract scores it
-        {"", "7610", "   3"}, {"60", "140", "   3"}, {"x", "", "   3"},    {"p", "", "   26"}};
+        {"-50", "", "   3", "Punti N/S: " + firstCharacter},
+        // More than any contract scores.
+        {"40000", "", "   3", "Punti N/S: " + notScored},
+        {"9990", "", "   3", "Punti N/S: " + notScored},
+        {"425", "", "   3", "Punti N/S: " + notScored},  // no contract scores it
+        {"", "7610", "   3", "Punti E/O: " + notScored},
+        {"60", "140", "   3", "Punti E/O: " + percentages},
+        {"140", "60", "   3", "Punti N/S: " + percentages},
+        {"A+", "420", "   3", "Punti E/O: un punteggio arbitrale in una colonna e altro scritto nell'altra"},
+        {"x", "", "   3", "Punti N/S: " + firstCharacter},
+        {"p", "", "   26", "Tav: tavolo non valido"}};
     for (const Case& c : cases) {
         ui.messages.clear();
         row(1, 1)[4] = "p";  // a sound change before the refused row
@@ -151,7 +165,10 @@ TEST_F(ManualEntry, ARefusedRowStoresNothingAndWritesNoFile) {
         refused[5] = c.ew;
         const GridSaveResult result = saveGrid(*t, ui);
         EXPECT_FALSE(result.stored) << c.ns;
-        EXPECT_EQ(ui.messages, (std::vector<Message>{{"Dati non corretti", "ERRORE"}})) << c.ns;
+        EXPECT_EQ(ui.messages, (std::vector<Message>{{"Dati non corretti: board 3, tavolo " +
+                                                          std::string(c.table).substr(3) + ", " + c.refusal,
+                                                      "ERRORE"}}))
+            << c.ns;
         EXPECT_EQ(result.failedRow, static_cast<int>(t->edit.gridRows.size()) - 1);
         EXPECT_EQ(t->evening->results.boardResults[0][0].contract, "4♠");
         EXPECT_EQ(testing::slurp(folder.path() / "OUT_T1.txt"), before);
@@ -242,26 +259,44 @@ TEST_F(ManualEntry, AScoreAgainstItsContractIsShownAndConfirmed) {
 }
 
 TEST_F(ManualEntry, AnOutcomeThatDoesNotReadIsRefused) {
-    const std::pair<GridColumn, const char*> cases[] = {
-        {kGridContract, "4Z"}, {kGridContract, "8NT"}, {kGridTricks, "+4"},
-        {kGridTricks, ""},     {kGridDeclarer, "Q"},   {kGridLead, "Z♥"},
+    struct Case {
+        GridColumn column;
+        const char* value;
+        const char* refusal;  // after "Dati non corretti: board 1, tavolo 1, "
+    };
+    const Case cases[] = {
+        {kGridContract, "4Z", "Contratto: contratto non valido (per esempio 4P, 3SA, 2CX)"},
+        {kGridContract, "8NT", "Contratto: contratto non valido (per esempio 4P, 3SA, 2CX)"},
+        {kGridTricks, "+4", "Ris.: risultato non valido per il contratto (per esempio =, +1, -2)"},
+        {kGridTricks, "", "Ris.: risultato non valido per il contratto (per esempio =, +1, -2)"},
+        {kGridDeclarer, "Q", "Dich.: dichiarante non valido (N, E, S oppure O)"},
+        {kGridLead, "Z♥", "Attacco: attacco non valido (per esempio KC o K♥)"},
     };
     const size_t at = static_cast<size_t>(&row(1, 1) - t->edit.gridRows.data());
-    for (const auto& [column, value] : cases) {
+    for (const Case& c : cases) {
+        const GridColumn column = c.column;
+        const char* value = c.value;
         const GridRow keep = t->edit.gridRows[at];
         ui.messages.clear();
         typeGridCell(*t, at, column, value);
         const GridSaveResult result = saveGrid(*t, ui);
         EXPECT_FALSE(result.stored) << value;
         EXPECT_EQ(result.failedRow, static_cast<int>(at));
-        EXPECT_EQ(ui.messages, (std::vector<Message>{{"Dati non corretti", "ERRORE"}})) << value;
+        EXPECT_EQ(ui.messages,
+                  (std::vector<Message>{
+                      {std::string("Dati non corretti: board 1, tavolo 1, ") + c.refusal, "ERRORE"}}))
+            << value;
         t->edit.gridRows[at] = keep;
     }
     // Tricks or a declarer without a contract are refused too.
     GridRow& cells = t->edit.gridRows[at];
     for (const GridColumn c : {kGridContract, kGridTricks, kGridLead})
         cells[c].clear();
+    ui.messages.clear();
     EXPECT_FALSE(saveGrid(*t, ui).stored);
+    EXPECT_EQ(ui.messages,
+              (std::vector<Message>{
+                  {"Dati non corretti: board 1, tavolo 1, Contratto: manca il contratto", "ERRORE"}}));
     EXPECT_EQ(t->evening->results.boardResults[0][0].contract, "4♠");
 }
 
@@ -272,7 +307,9 @@ TEST_F(ManualEntry, ATableNumberOutOfRangeIsRefusedBeforeAnyArithmetic) {
         t->edit.gridRows[1][4] = "420";
         ui.messages.clear();
         EXPECT_FALSE(saveGrid(*t, ui).stored);
-        EXPECT_EQ(ui.messages, (std::vector<Message>{{"Dati non corretti", "ERRORE"}}));
+        EXPECT_EQ(ui.messages, (std::vector<Message>{{"Dati non corretti: board 1, tavolo " +
+                                                          std::string(table) + ", Tav: tavolo non valido",
+                                                      "ERRORE"}}));
     }
 }
 
@@ -352,8 +389,9 @@ TEST_F(ManualEntry, CardsReadTheOutFilesOfTheFileModeOrDoNotOpen) {
     t->setup.perTable = false;
     t->edit.card = {};
     EXPECT_FALSE(openCardEntry(*t, ui));
-    EXPECT_EQ(ui.messages, (std::vector<Message>{{"NON ESISTONO FILES OUT_*", "ATTENZIONE"},
-                                                 {"Non letti i files *.OUT", "ATTENZIONE"}}));
+    EXPECT_EQ(ui.messages,
+              (std::vector<Message>{
+                  {"Non letti i files *.OUT: " + folder.text() + "OUT_*.txt (non esistono)", "ATTENZIONE"}}));
     EXPECT_FALSE(t->evening->outRead);
     EXPECT_EQ(t->evening->results.size.tables, 3);
     EXPECT_EQ(t->evening->results.boardResults[0][0].contract, "");
@@ -399,6 +437,37 @@ TEST_F(ManualEntry, SavingRefillsTablesBoardsAndPairsFromTheGeneratedMovement) {
 
 TEST(EncodeAssignedScore, IsTenThousandPlusTheTwoPercentages) {
     EXPECT_EQ(encodeAssignedScore(60, 40), 16040);
+}
+
+TEST(ManualEntryStatus, ARowSavedAsNotPlayedIsAResultAndOnlyRecordedLinesAreWritten) {
+    ScratchFolder folder;
+    RecordingDialogs ui;
+    testing::copyFixture("mitchell-per-table", folder);
+    // Table 1 has sent its first result only.
+    const std::string header = "prefisso da sistemare\r\n";
+    const std::string first =
+        "1,1,1,101,N,false,false,4♠,0,S,K♥,420,1♠,1200,Pass,800,4♠,3000,Pass,400,Pass,700,"
+        "Pass,300\r\n";
+    testing::spit(folder.path() / "OUT_T1.txt", header + first);
+    auto t = freshTournament();
+    t->setup.tournamentFolder = folder.text();
+    t->setup.perTable = true;
+    ASSERT_TRUE(loadInFiles(*t, ui));
+    ASSERT_TRUE(loadOutFilesByTable(*t, ui));
+    EXPECT_EQ(eveningStatus(t->evening->results).results, 7);
+
+    // Board 2 at table 1 was not played: the director saves it so.
+    gridRowOf(*t, 2, 1)[kGridNsPoints] = "R";
+    ASSERT_TRUE(saveGrid(*t, ui).written);
+    const EveningStatus status = eveningStatus(t->evening->results);
+    EXPECT_EQ(status.results, 8);
+    EXPECT_FALSE(status.complete());
+    // Board 3 at table 1 is still to come: it has no line.
+    EXPECT_EQ(testing::slurp(folder.path() / "OUT_T1.txt"),
+              header + first + "1,2,1,103,E,true,false,,0,X,,0,\r\n");
+    ASSERT_TRUE(loadOutFilesByTable(*t, ui));
+    EXPECT_EQ(eveningStatus(t->evening->results).results, 8);
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #endif
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <map>
 #include <random>
@@ -37,10 +38,14 @@ class FailingDisk : public Disk {
   public:
     FailingDisk(int failCreate, int failRename) : failCreate_(failCreate), failRename_(failRename) {}
     bool createNew(const std::string& path, const std::string& bytes) override {
-        return ++creates_ != failCreate_ && Disk::createNew(path, bytes);
+        if (++creates_ != failCreate_) return Disk::createNew(path, bytes);
+        rememberDiskFailure(systemReason(ENOSPC));
+        return false;
     }
     bool rename(const std::string& from, const std::string& to) override {
-        return ++renames_ != failRename_ && Disk::rename(from, to);
+        if (++renames_ != failRename_) return Disk::rename(from, to);
+        rememberDiskFailure(systemReason(EBUSY));
+        return false;
     }
 
   private:
@@ -111,7 +116,9 @@ TEST(FileSet, TheWritersReportAFullDiskAndKeepTheOldFiles) {
     t->setup.movement.table[0][0].board = 7;
     FailingDisk full(5, 0);
     EXPECT_FALSE(writeInFiles(t->setup.movement, folder.text(), true, ui, full));
-    EXPECT_EQ(ui.messages, (std::vector<Message>{{"Apertura file", "ERRORE"}}));
+    EXPECT_EQ(
+        ui.messages,
+        (std::vector<Message>{{"Apertura file: " + folder.text() + "IN_1.txt (disco pieno)", "ERRORE"}}));
     EXPECT_EQ(folderContents(folder), before);
     // A file that cannot be replaced (held open by another program) is named.
     ui.messages.clear();
@@ -119,8 +126,7 @@ TEST(FileSet, TheWritersReportAFullDiskAndKeepTheOldFiles) {
     EXPECT_FALSE(writeInFiles(t->setup.movement, folder.text(), true, ui, held));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text,
-              "Il file IN_T2.txt non si può sostituire: forse è aperto da un altro programma. Chiuderlo e "
-              "salvare di nuovo.");
+              "Il file IN_T2.txt non si può sostituire (file occupato): salvare di nuovo.");
     EXPECT_FALSE(
         interruptedSave(folder.text()).empty());  // the set left part new is said at the next reading
 }

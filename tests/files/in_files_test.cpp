@@ -88,7 +88,10 @@ TEST(SaveTournamentFiles, FailuresShowTheirMessageAloneAndLeaveTheFlag) {
     ui.messages.clear();
     t->setup.tournamentFolder = "/nonexistent-folder-of-tavolario/";
     EXPECT_FALSE(saveTournamentFiles(*t, ui));
-    EXPECT_EQ(ui.messages, (std::vector<Message>{{"Apertura file", "ERRORE"}}));
+    EXPECT_EQ(ui.messages,
+              (std::vector<Message>{
+                  {"Apertura file: /nonexistent-folder-of-tavolario/IN_T1.txt (la cartella non esiste)",
+                   "ERRORE"}}));
     EXPECT_FALSE(t->setup.inFilesSaved);
 }
 

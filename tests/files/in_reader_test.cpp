@@ -174,7 +174,9 @@ TEST(ReadInFiles, MissingFirstFileAndBadNumbers) {
     RecordingDialogs ui;
     t->setup.tournamentFolder = folder.text();
     EXPECT_FALSE(loadInFiles(*t, ui));
-    EXPECT_EQ(ui.messages, (std::vector<Message>{{"Apertura file IN", "ERRORE"}}));
+    EXPECT_EQ(
+        ui.messages,
+        (std::vector<Message>{{"Apertura file IN: " + folder.text() + "IN_T1.txt (non esiste)", "ERRORE"}}));
     spit(folder.path() / "IN_T1.txt", "1,x,1,2,N,false,false\n");
     EXPECT_THROW(loadInFiles(*t, ui), ConversionError);
 }

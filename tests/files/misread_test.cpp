@@ -75,7 +75,7 @@ TEST(Misread, APipeOrADeviceAtAFileNameIsRefusedWithItsNameAndNeverWaitedOn) {
 }
 #endif
 
-TEST(Misread, ThePerTableReaderTakesOnlyTheResultOfTheInFilesSlotAtItsPlace) {
+TEST(Misread, ThePerTableReaderTakesOnlyResultsOfTheInFilesSlotsInTheirOrder) {
     // Table 1 of the fixture plays boards 1, 2, 3 with pairs 1 and 101, 103, 102.
     const std::string header = "prefisso\r\n";
     const std::string line1 = "1,1,1,101,N,false,false,4♠,0,S,K♥,420,\r\n";
@@ -90,7 +90,7 @@ TEST(Misread, ThePerTableReaderTakesOnlyTheResultOfTheInFilesSlotAtItsPlace) {
         {"a board the table does not play", header + "1,40,1,101,N,false,false,4♠,0,S,K♥,420,\r\n", 2},
         {"pair 3 North-South at table 1", header + "1,1,3,101,N,false,false,4♠,0,S,K♥,420,\r\n", 2},
         {"a line twice", header + line1 + line1 + line3, 3},
-        {"two lines swapped", header + line2 + line1 + line3, 2},
+        {"two lines swapped", header + line2 + line1 + line3, 3},
         {"a line of table 2", header + "2,2,2,102,E,true,false,,0,?,,0,\r\n", 2},
     };
     for (const Case& c : cases) {
@@ -105,6 +105,17 @@ TEST(Misread, ThePerTableReaderTakesOnlyTheResultOfTheInFilesSlotAtItsPlace) {
                                                std::to_string(c.refusedLine),
                                            "ERRORE"}));
     }
+    // A file saved by hand leaves out the results not yet entered: the
+    // lines after the gap are the results of their own slots.
+    ScratchFolder folder;
+    auto t = fixture(folder, "mitchell-per-table", true);
+    spit(folder.path() / "OUT_T1.txt", header + line1 + line3);
+    RecordingDialogs ui;
+    EXPECT_TRUE(rankByMatchpoints(*t, ui));
+    const auto& table1 = t->evening->results.boardResults[0];
+    EXPECT_EQ(std::make_tuple(table1[0].recorded, table1[1].recorded, table1[2].recorded),
+              std::make_tuple(true, false, true));
+    EXPECT_EQ(table1[2].contract, "3NTX");
 }
 
 TEST(Misread, TwoResultsForOneSlotInThePerPairFilesAreReported) {

@@ -272,6 +272,10 @@ TEST(OutFiles, WriterFormatHeadersAndEmptyFields) {
     ScratchFolder folder;
     RecordingDialogs ui;
     auto t = loadFixture(folder, false, ui);
+    // Table 1's three results as recorded, the last a board not played;
+    // the results of the other tables are still to come and have no line.
+    for (int line = 0; line < 3; ++line)
+        testing::editEvening(*t).results.boardResults[0][line].recorded = true;
     testing::editEvening(*t).results.boardResults[0][0].contract = "Tutti Pass";
     testing::editEvening(*t).results.boardResults[0][0].declarer = 'X';
     testing::editEvening(*t).results.boardResults[0][1].dealer = '\0';
@@ -281,14 +285,18 @@ TEST(OutFiles, WriterFormatHeadersAndEmptyFields) {
     EXPECT_EQ(slurp(folder.path() / "OUT_1.txt"),
               "prefisso dei files OUT_*\r\n1,1,1,101,N,false,false,Tutti Pass,0,X,,0,\r\n"
               "1,2,1,103,,true,false,,0,,,16040,\r\n1,3,1,102,S,false,true,,0,?,,0,\r\n");
+    EXPECT_EQ(slurp(folder.path() / "OUT_2.txt"), "prefisso dei files OUT_*\r\n");
     EXPECT_EQ(slurp(folder.path() / "OUT_5.txt"), "prefisso dei files OUT_*\r\n");
     ASSERT_TRUE(writeOutFilesByTable(t->evening->results, t->setup.tournamentFolder, ui));
-    EXPECT_EQ(slurp(folder.path() / "OUT_T3.txt").substr(0, 23), "prefisso da sistemare\r\n");
+    EXPECT_EQ(slurp(folder.path() / "OUT_T3.txt"), "prefisso da sistemare\r\n");
     t->setup.tournamentFolder = "/nonexistent-tavolario/";
     EXPECT_FALSE(writeOutFilesByTable(t->evening->results, t->setup.tournamentFolder, ui));
     EXPECT_FALSE(writeOutFilesByPair(t->evening->results, t->setup.tournamentFolder, ui));
     EXPECT_EQ(ui.messages,
-              (std::vector<Message>{{"Di scrittura del file OUT", "ERRORE"}, {"Apertura file", "ERRORE"}}));
+              (std::vector<Message>{
+                  {"Di scrittura del file OUT: /nonexistent-tavolario/OUT_T1.txt (la cartella non esiste)",
+                   "ERRORE"},
+                  {"Apertura file: /nonexistent-tavolario/OUT_1.txt (la cartella non esiste)", "ERRORE"}}));
 }
 
 TEST(ReadOutFilesByPair, LoadsTheHowellFixtureWhateverFileALineIsIn) {

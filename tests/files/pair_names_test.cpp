@@ -64,7 +64,11 @@ TEST(ReadPairNames, MissingFileIsReported) {
     RecordingDialogs ui;
     t->setup.tournamentFolder = "/nonexistent-tavolario/";
     EXPECT_FALSE(loadPairNames(*t, ui));
-    EXPECT_EQ(ui.messages, (std::vector<Message>{{"Non trovato il file Coppie.txt", "ERRORE"}}));
+    // Normal before the names are typed: a note.
+    EXPECT_EQ(ui.messages,
+              (std::vector<Message>{{"Non trovato il file Coppie.txt: /nonexistent-tavolario/Coppie.txt "
+                                     "(non esiste): le coppie restano senza nomi",
+                                     "NOTA"}}));
 }
 
 TEST(PairEditor, NumbersMitchellPairsAndSavesAndLoadsNames) {
@@ -95,8 +99,9 @@ TEST(PairEditor, NumbersMitchellPairsAndSavesAndLoadsNames) {
     EXPECT_EQ(t->edit.pairEditorRows[5][1], "");
     loadPairNames(*t, "", ui);
     EXPECT_EQ(t->edit.pairEditorRows[1][1], "Verdi");
-    loadPairNames(*t, (folder.path() / "missing.txt").string(), ui);
-    EXPECT_EQ(ui.messages, (std::vector<Message>{{"Apertura file", "ERRORE"}}));
+    const std::string missing = (folder.path() / "missing.txt").string();
+    loadPairNames(*t, missing, ui);
+    EXPECT_EQ(ui.messages, (std::vector<Message>{{"Apertura file: " + missing + " (non esiste)", "ERRORE"}}));
 }
 
 TEST(PairEditor, SavingAndLoadingKeepsEveryNameByteForByte) {

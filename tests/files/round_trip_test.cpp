@@ -72,6 +72,7 @@ void playRandomly(Tournament& t, std::mt19937& random) {
             r.lead.clear();
             r.bidding.clear();
             r.declarer = '?';
+            r.recorded = true;
             switch (between(random, 0, 5)) {
                 case 0:
                     r.contract = kPassedOutContract;

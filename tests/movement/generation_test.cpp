@@ -40,7 +40,11 @@ TEST(GenerateTournament, RefusalsShowTheirMessageThenNotGeneratedAndChangeNothin
         {"Mitchell", "-3", "1", "", "Numero di tavoli non valido", "NOTIFICA"},
         {"Howell 234", "5", "9", "", "Massimo 49 boards per tavolo", "NOTIFICA"},
         {"Howell 234", "2", "-1", "", "Numero di boards per turno non valido", "NOTIFICA"},
-        {"", "5", "2", "", "TORNEO NON PREVISTO", "ERRORE"},
+        {"", "5", "2", "",
+         "TORNEO NON PREVISTO: \"\" (i tipi sono \"Mitchell\", \"Howell std\" e \"Howell 234\")", "ERRORE"},
+        {"mitchel", "5", "2", "",
+         "TORNEO NON PREVISTO: \"mitchel\" (i tipi sono \"Mitchell\", \"Howell std\" e \"Howell 234\")",
+         "ERRORE"},
         {"Howell std", "4", "1", "4", "SOLUZIONE NON TROVATA", "AVVISO"},
     };
     for (const Case& c : cases) {

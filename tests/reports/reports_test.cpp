@@ -111,7 +111,17 @@ TEST(ResultsFile, ByteForByte) {
     EXPECT_EQ(slurp(path), expected);
     saveResults(*t, "", ui);  // cancelled dialog
     saveResults(*t, "/nonexistent-tavolario/x.txt", ui);
-    EXPECT_EQ(ui.messages, (std::vector<Message>{{"Apertura file", "ERRORE"}}));
+    EXPECT_EQ(ui.messages,
+              (std::vector<Message>{
+                  {"Apertura file: /nonexistent-tavolario/x.txt (la cartella non esiste)", "ERRORE"}}));
+    // A folder where the file should be: said as such.
+    ui.messages.clear();
+    std::filesystem::create_directory(folder.path() / "Classifica.txt");
+    saveResults(*t, (folder.path() / "Classifica.txt").string(), ui);
+    EXPECT_EQ(ui.messages,
+              (std::vector<Message>{
+                  {"Apertura file: " + (folder.path() / "Classifica.txt").string() + " (è una cartella)",
+                   "ERRORE"}}));
 
     // Accented names are counted in characters: the numbers stay in their column.
     testing::editEvening(*t).names[0] = " Niccolò Caffè - Pirò Müller" + std::string(12, ' ');
@@ -180,9 +190,11 @@ TEST(Scorecards, ByteForByteWithTheAddedRound) {
     ASSERT_EQ(generateTournament(*t, ui), GenerationOutcome::Generated);
     t->setup.tournamentFolder = folder.text();
     const std::string path = (folder.path() / "cartellini.txt").string();
-    saveScorecards(*t, path, ui);
-    EXPECT_EQ(ui.messages, (std::vector<Message>{{"Non trovato il file Coppie.txt", "ERRORE"}}));
-    EXPECT_FALSE(std::filesystem::exists(path));
+    // Without names (normal before they are typed) the cards are saved without them, after a note.
+    ASSERT_TRUE(saveScorecards(*t, path, ui));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, "NOTA");
+    EXPECT_NE(slurp(path).find("Coppia N. 6"), std::string::npos);
     spit(folder.path() / "Coppie.txt", " Rossi - Bianchi\r\n Verdi - Neri\r\n");
     saveScorecards(*t, path, ui);
     EXPECT_EQ(slurp(path), slurp(kExpected / "scorecards-howell-3x4x2-added.txt"));

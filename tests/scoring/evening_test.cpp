@@ -122,20 +122,26 @@ TEST(ResultCommands, MessagesWhenFilesAreMissing) {
     RecordingDialogs ui;
     t->setup.tournamentFolder = folder.text();
     EXPECT_FALSE(rankByMatchpoints(*t, ui));
-    EXPECT_EQ(ui.messages, (std::vector<testing::Message>{{"Apertura file IN", "ERRORE"},
-                                                          {"FILES IN del Torneo NON TROVATI", "ERRORE"}}));
+    // An empty folder: one message, with the file and why.
+    EXPECT_EQ(
+        ui.messages,
+        (std::vector<testing::Message>{
+            {"FILES IN del Torneo NON TROVATI: " + folder.text() + "IN_T1.txt (non esiste)", "ERRORE"}}));
     ui.messages.clear();
     readScores(*t, ui);
-    EXPECT_EQ(ui.messages, (std::vector<testing::Message>{{"NON ESISTONO FILES OUT_*", "ATTENZIONE"},
-                                                          {"Files degli scores NON letti", "ERRORE"}}));
+    const std::string noOutFiles = ": " + folder.text() + "OUT_*.txt (non esistono)";
+    EXPECT_EQ(ui.messages,
+              (std::vector<testing::Message>{{"Files degli scores NON letti" + noOutFiles, "ERRORE"}}));
     ui.messages.clear();
     RecordingDialogs yes(true);
     ASSERT_EQ(generateTournament(*t, yes), GenerationOutcome::Saved);
     EXPECT_FALSE(rankByMatchpoints(*t, ui));
-    EXPECT_EQ(ui.messages.back(), (testing::Message{"Non letti i files *.OUT", "ATTENZIONE"}));
+    EXPECT_EQ(ui.messages,
+              (std::vector<testing::Message>{{"Non letti i files *.OUT" + noOutFiles, "ATTENZIONE"}}));
     ui.messages.clear();
     EXPECT_FALSE(rankByVoti(*t, ui));
-    EXPECT_EQ(ui.messages.back(), (testing::Message{"Prima leggere i files *.OUT", "ATTENZIONE"}));
+    EXPECT_EQ(ui.messages,
+              (std::vector<testing::Message>{{"Prima leggere i files *.OUT" + noOutFiles, "ATTENZIONE"}}));
     saveResults(*t, (folder.path() / "x.txt").string(), ui);
     EXPECT_EQ(ui.messages.back(), (testing::Message{"Prima fare la classifica", "ATTENZIONE"}));
 }

@@ -33,7 +33,7 @@ TEST(TableTerminals, RefuseTablesAndNumbersBeyondTheProgram) {
         {"a number past 32 bits",
          1,
          "1,99999999999,1,2,N,false,false",
-         {"'99999999999' is not a valid integer value.", "TavolarioV22"}},
+         {"'99999999999' is not a valid integer value: IN_T1.txt, riga 1.", "TavolarioV22"}},
         {"a short line", 1, "1,1,1,2,N", {"Riga non valida: IN_T1.txt, riga 1", "ERRORE"}},
     };
     for (const Case& c : cases) {

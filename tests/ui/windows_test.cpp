@@ -144,9 +144,13 @@ TEST_F(Windows, EveryCommandSaysWhatMustComeFirst) {
         {"StampaCartellini1", {{"Prima salvare i files *.IN", "ATTENZIONE"}}},
         {"MostraDettagli1", {readOutFirst}},
         {"MostraLicite1", {readOutFirst}},
-        {"Mostra1", {{"Apertura file IN", "ERRORE"}, {"FILES IN del Torneo NON TROVATI", "ERRORE"}}},
+        // An empty folder: one message, with the file and why.
+        {"Mostra1",
+         {{"FILES IN del Torneo NON TROVATI: " + t->setup.tournamentFolder + "IN_T1.txt (non esiste)",
+           "ERRORE"}}},
         {"LeggiOUT1",
-         {{"NON ESISTONO FILES OUT_*", "ATTENZIONE"}, {"Files degli scores NON letti", "ERRORE"}}},
+         {{"Files degli scores NON letti: " + t->setup.tournamentFolder + "OUT_*.txt (non esistono)",
+           "ERRORE"}}},
     };
     for (const Case& c : cases) {
         run(c.item);
@@ -344,7 +348,12 @@ TEST_F(Windows, TheGridStoresTypedPointsAndPointsAtARefusedRow) {
     ASSERT_TRUE(model.setData(model.index(1, 4), "x", Qt::EditRole));
     boxes.messages.clear();
     gridEntry.ButSalvaClick();
-    EXPECT_EQ(boxes.messages, (std::vector<Message>{{"Dati non corretti", "ERRORE"}}));
+    // The box says which cell and why.
+    EXPECT_EQ(boxes.messages,
+              (std::vector<Message>{{"Dati non corretti: board 1, tavolo 3, Punti N/S: deve "
+                                     "cominciare con una cifra, P (passato) o R (riposo); i punti "
+                                     "di E/O vanno in Punti E/O",
+                                     "ERRORE"}}));
     EXPECT_EQ(gridEntry.grid()->currentIndex().row(), 1);
     boxes.answer = false;
     gridEntry.close();
@@ -368,7 +377,10 @@ TEST_F(Windows, AnotherFolderInTheFieldClosesTheEveningAndTheGridOpensOnlyOnItsO
     EXPECT_FALSE(ranking.isVisible());
     EXPECT_TRUE(t->rankingRows.empty());
     run("Immissionemanuale1");
-    EXPECT_EQ(boxes.messages.back(), (Message{"FILES IN del Torneo NON TROVATI", "ERRORE"}));
+    EXPECT_EQ(
+        boxes.messages.back(),
+        (Message{"FILES IN del Torneo NON TROVATI: " + t->setup.tournamentFolder + "IN_T1.txt (non esiste)",
+                 "ERRORE"}));
     EXPECT_FALSE(gridEntry.isVisible());
     EXPECT_EQ(gridEntry.model().rowCount(), 0);
     EXPECT_TRUE(std::filesystem::is_empty(empty.path()));
@@ -398,7 +410,10 @@ TEST_F(Windows, TheGridKeepsWhatIsStillInItsEditorAndStaysOpenWhenItsSaveIsRefus
     ASSERT_TRUE(gridEntry.model().setData(gridEntry.model().index(1, 4), "425", Qt::EditRole));
     boxes.messages.clear();
     EXPECT_FALSE(gridEntry.close());
-    EXPECT_EQ(boxes.messages, (std::vector<Message>{{"Dati non corretti", "ERRORE"}}));
+    EXPECT_EQ(boxes.messages,
+              (std::vector<Message>{{"Dati non corretti: board 1, tavolo 3, Punti N/S: nessun "
+                                     "contratto fa questi punti (multipli di 10, fino a 7600)",
+                                     "ERRORE"}}));
     EXPECT_TRUE(gridEntry.isVisible());
     EXPECT_EQ(gridEntry.grid()->currentIndex().row(), 1);
     auto* field = main.findChild<QLineEdit*>("EditCartella");
@@ -480,7 +495,9 @@ TEST_F(Windows, TheCardsWalkTheResultsAndStoreThePoints) {
     // In "Coppie" mode the folder has no OUT files of that mode: no card.
     setFileMode(*t, false);
     run("SchedaImmissione1");
-    EXPECT_EQ(boxes.messages.back(), (Message{"Non letti i files *.OUT", "ATTENZIONE"}));
+    EXPECT_EQ(boxes.messages.back(),
+              (Message{"Non letti i files *.OUT: " + t->setup.tournamentFolder + "OUT_*.txt (non esistono)",
+                       "ATTENZIONE"}));
     EXPECT_FALSE(cardEntry.isVisible());
     EXPECT_FALSE(gridEntry.isVisible());
     setFileMode(*t, true);
