@@ -266,10 +266,10 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
     handsCommand->add_flag("--per-table", hands.perTable, perTableText);
 
     EveningSettingsOptions eveningSettings;
-    CLI::App* eveningCommand = addCommand(
-        "evening",
-        "\"Dati della Serata\": cambia circolo, evento, data, direttore, vincitori e punteggi "
-        "arbitrali della serata nella cartella (Serata.txt) e li stampa.");
+    CLI::App* eveningCommand =
+        addCommand("evening",
+                   "\"Dati della Serata\": cambia circolo, evento, data, direttore, vincitori e punteggi "
+                   "arbitrali della serata nella cartella (Serata.txt) e li stampa.");
     folderOption(eveningCommand->add_option("--folder", eveningSettings.folder, "Cartella del torneo"));
     eveningCommand->add_flag("--per-table", eveningSettings.perTable, "Files per tavolo");
     eveningCommand->add_option("--club", eveningSettings.club, "Circolo");
@@ -363,7 +363,8 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
                             "Cartella del torneo (altrimenti una nuova sotto Tornei)");
     demoCommand->add_option("--kind", demo.kind, "Movimento (di default quello di avvio)");
     demoCommand->add_option("--tables", demo.tables, "Tavoli")->type_name("NUMERO");
-    demoCommand->add_option("--boards-per-round", demo.boardsPerRound, "Boards per turno")->type_name("NUMERO");
+    demoCommand->add_option("--boards-per-round", demo.boardsPerRound, "Boards per turno")
+        ->type_name("NUMERO");
     demoCommand->add_option("--rounds", demo.rounds, "Turni (solo \"Howell std\")")->type_name("NUMERO");
     addEveningOptions(*demoCommand, demo.evening);
     demoCommand->add_flag(
@@ -382,7 +383,8 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
             "Esegue le righe dello standard input una dopo l'altra su un solo stato del programma, come gli "
             "stessi passi nelle finestre: uno dei comandi sopra (senza --folder lavora sulla cartella "
             "corrente) o un passo dell'immissione manuale: grid-open, grid-set TAVOLO BOARD "
-            "ns|ew|contract|result|declarer|lead VALORE, grid-save, grid-discard (scarta quanto digitato "
+            "ns|ew|contract|result|declarer|lead VALORE, grid-save, penalty COPPIA PUNTI|1/4 [MOTIVO] (una "
+            "penalità; 0 la toglie), grid-discard (scarta quanto digitato "
             "nella griglia e nella scheda), card-start, card-next [PUNTI], names-load [FILE], names-set "
             "COPPIA NOME, names-save (l'editor dei nomi: names-save scrive le sue righe come sono, come il "
             "suo Salva). Le parole sono separate come le separa una shell. Esce con 0 quando ogni riga è "

@@ -55,14 +55,16 @@ bool useCreatedFolder(Tournament& t, const std::string& folder, Dialogs& ui) {
 // names to the left, the numbers to the right.
 void printRanking(const Tournament& t) {
     constexpr size_t kNameColumn = 2;
-    std::vector<size_t> widths(std::tuple_size_v<RankingRow>, 0);
+    // The penalty column only when a pair has one.
+    const size_t columns = !t.rankingRows.empty() && t.rankingRows[0][5].empty() ? 5 : 6;
+    std::vector<size_t> widths(columns, 0);
     for (const RankingRow& row : t.rankingRows) {
-        for (size_t c = 0; c < row.size(); ++c)
+        for (size_t c = 0; c < columns; ++c)
             widths[c] = std::max(widths[c], displayWidth(toDisplayText(row[c])));
     }
     for (const RankingRow& row : t.rankingRows) {
         std::string line;
-        for (size_t c = 0; c < row.size(); ++c) {
+        for (size_t c = 0; c < columns; ++c) {
             const std::string cell = toDisplayText(row[c]);
             const std::string padding(widths[c] - displayWidth(cell), ' ');
             line += c ? " | " : "";

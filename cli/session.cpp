@@ -8,6 +8,7 @@
 #include "command_line.h"
 #include "core/commands/entry_commands.h"
 #include "core/commands/evening.h"
+#include "core/commands/evening_settings_commands.h"
 #include "core/commands/folder_lock.h"
 #include "core/commands/result_commands.h"
 
@@ -93,6 +94,15 @@ std::optional<int> runStep(Program& p, const std::vector<std::string>& words) {
     }
     if (step == "card-next") return cardNext(p, args);
     if (step == "names-set") return namesSet(p, args);
+    if (step == "penalty") {
+        // penalty PAIR AMOUNT [REASON...]: "1/4" of a top or matchpoints; 0 takes it away.
+        if (args.size() < 2) return usage("penalty COPPIA PUNTI|1/4 [MOTIVO]");
+        std::string reason;
+        for (size_t k = 2; k < args.size(); ++k)
+            reason += (k > 2 ? " " : "") + args[k];
+        if (!p.t->evening->inRead && !loadInFilesOrSay(*p.t, p.ui)) return 1;
+        return setPenalty(*p.t, args[0], args[1], reason, p.ui) ? 0 : 1;
+    }
     if (step == "names-load") {
         if (args.size() > 1) return usage("names-load [FILE]");
         if (p.t->edit.pairEditorRows.size() < 2) openPairNames(*p.t);

@@ -18,7 +18,7 @@ namespace tavolario::ui {
 namespace {
 
 constexpr int kRowHeight = 24;
-const int kColumnWidths[5] = {33, 47, 129, 38, 37};
+const int kColumnWidths[6] = {33, 47, 129, 38, 37, 52};
 
 }  // namespace
 
@@ -41,7 +41,9 @@ QVariant RankingModel::headerData(int section, Qt::Orientation orientation, int 
 }
 
 int RankingModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(std::tuple_size_v<RankingRow>);
+    // The penalty column only when a pair has one.
+    const bool penalties = !rows_.empty() && !rows_[0][5].empty();
+    return parent.isValid() ? 0 : penalties ? 6 : 5;
 }
 
 QVariant RankingModel::data(const QModelIndex& index, int role) const {
@@ -102,7 +104,7 @@ void TRisultati::showRanking(const std::vector<RankingRow>& rows, const std::str
     LabelEvento->setText(shownText(event));
     LabelEvento->setVisible(!event.empty());
     int width = 4;
-    for (int column = 0; column < 5; ++column) {
+    for (int column = 0; column < model_.columnCount(); ++column) {
         // The names take the room they need, never less than the grid gives them.
         StringGrid1->resizeColumnToContents(column);
         StringGrid1->setColumnWidth(column,

@@ -64,8 +64,20 @@ void readSettingsStep(Evening& evening, FileSource& files, Dialogs& ui) {
                        file + ": la coppia assente " + std::to_string(s.absentPair) + " non è nel movimento",
                        "ATTENZIONE");
     }
-    results.twoWinners = s.twoWinners && results.kind == MovementKind::Mitchell;
+    results.twoWinners = s.twoWinners && results.kind == MovementKind::Mitchell && s.switchedRounds.empty();
+    if (s.twoWinners && !results.twoWinners)
+        ui.problem(ProblemKind::Mismatch, file + ": due vincitori solo in un Mitchell senza cambio di linea",
+                   "ATTENZIONE");
     results.adjustedByAverage = s.adjustedByAverage;
+    for (const Penalty& penalty : s.penalties) {
+        if (isPairOfMovement(results.kind, results.size.tables, penalty.pair))
+            results.penalties.push_back(penalty);
+        else
+            ui.problem(
+                ProblemKind::Mismatch,
+                file + ": penalità alla coppia " + std::to_string(penalty.pair) + ", che non è nel movimento",
+                "ATTENZIONE");
+    }
 }
 
 namespace {

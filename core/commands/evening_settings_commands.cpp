@@ -3,7 +3,9 @@
 
 #include "core/commands/evening.h"
 #include "core/commands/folder_lock.h"
+#include "core/files/corrections_file.h"
 #include "core/files/evening_settings_file.h"
+#include "core/files/file_set.h"
 #include "core/files/file_source.h"
 #include "core/files/folder_layout.h"
 #include "core/files/safe_file.h"
@@ -11,6 +13,7 @@
 #include "core/scoring/evening_status.h"
 #include "core/scoring/matchpoints.h"
 #include "core/scoring/rankings.h"
+#include "core/state/conversion.h"
 #include "core/state/evening_choices.h"
 
 namespace tavolario {
@@ -53,6 +56,68 @@ bool setEveningDate(Tournament& t, const std::string& date, Dialogs& ui) {
     return true;
 }
 
+namespace {
+
+// Writes next as the folder's "Serata.txt", under the folder's lock and over
+// the file as read, with log (when not empty) added to "Correzioni.txt" in
+// the same set, then puts it in the evening and brings the ranking shown up
+// to date. False (after the message, nothing changed) when it cannot.
+bool saveSettings(Tournament& t, const EveningSettings& next, const std::vector<std::string>& log,
+                  Dialogs& ui) {
+    const std::string& folder = t.evening->folder;
+    // A file there that was not read is never written over: what it holds would be lost.
+    const auto stamp = t.evening->stamps.find(kSettingsFile);
+    const bool thereUnread =
+        stamp != t.evening->stamps.end() && stampKind(stamp->second) != StampKind::Missing;
+    if (!t.evening->settingsRead && thereUnread) {
+        ui.message(
+            std::string(kSettingsFile) + " non è stato letto: nulla è stato salvato, per non scriverci sopra",
+            "ERRORE");
+        return false;
+    }
+    if (!mayWriteFolder(t, ui) || !unchangedSinceRead(t, {kSettingsFile, kCorrectionsFile}, ui)) return false;
+    std::vector<std::pair<std::string, std::string>> set{{kSettingsFile, eveningSettingsText(next)}};
+    std::string problem;
+    if (!log.empty() && !correctionLogEntry(folder, log, set, problem)) {
+        ui.message(problem, "ERRORE");
+        return false;
+    }
+    FileSet files(folder);
+    for (const auto& [name, bytes] : set)
+        files.add(name, bytes);
+    const bool written = files.write();
+    if (!files.note().empty()) ui.message(files.note(), "AVVISO");
+    if (!written) {
+        ui.message(files.failureMessage("Apertura file"), "ERRORE");
+        return false;
+    }
+    const bool scoredAgain = next.adjustedByAverage != t.evening->results.adjustedByAverage ||
+                             next.penalties != t.evening->results.penalties;
+    t.evening = changedEvening(t, [&](Evening& e) {
+        e.settings = next;
+        e.settingsRead = true;
+        e.results.twoWinners =
+            next.twoWinners && e.results.kind == MovementKind::Mitchell && next.switchedRounds.empty();
+        e.results.adjustedByAverage = next.adjustedByAverage;
+        e.results.penalties = next.penalties;
+        for (const auto& [name, bytes] : set)
+            e.stamps[name] = stampOf(bytes);
+    });
+    // The ranking shown follows: one list or two, the same scores; the
+    // scores again when the adjusted ones or the penalties change.
+    if (!t.rankingRows.empty() && scoredAgain) {
+        computeMatchpoints(t.scores, t.evening->results, t.setup.neuberg);
+        computeVoti(t.scores, t.evening->results);
+    }
+    if (!t.rankingRows.empty()) {
+        const bool byVoti = t.rankingRows.front()[3] == "   ---";
+        t.rankingRows = rankingRows(rankedPairs(t, byVoti), byVoti);
+    }
+    return true;
+}
+
+}  // namespace
+
 bool changeEveningDetails(Tournament& t, const EveningDetails& details, Dialogs& ui) {
     const std::optional<std::string> date = typedDate(details.date, ui);
     if (!date) return false;
@@ -69,30 +134,7 @@ bool changeEveningDetails(Tournament& t, const EveningDetails& details, Dialogs&
         next.director = details.director;
         next.twoWinners = details.twoWinners;
         next.adjustedByAverage = details.adjustedByAverage;
-        const bool scoredAgain = next.adjustedByAverage != t.evening->results.adjustedByAverage;
-        const std::string& folder = t.evening->folder;
-        if (!mayWriteFolder(t, ui) || !unchangedSinceRead(t, {kSettingsFile}, ui)) return false;
-        if (!replaceFileSafely(folder + kSettingsFile, eveningSettingsText(next))) {
-            ui.message(std::string("Apertura file: ") + folder + kSettingsFile, "ERRORE");
-            return false;
-        }
-        t.evening = changedEvening(t, [&](Evening& e) {
-            e.settings = next;
-            e.settingsRead = true;
-            e.results.twoWinners = next.twoWinners && e.results.kind == MovementKind::Mitchell;
-            e.results.adjustedByAverage = next.adjustedByAverage;
-            e.stamps[kSettingsFile] = stampOfFile(folder + kSettingsFile);
-        });
-        // The ranking shown follows: one list or two, the same scores; the
-        // scores again when the adjusted ones are scored another way.
-        if (!t.rankingRows.empty() && scoredAgain) {
-            computeMatchpoints(t.scores, t.evening->results, t.setup.neuberg);
-            computeVoti(t.scores, t.evening->results);
-        }
-        if (!t.rankingRows.empty()) {
-            const bool byVoti = t.rankingRows.front()[3] == "   ---";
-            t.rankingRows = rankingRows(rankedPairs(t, byVoti), byVoti);
-        }
+        if (!saveSettings(t, next, {}, ui)) return false;
     }
     Setup& s = t.setup;
     s.club = details.club;
@@ -102,6 +144,37 @@ bool changeEveningDetails(Tournament& t, const EveningDetails& details, Dialogs&
     s.twoWinners = details.twoWinners;
     s.adjustedByAverage = details.adjustedByAverage;
     return true;
+}
+
+bool setPenalty(Tournament& t, const std::string& pairText, const std::string& amount,
+                const std::string& reason, Dialogs& ui) {
+    if (!t.evening->inRead) {
+        ui.message("Prima leggere i files del Torneo", "ATTENZIONE");
+        return false;
+    }
+    int32_t pair = 0;
+    const LoadedResults& results = t.evening->results;
+    if (!tryToInt(pairText, pair) || !isPairOfMovement(results.kind, results.size.tables, pair) ||
+        pair == results.absentPair) {
+        ui.message("Penalità: '" + pairText + "' non è una coppia della serata", "ATTENZIONE");
+        return false;
+    }
+    const bool removing = amount.empty() || amount == "0";
+    if (!removing && !penaltyMatchpoints(amount, 1)) {
+        ui.message("Penalità: '" + amount + "' non è un numero di punti (2 o 1,5) né una parte di top (1/4)",
+                   "ATTENZIONE");
+        return false;
+    }
+    EveningSettings next = settingsOfReading(t);
+    std::erase_if(next.penalties, [&](const Penalty& p) { return p.pair == pair; });
+    if (!removing) next.penalties.push_back({pair, amount, reason});
+    const std::string what = removing
+                                 ? "tolta"
+                                 : amount + (amount.find('/') != std::string::npos ? " di top" : " punti") +
+                                       (reason.empty() ? "" : " (" + reason + ")");
+    const std::string line =
+        localTimeText("%d/%m/%Y %H:%M:%S") + "  Penalità  coppia " + text(pair) + ": " + what;
+    return saveSettings(t, next, {line}, ui);
 }
 
 std::string eventHeadingOf(const Tournament& t) {

@@ -40,6 +40,14 @@ bool changeEveningDetails(Tournament& t, const EveningDetails& details, Dialogs&
 // they are set; empty when none is.
 std::string eventHeadingOf(const Tournament& t);
 
+// "Penalità": the pair's penalty (its matchpoints, "2" or "1,5", or a part
+// of a top, "1/4") with its reason, in place of any it had; amount empty or
+// "0" takes it away. Kept in "Serata.txt", logged in "Correzioni.txt", and
+// the ranking shown follows. False (after the message) for a pair or an
+// amount that is none, or a file that cannot be written.
+bool setPenalty(Tournament& t, const std::string& pair, const std::string& amount, const std::string& reason,
+                Dialogs& ui);
+
 // The title of the program's windows: "Tavolario V2.2", then the event.
 std::string windowTitle(const Tournament& t, const std::string& window = "");
 

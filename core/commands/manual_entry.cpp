@@ -391,6 +391,15 @@ GridSaveResult storeGridRows(const Tournament& t, LoadedResults& results, Dialog
                        "ERRORE");
             return {false, static_cast<int>(row)};
         }
+        // Nobody sits at the absent pair's table: only its rest may stand there.
+        const int absent = t.evening->results.absentPair;
+        if (absent != 0 && (in.ns == absent || in.ew == absent) && in.typed != Typed::Rest) {
+            ui.message("Riposo: al tavolo " + trimmed(cells[kGridTable]) + " il board " +
+                           trimmed(cells[kGridBoard]) + " non si gioca, la coppia " + text(absent) +
+                           " è assente",
+                       "ERRORE");
+            return {false, static_cast<int>(row)};
+        }
         if (typedScoreDiffers(in)) differing.push_back(static_cast<int>(row));
         inputs.push_back(in);
     }

@@ -180,6 +180,9 @@ bool takeFolderMovement(Tournament& t, Dialogs& ui) {
             m.table[table][line] = {r.board, r.nsPair, r.ewPair};
         }
     }
+    // What the files cannot say, their settings do: who is absent, which rounds switch.
+    m.absentPair = read.absentPair;
+    m.switchedRounds = t.evening->settings.switchedRounds;
     t.setup.movement = m;
     t.setup.inFilesSaved = true;
     return true;

@@ -127,6 +127,19 @@ SettingsReading readEveningSettings(const std::string& bytes) {
                 s.adjustedByAverage = value == "media";
             else
                 refusal = "punteggi_arbitrali '" + value + "': fissi o media";
+        } else if (key == "penalita") {
+            // "penalita = 4 1/4 Ritardo": the pair, the amount, the reason.
+            std::istringstream words(value);
+            Penalty penalty;
+            std::string pair;
+            words >> pair >> penalty.amount;
+            std::getline(words >> std::ws, penalty.reason);
+            penalty.pair = wholeNumber(pair, 200);
+            if (penalty.pair < 1 || !penaltyMatchpoints(penalty.amount, 1))
+                refusal =
+                    "penalita '" + value + "': la coppia, poi i punti (2 o 1,5) o la parte di top (1/4)";
+            else
+                s.penalties.push_back(penalty);
         } else if (key == "vincitori") {
             if (value == "1" || value == "2")
                 s.twoWinners = value == "2";
@@ -135,6 +148,9 @@ SettingsReading readEveningSettings(const std::string& bytes) {
         } else {
             s.otherLines.push_back(line);
         }
+        // A line whose value was refused is written back as it stands: the
+        // director's words are not lost to a default.
+        if (!refusal.empty()) s.otherLines.push_back(line);
         if (!refusal.empty())
             reading.problems.push_back(
                 {number, std::string(kSettingsFile) + ", riga " + std::to_string(number) + ": " + refusal});
@@ -163,6 +179,8 @@ std::string eveningSettingsText(const EveningSettings& s) {
     put("turni_cambiati", rounds);
     put("vincitori", s.twoWinners ? "2" : "1");
     put("punteggi_arbitrali", s.adjustedByAverage ? "media" : "fissi");
+    for (const Penalty& p : s.penalties)
+        put("penalita", std::to_string(p.pair) + " " + p.amount + (p.reason.empty() ? "" : " " + p.reason));
     for (const std::string& other : s.otherLines)
         lines.push_back(other);
     return joinCrLfLines(lines);

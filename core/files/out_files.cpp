@@ -228,7 +228,17 @@ std::optional<LoadedResults> readOutFilesByTable(const LoadedResults& movement, 
             });
         if (!stored) return std::nullopt;
     }
-    return finishReading(read, ui, found, loadedTables(read), "OUT_T*");
+    // A table where only the absent pair would sit has no terminal to write its file.
+    int expected = 0;
+    for (int table = 0; table < loadedTables(read); ++table) {
+        for (int line = 0; line < loadedLines(read); ++line) {
+            const BoardResult& r = read.boardResults[table][line];
+            if (r.board == 0 || isSitOut(read, r)) continue;
+            ++expected;
+            break;
+        }
+    }
+    return finishReading(read, ui, found, expected, "OUT_T*");
 }
 
 std::optional<LoadedResults> readOutFilesByPair(const LoadedResults& movement, FileSource& files,
@@ -236,7 +246,10 @@ std::optional<LoadedResults> readOutFilesByPair(const LoadedResults& movement, F
     LoadedResults read = freshReading(movement);
     int found = 0;
     const std::vector<int> numbers = pairFileNumbers(read);
-    const int pairs = static_cast<int>(numbers.size());
+    // The absent pair has no terminal to write its file.
+    const int pairs =
+        static_cast<int>(numbers.size()) -
+        (read.absentPair != 0 && std::count(numbers.begin(), numbers.end(), read.absentPair) ? 1 : 0);
     std::set<const BoardResult*> filled;
     for (const int pair : numbers) {
         const std::string file = outPairFile(pair);

@@ -11,6 +11,7 @@
 
 #include "core/records/limits.h"
 #include "core/records/movement_kind.h"
+#include "core/records/penalty.h"
 
 namespace tavolario {
 
@@ -70,7 +71,8 @@ struct AuctionStore {
     // A Mitchell's East-West numbers (101 .. 125) sit North-South in the
     // rounds it switches.
     static bool holds(int nsPair, int board) {
-        const bool pair = (nsPair >= 1 && nsPair <= kMaxPairIndexes) || (nsPair >= 101 && nsPair < 101 + kTableRows);
+        const bool pair =
+            (nsPair >= 1 && nsPair <= kMaxPairIndexes) || (nsPair >= 101 && nsPair < 101 + kTableRows);
         return pair && board >= 1 && board <= kMaxBoards;
     }
     bool operator==(const AuctionStore&) const = default;
@@ -103,6 +105,7 @@ struct LoadedResults {
     // pair's percentage on its boards with a real result, an assigned 40 %
     // (Average-minus) the lesser; otherwise assigned percentages stand as typed.
     bool adjustedByAverage = false;
+    std::vector<Penalty> penalties;  // taken off their pairs' totals
     BoardResults boardResults{};
     AuctionStore auctions;
     bool operator==(const LoadedResults&) const = default;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/records/movement_kind.h"
+#include "core/records/penalty.h"
 
 namespace tavolario {
 
@@ -29,6 +30,7 @@ struct EveningSettings {
     // An assigned 60 % or 40 % scored by the Laws: the better (worse) of it
     // and the pair's own percentage on its played boards.
     bool adjustedByAverage = false;
+    std::vector<Penalty> penalties;  // in the order they were given
     // The lines of the file that the program does not know, written again
     // as they were.
     std::vector<std::string> otherLines;

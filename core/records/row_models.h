@@ -71,7 +71,9 @@ struct RankedPair {
     float percent = 0;
     float votiAverage = 0;
     RankingList list = RankingList::All;
-    bool shared = false;  // another pair of the list has the same figure, and the same place
+    bool shared = false;
+    float penalty = 0;  // matchpoints taken off by the director  // another pair of the list has the same
+                        // figure, and the same place
 };
 
 // "Linea Nord-Sud", "Linea Est-Ovest"; empty for the one list.
@@ -87,8 +89,10 @@ inline const char* rankingListTitle(RankingList list) {
     return "";
 }
 
-// One row of the ranking window: position, pair, name, matchpoints, percentage or Voti.
-using RankingRow = std::array<std::string, 5>;
+// One row of the ranking window: position, pair, name, matchpoints,
+// percentage or Voti, and the penalty; the last column is there only when a
+// pair has one (its heading empty otherwise).
+using RankingRow = std::array<std::string, 6>;
 
 // One round of a pair's scorecard: where it sits, which boards, against whom.
 struct ScorecardLine {

@@ -14,9 +14,10 @@ using BoardPairTable = std::array<std::array<T, kMaxPairIndexes>, kMaxBoards>;
 
 struct Standing {
     float pairNumber = 0;
-    float mpTotal = 0;
+    float mpTotal = 0;  // less the penalty
     float percent = 0;
     float votiAverage = 0;
+    float penalty = 0;  // matchpoints taken off by the director
 };
 
 struct ScoreTables {
@@ -29,6 +30,7 @@ struct ScoreTables {
     std::array<Standing, kMaxPairIndexes> standings{};
     std::array<int32_t, kMaxPairIndexes> orderByMP{};
     std::array<int32_t, kMaxPairIndexes> orderByVoti{};
+    float top = 0;  // a board's top in matchpoints, the same for every board
 };
 
 }  // namespace tavolario

@@ -39,16 +39,19 @@ std::string listText(const std::vector<RankedPair>& ranked, RankingList list, co
 
 std::vector<RankingRow> rankingRows(const std::vector<RankedPair>& ranked, bool byVoti) {
     std::vector<RankingRow> rows;
+    const bool penalties =
+        std::any_of(ranked.begin(), ranked.end(), [](const RankedPair& p) { return p.penalty != 0; });
     rows.push_back({"Posiz.", "Id Coppia", "        Nomi coppia", byVoti ? "   ---" : "Pti MP",
-                    byVoti ? " Voti" : " Perc"});
+                    byVoti ? " Voti" : " Perc", penalties ? "Penalità" : ""});
     RankingList list = RankingList::All;
     for (const RankedPair& p : ranked) {
         // With two winners each list opens with its own title row.
-        if (p.list != list) rows.push_back({"", "", rankingListTitle(p.list), "", ""});
+        if (p.list != list) rows.push_back({"", "", rankingListTitle(p.list), "", "", ""});
         list = p.list;
         rows.push_back({text(p.position), shortestDecimal(p.pairNumber), p.name,
                         byVoti ? "   ---" : twoDecimals(p.mpTotal),
-                        twoDecimals(byVoti ? p.votiAverage : p.percent)});
+                        twoDecimals(byVoti ? p.votiAverage : p.percent),
+                        p.penalty != 0 ? "-" + format("%.2f", static_cast<double>(p.penalty)) : ""});
     }
     return rows;
 }

@@ -127,6 +127,7 @@ void scoreMatchpoints(ScoreTables& s, const LoadedResults& results, int fieldAtL
             scoreBoardLine(s, fields[line][b], b, expected, neuberg);
     }
     if (results.adjustedByAverage) adjustByPairAverage(s, boards, pairs);
+    s.top = static_cast<float>(2 * (expected - 1));
     totalMatchpoints(s, results);
 }
 

@@ -33,6 +33,16 @@ void totalMatchpoints(ScoreTables& s, const LoadedResults& results) {
         standing.mpTotal = sumOver(s.boardMP, q, loadedBoards(results), count);
         const float percentSum = sumOver(s.boardPercent, q, loadedBoards(results), count);
         standing.percent = count > 0 ? percentSum / static_cast<float>(count) : 0;
+        standing.penalty = 0;
+        // A penalty comes off the pair's matchpoints, and off its percentage
+        // as those matchpoints over the tops of the boards it played.
+        for (const Penalty& penalty : results.penalties) {
+            if (pairIndexOf(penalty.pair, results.size.tables) != q) continue;
+            const float mp = static_cast<float>(penaltyMatchpoints(penalty.amount, s.top).value_or(0));
+            standing.penalty += mp;
+            standing.mpTotal -= mp;
+            if (count > 0 && s.top > 0) standing.percent -= mp * 100 / (s.top * static_cast<float>(count));
+        }
         keys[q] = standing.percent;
     }
     sortDescending(loadedPairs(results), keys.data(), s.orderByMP.data());
@@ -80,7 +90,8 @@ std::vector<RankedPair> rankedPairs(const Tournament& t, bool byVoti) {
             if ((list == RankingList::NorthSouth && eastWest) || (list == RankingList::EastWest && !eastWest))
                 continue;
             ranked.push_back({++position, q, standing.pairNumber, t.evening->names[q], standing.mpTotal,
-                              standing.percent, standing.votiAverage, list});
+                              standing.percent, standing.votiAverage, list, false,
+                              byVoti ? 0.0f : standing.penalty});
         }
         // Pairs whose figure as shown (two decimals) is the same share the
         // place, and the next place skips: 1, 2, 2, 4.

@@ -23,8 +23,8 @@ bool isPairOfMovement(MovementKind kind, int tables, int pair) {
     return pair >= 1 && pair <= 2 * tables;
 }
 
-std::optional<EveningChoice> eveningChoiceOf(const Setup& setup, MovementKind kind, int tables,
-                                             int rounds, Dialogs& ui) {
+std::optional<EveningChoice> eveningChoiceOf(const Setup& setup, MovementKind kind, int tables, int rounds,
+                                             Dialogs& ui) {
     EveningChoice choice;
     int32_t pairs = 0, absent = 0, switched = 0;
     if (!setup.absentPair.empty() && (!tryToInt(setup.absentPair, absent) || absent < 0 ||
@@ -32,9 +32,12 @@ std::optional<EveningChoice> eveningChoiceOf(const Setup& setup, MovementKind ki
         ui.message("La coppia assente " + setup.absentPair + " non è una coppia del movimento", "NOTIFICA");
         return std::nullopt;
     }
+    // The pairs field keeps what an earlier movement wrote there: only one
+    // short of two a table says that a pair is absent.
+    const bool pairsTyped = tryToInt(setup.pairs, pairs);
     if (absent != 0) {
         choice.absentPair = absent;
-    } else if (tryToInt(setup.pairs, pairs) && pairs == 2 * tables - 1) {
+    } else if (pairsTyped && pairs == 2 * tables - 1) {
         choice.absentPair = defaultAbsentPair(kind, tables);
     }
     if (!setup.switchRounds.empty() && (!tryToInt(setup.switchRounds, switched) || switched < 0)) {

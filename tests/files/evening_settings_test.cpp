@@ -2,12 +2,18 @@
 // one reads.
 #include <gtest/gtest.h>
 
+#include "core/commands/entry_commands.h"
 #include "core/commands/evening.h"
+#include "core/commands/evening_settings_commands.h"
+#include "core/commands/manual_entry.h"
+#include "core/commands/result_commands.h"
 #include "core/commands/setup_commands.h"
 #include "core/commands/tournament_commands.h"
 #include "core/files/evening_settings_file.h"
 #include "core/files/file_source.h"
 #include "core/files/folder_layout.h"
+#include "core/reports/movement_reports.h"
+#include "sim/table_terminals.h"
 #include "test_support.h"
 
 namespace tavolario {
@@ -117,6 +123,90 @@ TEST(EveningSettingsFile, SavingTheInFilesAgainKeepsTheLinesTheProgramDoesNotKno
     setTournamentFolder(*t, folder.text());
     ASSERT_EQ(generateTournament(*t, ui), GenerationOutcome::Saved);
     EXPECT_NE(testing::slurp(folder.path() / kSettingsFile).find("stampante = sala\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tavolario
+
+namespace tavolario {
+namespace {
+
+// The 13-pair Mitchell of oddMitchell, played, with its names.
+void playedOddMitchell(const ScratchFolder& folder) {
+    oddMitchell(folder);
+    RecordingDialogs ui(true);
+    ASSERT_TRUE(sim::playTournament({folder.text(), 3, false, true}, ui));
+}
+
+TEST(OddEvening, TheFoldersMovementPrintsItsRestsAndTheGridRefusesAResultThere) {
+    ScratchFolder folder;
+    playedOddMitchell(folder);
+    auto t = testing::freshTournament();
+    RecordingDialogs ui(true);
+    setTournamentFolder(*t, folder.text());
+    // Read back from the folder, the movement keeps its absent pair.
+    ASSERT_TRUE(takeFolderMovement(*t, ui));
+    const std::string cards = scorecardsText(scorecards(*t, PairNames{}));
+    EXPECT_EQ(cards.find("Coppia N. 7 "), std::string::npos);
+    EXPECT_NE(cards.find("Riposo"), std::string::npos);
+
+    ASSERT_TRUE(openManualEntry(*t, ui));
+    // Board 13 is played at table 7 by the absent pair 7 in the first round.
+    ASSERT_TRUE(typeGridEntry(*t, 7, 13, kGridContract, "3SA"));
+    ASSERT_TRUE(typeGridEntry(*t, 7, 13, kGridDeclarer, "N"));
+    ASSERT_TRUE(typeGridEntry(*t, 7, 13, kGridTricks, "="));
+    ui.messages.clear();
+    EXPECT_FALSE(saveGridEntry(*t, ui).stored);
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().text, "Riposo: al tavolo 7 il board 13 non si gioca, la coppia 7 è assente");
+}
+
+TEST(OddEvening, AQuarterTopPenaltyComesOffThePairAloneAndIsReadBack) {
+    ScratchFolder folder;
+    playedOddMitchell(folder);
+    auto t = testing::freshTournament();
+    RecordingDialogs ui(true);
+    setTournamentFolder(*t, folder.text());
+    ASSERT_TRUE(rankByMatchpoints(*t, ui));
+    const Standing before3 = t->scores.standings[2], before101 = t->scores.standings[7];
+    ASSERT_TRUE(setPenalty(*t, "3", "1/4", "Ritardo", ui));
+    // Six tables play each board: a top of 10, a quarter of it 2.5, off
+    // pair 3's matchpoints and off its percentage over its 14 boards.
+    EXPECT_FLOAT_EQ(t->scores.top, 10);
+    EXPECT_NEAR(t->scores.standings[2].mpTotal, before3.mpTotal - 2.5f, 1e-4);
+    EXPECT_NEAR(t->scores.standings[2].percent, before3.percent - 2.5f * 100 / (10 * 14), 1e-3);
+    EXPECT_FLOAT_EQ(t->scores.standings[7].mpTotal, before101.mpTotal);
+    const std::string log = testing::slurp(folder.path() / kCorrectionsFile);
+    EXPECT_NE(log.find("Penalità  coppia 3: 1/4 di top (Ritardo)"), std::string::npos) << log;
+    // After a restart the folder ranks the same.
+    auto again = testing::freshTournament();
+    setTournamentFolder(*again, folder.text());
+    ASSERT_TRUE(rankByMatchpoints(*again, ui));
+    EXPECT_FLOAT_EQ(again->scores.standings[2].percent, t->scores.standings[2].percent);
+    EXPECT_EQ(again->rankingRows[0][5], "Penalità");
+    // Nonsense is refused, and 0 takes the penalty away.
+    EXPECT_FALSE(setPenalty(*t, "3", "un quarto", "", ui));
+    EXPECT_FALSE(setPenalty(*t, "7", "2", "", ui));  // the absent pair
+    ASSERT_TRUE(setPenalty(*t, "3", "0", "", ui));
+    EXPECT_FLOAT_EQ(t->scores.standings[2].percent, before3.percent);
+}
+
+TEST(OddEvening, ASettingsFileThatWasNotReadIsNeverWrittenOver) {
+    ScratchFolder folder;
+    oddMitchell(folder);
+    // Something that is no settings file stands at its name: a folder.
+    std::filesystem::remove(folder.path() / kSettingsFile);
+    std::filesystem::create_directory(folder.path() / kSettingsFile);
+    auto t = testing::freshTournament();
+    RecordingDialogs ui(true);
+    setTournamentFolder(*t, folder.text());
+    ASSERT_TRUE(loadInFiles(*t, ui));
+    EveningDetails details = eveningDetails(*t);
+    details.club = "Circolo";
+    EXPECT_FALSE(changeEveningDetails(*t, details, ui));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / kSettingsFile));
+    EXPECT_EQ(ui.messages.back().text,
+              "Serata.txt non è stato letto: nulla è stato salvato, per non scriverci sopra");
 }
 
 }  // namespace
