@@ -5,9 +5,9 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "core/state/evening_choices.h"
 #include <fstream>
 #include <sstream>
+#include "core/state/evening_choices.h"
 
 #include "core/commands/command_guard.h"
 #include "core/commands/evening.h"

@@ -204,7 +204,8 @@ std::optional<LoadedResults> readInFiles(FileSource& files, Dialogs& ui) {
             if (tables == 0) {
                 // A Mitchell's East-West numbers start at 101; in the rounds
                 // that switch its lines, they sit North-South.
-                if (isMitchellEastWest(r.ewPair) || isMitchellEastWest(r.nsPair)) kind = MovementKind::Mitchell;
+                if (isMitchellEastWest(r.ewPair) || isMitchellEastWest(r.nsPair))
+                    kind = MovementKind::Mitchell;
                 detector.see(r.nsPair, r.ewPair);
             }
             ++line;

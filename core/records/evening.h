@@ -35,8 +35,8 @@ using FileStamps = std::map<std::string, FileStamp>;
 struct Evening {
     std::string folder;  // where it was read, with its trailing separator
     LoadedResults results;
-    bool inRead = false;   // the movement comes from the folder's IN files
-    bool outRead = false;  // the OUT files of the file mode were read
+    bool inRead = false;       // the movement comes from the folder's IN files
+    bool outRead = false;      // the OUT files of the file mode were read
     EveningSettings settings;  // "Serata.txt", when the folder has one
     bool settingsRead = false;
     PairNames names{};

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 #include <cstdint>
+#include <vector>
 
 #include "core/records/limits.h"
 #include "core/records/movement_kind.h"
@@ -37,8 +37,8 @@ struct MovementSize {
 struct GeneratedMovement {
     MovementKind kind = MovementKind::HowellStd;
     MovementSize size;
-    bool addedRound = false;  // the three-table Howell with the added round of 3 boards
-    int absentPair = 0;       // with an odd number of pairs, the pair whose lines are a sit-out
+    bool addedRound = false;          // the three-table Howell with the added round of 3 boards
+    int absentPair = 0;               // with an odd number of pairs, the pair whose lines are a sit-out
     std::vector<int> switchedRounds;  // from 1: the rounds in which the pairs of a Mitchell swap seats
     MovementTable table{};
 
