@@ -649,6 +649,7 @@ int runDemo(Program& p, const DemoOptions& options) {
     return results && cards && centres ? 0 : 1;
 }
 
+#if TAVOLARIO_SEASON
 namespace {
 
 // "12,50" as the rankings show a figure: two decimals, a decimal comma.
@@ -699,7 +700,6 @@ void printSeasonRows(const std::vector<SeasonRow>& rows, const SeasonRankOptions
                   << " | " << row.counted << " | " << row.dropped << " | " << figureText(row.figure) << "\n";
 }
 
-#if TAVOLARIO_SEASON
 int runOnStore(Program& p, SeasonAction action, const SeasonOptions& o, SeasonStore& store) {
     switch (action) {
         case SeasonAction::PlayersList: {
@@ -759,9 +759,9 @@ int runOnStore(Program& p, SeasonAction action, const SeasonOptions& o, SeasonSt
     }
     return 2;
 }
-#endif
 
 }  // namespace
+#endif
 
 int runSeason(Program& p, SeasonAction action, const SeasonOptions& options) {
 #if TAVOLARIO_SEASON
