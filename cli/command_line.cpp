@@ -376,6 +376,96 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
         ->type_name("SECONDI");
     yesOption(*demoCommand);
 
+    // The club's register of players and its season, in the club's database.
+    SeasonOptions season;
+    const auto databaseOption = [&season](CLI::App& command) {
+        command.add_option("--database", season.database,
+                           "Database del circolo (di default Circolo.sqlite nella cartella dei tornei)");
+    };
+    std::vector<std::pair<CLI::App*, SeasonAction>> seasonActions;
+    const auto addSeasonCommand = [&](CLI::App* parent, const char* name, const std::string& description,
+                                      SeasonAction action) {
+        CLI::App* command = inItalian(parent->add_subcommand(name, description));
+        databaseOption(*command);
+        seasonActions.emplace_back(command, action);
+        return command;
+    };
+    CLI::App* playersCommand = addCommand("players", "L'anagrafica dei giocatori del circolo.");
+    playersCommand->require_subcommand(1);
+    CLI::App* playersList = addSeasonCommand(
+        playersCommand, "list", "Elenca i giocatori: numero | cognome | nome | codice | e-mail | attivo.",
+        SeasonAction::PlayersList);
+    playersList->add_option("--find", season.find,
+                            "Solo quelli il cui nome, codice o e-mail contiene il testo");
+    CLI::App* playersAdd = addSeasonCommand(
+        playersCommand, "add", "Aggiunge un giocatore e ne stampa il numero.", SeasonAction::PlayersAdd);
+    playersAdd->add_option("--surname", season.surname, "Cognome")->required();
+    playersAdd->add_option("--name", season.name, "Nome");
+    playersAdd->add_option("--code", season.code, "Codice federale (unico)");
+    playersAdd->add_option("--email", season.email, "E-mail");
+    playersAdd->add_flag("--inactive", season.inactive, "Non attivo");
+    CLI::App* playersImport = addSeasonCommand(
+        playersCommand, "import",
+        "Importa i giocatori da un file CSV (UTF-8, intestazione cognome,nome,codice,email,attivo): tutti, "
+        "oppure, se una riga è sbagliata, nessuno.",
+        SeasonAction::PlayersImport);
+    playersImport->add_option("FILE", season.file, "File CSV")->required();
+    CLI::App* playersExport = addSeasonCommand(
+        playersCommand, "export", "Scrive l'anagrafica in un file CSV.", SeasonAction::PlayersExport);
+    playersExport->add_option("FILE", season.file, "File CSV da scrivere")->required();
+    CLI::App* playersMerge = addSeasonCommand(
+        playersCommand, "merge",
+        "Unisce due schede della stessa persona: serate e coppie della seconda passano alla prima, poi la "
+        "seconda è tolta.",
+        SeasonAction::PlayersMerge);
+    playersMerge->add_option("--keep", season.kept, "Numero del giocatore che resta")->required();
+    playersMerge->add_option("--merge", season.merged, "Numero del giocatore da unire e togliere")
+        ->required();
+
+    CLI::App* seasonCommand =
+        addCommand("season", "Il campionato del circolo: le serate chiuse e le classifiche.");
+    seasonCommand->require_subcommand(1);
+    CLI::App* seasonAdd = addSeasonCommand(
+        seasonCommand, "add",
+        "\"Chiudi Serata\": legge e classifica la serata della cartella e la registra nel campionato (una "
+        "cartella registrata di nuovo sostituisce la registrazione precedente); una serata con risultati "
+        "mancanti è rifiutata.",
+        SeasonAction::SeasonAdd);
+    seasonAdd->add_option("--folder", season.folder, "Cartella del torneo")->required();
+    seasonAdd->add_flag("--per-table", season.perTable, perTableText);
+    CLI::App* seasonList =
+        addSeasonCommand(seasonCommand, "list",
+                         "Le serate registrate: data | evento | circolo | movimento | coppie | cartella.",
+                         SeasonAction::SeasonList);
+    CLI::App* seasonRank = addSeasonCommand(
+        seasonCommand, "rank",
+        "La classifica del campionato: posizione | nome | serate contate | serate scartate | valore. Di "
+        "default la media delle percentuali di tutte le serate.",
+        SeasonAction::SeasonRank);
+    for (CLI::App* command : {seasonList, seasonRank}) {
+        command->add_option("--from", season.from, "Dalla data (2026-09-01 o 01/09/2026)");
+        command->add_option("--to", season.to, "Alla data");
+    }
+    CLI::Option* best = seasonRank->add_option("--best", season.best, "Media delle migliori N serate")
+                            ->check(wholeNumber(1, 1000))
+                            ->type_name("N");
+    CLI::Option* minimum =
+        seasonRank
+            ->add_option("--min", season.minimum, "Con la media: serate necessarie per essere classificati")
+            ->check(wholeNumber(1, 1000))
+            ->type_name("M");
+    CLI::Option* sum = seasonRank->add_flag("--sum", season.sum, "Somma delle percentuali");
+    CLI::Option* points = seasonRank->add_option(
+        "--points", season.points,
+        "Punti per piazzamento: i punti del 1°, 2°, 3°... (10,8,6,4); i pari merito si dividono i punti "
+        "dei posti che occupano");
+    sum->excludes(best)->excludes(minimum)->excludes(points);
+    points->excludes(best)->excludes(minimum);
+    seasonRank->add_flag(
+        "--players", season.byPlayer,
+        "Classifica dei giocatori (altrimenti delle coppie): i giocatori dell'anagrafica, o i "
+        "nomi della coppia divisi da \" - \"");
+
     CLI::App* sessionCommand = nullptr;
     if (!inSession) {
         sessionCommand = addCommand(
@@ -420,6 +510,9 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
         return runMovementReport(program, reportGenerate, MovementReport::CentreCards, output);
     }
     if (*demoCommand) return runDemo(program, demo);
+    for (const auto& command : seasonActions) {
+        if (*command.first) return runSeason(program, command.second, season);
+    }
     if (*pdfRanking) return runPdf(program, PrintedReport::Ranking, pdfRank, pdfGenerate, pdfOutput);
     if (*pdfScorecards) return runPdf(program, PrintedReport::Scorecards, pdfRank, pdfGenerate, pdfOutput);
     if (*pdfHands) return runPdf(program, PrintedReport::Hands, pdfRank, pdfGenerate, pdfOutput);

@@ -5,14 +5,17 @@
 #if TAVOLARIO_PRINTING
 #include <QGuiApplication>
 #endif
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iomanip>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <thread>
 #ifndef _WIN32
@@ -27,6 +30,7 @@
 #include "core/commands/hands_commands.h"
 #include "core/commands/live_commands.h"
 #include "core/commands/result_commands.h"
+#include "core/commands/season_commands.h"
 #include "core/commands/setup_commands.h"
 #include "core/commands/tournament_commands.h"
 #include "core/records/movement_rules.h"
@@ -36,6 +40,9 @@
 #include "sim/table_terminals.h"
 #if TAVOLARIO_PRINTING
 #include "ui/painter_canvas.h"
+#endif
+#if TAVOLARIO_SEASON
+#include "season/sqlite_season_store.h"
 #endif
 
 namespace tavolario::cli {
@@ -642,6 +649,143 @@ int runDemo(Program& p, const DemoOptions& options) {
               << "  Cartellini.txt         cartellini delle coppie\n"
               << "  CentriTavolo.txt       centri tavolo\n";
     return results && cards && centres ? 0 : 1;
+}
+
+#if TAVOLARIO_SEASON
+namespace {
+
+// "12,50" as the rankings show a figure: two decimals, a decimal comma.
+std::string figureText(double figure) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", figure);
+    std::string shown = text;
+    std::replace(shown.begin(), shown.end(), '.', ',');
+    return shown;
+}
+
+// "10,8,6" as the points of the places; nothing (after the message) when a
+// part is not a number.
+std::optional<std::vector<double>> pointsTable(const std::string& text, Dialogs& ui) {
+    std::vector<double> points;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(',', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string part = text.substr(start, end - start);
+        char* stop = nullptr;
+        const double value = std::strtod(part.c_str(), &stop);
+        if (part.empty() || stop != part.c_str() + part.size() || !(value >= 0)) {
+            ui.message("--points: \"" + part + "\" non è un numero di punti (scrivere per esempio 10,8,6,4)",
+                       "ERRORE");
+            return std::nullopt;
+        }
+        points.push_back(value);
+        start = end + 1;
+    }
+    return points;
+}
+
+void printPlayers(const std::vector<Player>& players) {
+    for (const Player& p : players)
+        std::cout << p.id << " | " << p.surname << " | " << p.name << " | " << p.code << " | " << p.email
+                  << " | " << (p.active ? "sì" : "no") << "\n";
+}
+
+void printSeasonRows(const std::vector<SeasonRow>& rows, const SeasonRankOptions& o) {
+    const char* figure = o.scheme == SeasonScheme::PointsPerPlace ? "Punti"
+                         : o.scheme == SeasonScheme::PercentSum   ? "Somma %"
+                                                                  : "Media %";
+    std::cout << "Pos | " << (o.byPlayer ? "Giocatore" : "Coppia") << " | Serate | Scartate | " << figure
+              << "\n";
+    for (const SeasonRow& row : rows)
+        std::cout << (row.place == 0 ? std::string("-") : std::to_string(row.place)) << " | " << row.name
+                  << " | " << row.counted << " | " << row.dropped << " | " << figureText(row.figure) << "\n";
+}
+
+int runOnStore(Program& p, SeasonAction action, const SeasonOptions& o, SeasonStore& store) {
+    switch (action) {
+        case SeasonAction::PlayersList: {
+            const std::optional<std::vector<Player>> players = findPlayers(store, o.find, p.ui);
+            if (!players) return 1;
+            printPlayers(*players);
+            return 0;
+        }
+        case SeasonAction::PlayersAdd: {
+            const Player player{0, o.surname, o.name, o.code, o.email, !o.inactive};
+            const std::optional<int64_t> id = addPlayer(store, player, p.ui);
+            if (!id) return 1;
+            std::cout << *id << "\n";
+            return 0;
+        }
+        case SeasonAction::PlayersImport:
+            return importPlayers(store, o.file, p.ui) ? 0 : 1;
+        case SeasonAction::PlayersExport:
+            return exportPlayers(store, o.file, p.ui) ? 0 : 1;
+        case SeasonAction::PlayersMerge:
+            return mergePlayers(store, o.kept, o.merged, p.ui) ? 0 : 1;
+        case SeasonAction::SeasonAdd:
+            if (!useFolder(p, o.folder)) return 1;
+            setFileMode(*p.t, o.perTable);
+            return closeEvening(*p.t, store, p.ui) ? 0 : 1;
+        case SeasonAction::SeasonList: {
+            const std::optional<std::vector<SeasonEvening>> evenings =
+                seasonEvenings(store, o.from, o.to, p.ui);
+            if (!evenings) return 1;
+            for (const SeasonEvening& e : *evenings)
+                std::cout << shownDate(e.date) << " | " << e.event << " | " << e.club << " | " << e.kind
+                          << " | " << e.pairs.size() << " coppie | " << e.folder << "\n";
+            return 0;
+        }
+        case SeasonAction::SeasonRank: {
+            SeasonRankOptions rank;
+            rank.from = o.from;
+            rank.to = o.to;
+            rank.byPlayer = o.byPlayer;
+            if (o.points) {
+                const std::optional<std::vector<double>> points = pointsTable(*o.points, p.ui);
+                if (!points) return 1;
+                rank.scheme = SeasonScheme::PointsPerPlace;
+                rank.points = *points;
+            } else if (o.sum) {
+                rank.scheme = SeasonScheme::PercentSum;
+            } else {
+                rank.scheme = SeasonScheme::BestAverage;
+                rank.best = o.best.value_or(std::numeric_limits<int>::max());
+                rank.minimum = o.minimum;
+            }
+            const std::optional<std::vector<SeasonRow>> rows = seasonRanking(store, rank, p.ui);
+            if (!rows) return 1;
+            printSeasonRows(*rows, rank);
+            return 0;
+        }
+    }
+    return 2;
+}
+
+}  // namespace
+#endif
+
+int runSeason(Program& p, SeasonAction action, const SeasonOptions& options) {
+#if TAVOLARIO_SEASON
+    std::string path = options.database.value_or(clubDatabasePath(*p.t));
+    if (!options.database) {
+        std::error_code error;
+        std::filesystem::create_directories(systemPath(p.t->tournamentsFolder), error);
+    }
+    std::unique_ptr<SqliteSeasonStore> store;
+    try {
+        store = std::make_unique<SqliteSeasonStore>(path);
+    } catch (const SeasonError& error) {
+        p.ui.message(error.what(), "ERRORE");
+        return 1;
+    }
+    return runOnStore(p, action, options, *store);
+#else
+    (void)action;
+    (void)options;
+    p.ui.message("Il campionato del circolo non c'è in questa versione del programma.", "ERRORE");
+    return 1;
+#endif
 }
 
 }  // namespace tavolario::cli

@@ -168,4 +168,44 @@ struct DemoOptions {
 // the reports, print the ranking.
 int runDemo(Program& p, const DemoOptions& options);
 
+// The club's season and its register of players, in the club's database
+// (by default "Circolo.sqlite" beside the tournament folders).
+enum class SeasonAction {
+    PlayersList,
+    PlayersAdd,
+    PlayersImport,
+    PlayersExport,
+    PlayersMerge,
+    SeasonAdd,
+    SeasonList,
+    SeasonRank,
+};
+
+struct SeasonOptions {
+    std::optional<std::string> database;
+    // players
+    std::string find;  // list: the players whose names, code or e-mail hold it
+    std::string surname;
+    std::string name;
+    std::string code;
+    std::string email;
+    bool inactive = false;
+    std::string file;  // import, export
+    int64_t kept = 0;  // merge
+    int64_t merged = 0;
+    // season add
+    std::optional<std::string> folder;
+    bool perTable = false;
+    // season list, season rank
+    std::string from;
+    std::string to;
+    std::optional<int> best;
+    int minimum = 1;
+    bool sum = false;
+    std::optional<std::string> points;  // "10,8,6"
+    bool byPlayer = false;
+};
+
+int runSeason(Program& p, SeasonAction action, const SeasonOptions& options);
+
 }  // namespace tavolario::cli

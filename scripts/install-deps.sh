@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when missing,
 # and the packages named as arguments (for the Windows build, the package).
 set -euo pipefail
-packages=(g++ clang clang-format libclang-rt-dev qt6-base-dev qt6-translations-l10n fonts-dejavu-core poppler-utils chromium cmake make libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libdds-dev "$@")
+packages=(g++ clang clang-format libclang-rt-dev qt6-base-dev qt6-translations-l10n fonts-dejavu-core poppler-utils chromium cmake make libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libdds-dev libsqlite3-dev "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

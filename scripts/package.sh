@@ -20,7 +20,9 @@ failures=0
 dpkg-deb --info "$deb" >"$build/info.txt"
 dpkg-deb --contents "$deb" >"$build/contents.txt"
 # The double dummy library is opened at run time: the package names it.
-for field in "Package: tavolario" "Depends: .*libqt6widgets6" "Depends: .*libdds0" "Section: misc"; do
+# The club's database is SQLite, linked.
+for field in "Package: tavolario" "Depends: .*libqt6widgets6" "Depends: .*libdds0" "Depends: .*libsqlite3-0" \
+  "Section: misc"; do
   grep -q "$field" "$build/info.txt" || { echo "FAIL package: no '$field'"; failures=$((failures + 1)); }
 done
 for file in ./usr/bin/tavolario ./usr/bin/tavolario-cli ./usr/share/applications/tavolario.desktop \

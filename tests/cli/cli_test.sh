@@ -378,5 +378,57 @@ cp "$scratch/names" "$accented/Coppie.txt"
   grep -q "Niccolò Caffè - Pirò" "$accented/Risultati.html" || { echo "FAIL accents: html"; failures=$((failures + 1)); }
 "$cli" status --folder "$accented" >/dev/null 2>&1 || { echo "FAIL accents: status"; failures=$((failures + 1)); }
 
+# The club's season: the register of players and the evenings closed, in
+# the club's database.
+club="$scratch/circolo.sqlite"
+printf 'cognome,nome,codice,email,attivo\r\nPirò,Niccolò,FIGB1,nico@esempio.it,sì\r\nCaffè,Ugo,,,no\r\n' >"$scratch/soci.csv"
+expect "players import" 0 "AVVISO: 2 giocatori importati da $scratch/soci.csv." -- \
+  "$cli" players import "$scratch/soci.csv" --database "$club"
+printf 'cognome,nome,codice,email,attivo\nRossi,Mario,,,sì\n,Ugo,,,sì\n' >"$scratch/male.csv"
+expect "players import, a bad line" 1 \
+  "ERRORE: $scratch/male.csv, riga 3: manca il cognome: nessun giocatore importato." -- \
+  "$cli" players import "$scratch/male.csv" --database "$club"
+expect "players add" 0 "" -- "$cli" players add --surname Rossi --name Mario --code FIGB2 --database "$club"
+[ "$(cat "$scratch/out")" = 3 ] || { echo "FAIL players add: the number"; failures=$((failures + 1)); }
+expect "players add, a code taken" 1 "" -- "$cli" players add --surname Verdi --code FIGB2 --database "$club"
+expect "players list" 0 "" -- "$cli" players list --find ò --database "$club"
+[ "$(cat "$scratch/out")" = "1 | Pirò | Niccolò | FIGB1 | nico@esempio.it | sì" ] ||
+  { echo "FAIL players list"; cat "$scratch/out"; failures=$((failures + 1)); }
+expect "players export" 0 "" -- "$cli" players export "$scratch/fuori.csv" --database "$club"
+[ "$(head -n 2 "$scratch/fuori.csv")" = "$(printf 'cognome,nome,codice,email,attivo\nCaffè,Ugo,,,no')" ] ||
+  { echo "FAIL players export"; cat "$scratch/fuori.csv"; failures=$((failures + 1)); }
+for night in 1 2; do
+  "$cli" demo --folder "$scratch/sera$night" --date "2026-10-0$night" --event "Martedì" >/dev/null 2>&1
+  expect "season add $night" 0 "AVVISO: Martedì del 0$night/10/2026, 10 coppie: registrata nel campionato." -- \
+    "$cli" season add --folder "$scratch/sera$night" --database "$club"
+done
+expect "season add again" 0 "" -- "$cli" season add --folder "$scratch/sera1/" --database "$club"
+grep -q "registrata di nuovo nel campionato, al posto della registrazione precedente" "$scratch/err" ||
+  { echo "FAIL season add again"; cat "$scratch/err"; failures=$((failures + 1)); }
+expect "season list" 0 "" -- "$cli" season list --database "$club"
+[ "$(wc -l <"$scratch/out")" = 2 ] && grep -q "^01/10/2026 | Martedì | .* | 10 coppie | $scratch/sera1\$" "$scratch/out" ||
+  { echo "FAIL season list"; cat "$scratch/out"; failures=$((failures + 1)); }
+expect "season rank, sum" 0 "" -- "$cli" season rank --sum --database "$club"
+[ "$(head -n 1 "$scratch/out")" = "Pos | Coppia | Serate | Scartate | Somma %" ] && [ "$(wc -l <"$scratch/out")" = 11 ] &&
+  grep -q "^1 | .* | 2 | 0 | [0-9]*,[0-9][0-9]\$" "$scratch/out" ||
+  { echo "FAIL season rank, sum"; cat "$scratch/out"; failures=$((failures + 1)); }
+expect "season rank, best of a period" 0 "" -- \
+  "$cli" season rank --from 02/10/2026 --best 1 --min 1 --players --database "$club"
+[ "$(wc -l <"$scratch/out")" = 21 ] && grep -q "^1 | .* | 1 | 0 | " "$scratch/out" ||
+  { echo "FAIL season rank, players"; cat "$scratch/out"; failures=$((failures + 1)); }
+expect "season rank, points" 0 "" -- "$cli" season rank --points 10,8,6,4 --database "$club"
+expect "season rank, points not a number" 1 \
+  "ERRORE: --points: \"otto\" non è un numero di punti (scrivere per esempio 10,8,6,4)" -- \
+  "$cli" season rank --points 10,otto --database "$club"
+expect "season rank, not a date" 1 \
+  "ERRORE: \"ieri\" non è una data: scriverla come 2026-12-13 o 13/12/2026." -- \
+  "$cli" season rank --from ieri --database "$club"
+expect "season rank, two schemes" 2 "" -- "$cli" season rank --sum --best 2 --database "$club"
+"$cli" generate --kind "Howell std" --tables 5 --boards-per-round 2 --rounds 9 --folder "$scratch/incompleta" >/dev/null 2>&1
+"$cli" play --folder "$scratch/incompleta" --rounds 2 >/dev/null 2>&1
+expect "season add, results missing" 1 "" -- "$cli" season add --folder "$scratch/incompleta" --database "$club"
+grep -q "^ATTENZIONE: La serata non è completa (Risultati: 20 di 90)" "$scratch/err" ||
+  { echo "FAIL season add, results missing"; cat "$scratch/err"; failures=$((failures + 1)); }
+
 [ "$failures" -eq 0 ] && echo "all command-line checks passed"
 exit "$failures"

@@ -1,0 +1,253 @@
+// The season's commands on the store: the evening in place made into the
+// season's record, the register's checks, the CSV files of players.
+#include "core/commands/season_commands.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "core/commands/result_commands.h"
+#include "core/files/evening_settings_file.h"
+#include "core/files/file_set.h"
+#include "core/files/players_csv.h"
+#include "core/files/whole_file.h"
+#include "core/scoring/evening_status.h"
+#include "core/scoring/rankings.h"
+#include "core/scoring/season_ranking.h"
+#include "core/state/display_text.h"
+#include "core/state/system_path.h"
+
+namespace tavolario {
+namespace {
+
+// Runs a use of the store; its error is shown and gives failed.
+template <typename Result, typename Body>
+Result storeGuarded(Dialogs& ui, Result failed, Body body) {
+    try {
+        return body();
+    } catch (const SeasonError& error) {
+        ui.message(error.what(), "ERRORE");
+        return failed;
+    }
+}
+
+// Letters of the Latin alphabet in lower case; the others as they are.
+std::string folded(const std::string& text) {
+    std::string lower = text;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+// The register's player a pair's part of names stands for: the one whose
+// "surname name" or "name surname" it is, or the only one with that
+// surname; 0 when none, or more than one, is.
+int64_t playerNamed(const std::string& part, const std::vector<Player>& players) {
+    const std::string wanted = folded(part);
+    int64_t full = 0, bySurname = 0;
+    int fullCount = 0, surnameCount = 0;
+    for (const Player& p : players) {
+        const std::string surname = folded(p.surname), name = folded(p.name);
+        if (wanted == surname + " " + name || wanted == name + " " + surname) {
+            full = p.id;
+            ++fullCount;
+        } else if (wanted == surname) {
+            bySurname = p.id;
+            ++surnameCount;
+        }
+    }
+    if (fullCount > 0) return fullCount == 1 ? full : 0;
+    return surnameCount == 1 ? bySurname : 0;
+}
+
+// The folder as the season keeps it: absolute, without its last separator,
+// so that the same folder typed two ways is one evening.
+std::string keptFolder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::absolute(systemPath(folder), error);
+    if (error) path = systemPath(folder);
+    path = path.lexically_normal();
+    if (!path.has_filename() && path.has_parent_path() && path != path.root_path()) path = path.parent_path();
+    return utf8Path(path);
+}
+
+const char* listCode(RankingList list) {
+    switch (list) {
+        case RankingList::NorthSouth:
+            return "NS";
+        case RankingList::EastWest:
+            return "EO";
+        case RankingList::All:
+            break;
+    }
+    return "";
+}
+
+// The bounds of a period as the store compares them ("2026-12-13"); false
+// (after the message) for a bound that is no date.
+bool periodDates(std::string& from, std::string& to, Dialogs& ui) {
+    for (std::string* date : {&from, &to}) {
+        if (date->empty()) continue;
+        const std::string iso = isoDateOf(*date);
+        if (iso.empty()) {
+            ui.message("\"" + *date + "\" non è una data: scriverla come 2026-12-13 o 13/12/2026.", "ERRORE");
+            return false;
+        }
+        *date = iso;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string clubDatabasePath(const Tournament& t) {
+    return t.tournamentsFolder + "Circolo.sqlite";
+}
+
+SeasonEvening seasonEveningOf(const Tournament& t, const std::vector<Player>& players) {
+    const Evening& evening = *t.evening;
+    SeasonEvening kept;
+    kept.folder = keptFolder(evening.folder);
+    kept.club = evening.settings.club;
+    kept.event = evening.settings.event;
+    kept.date = evening.settings.date;
+    if (evening.settings.kind) kept.kind = movementKindText(*evening.settings.kind);
+    const int boards = loadedBoards(t);
+    for (const RankedPair& ranked : rankedPairs(t, false)) {
+        SeasonPairResult pair;
+        pair.pairNumber = static_cast<int>(ranked.pairNumber);
+        // The database holds UTF-8: a Windows-1252 "Coppie.txt" is turned into it.
+        pair.names = trimmed(toDisplayText(evening.names[static_cast<size_t>(ranked.pairIndex)]));
+        pair.percent = ranked.percent;
+        pair.matchpoints = ranked.mpTotal;
+        pair.place = ranked.position;
+        pair.list = listCode(ranked.list);
+        for (int b = 0; b < boards; ++b)
+            pair.boards +=
+                t.scores.boardPercent[static_cast<size_t>(b)][static_cast<size_t>(ranked.pairIndex)] >= 0;
+        const std::vector<std::string> parts = pairPlayerNames(pair.names);
+        if (parts.size() == 2) {
+            pair.player1 = playerNamed(parts[0], players);
+            pair.player2 = playerNamed(parts[1], players);
+            if (pair.player1 == 0 || pair.player2 == 0 || pair.player1 == pair.player2)
+                pair.player1 = pair.player2 = 0;
+        }
+        kept.pairs.push_back(pair);
+    }
+    return kept;
+}
+
+bool closeEvening(Tournament& t, SeasonStore& store, Dialogs& ui) {
+    if (!rankByMatchpoints(t, ui)) return false;
+    const EveningStatus status = eveningStatus(t.evening->results);
+    if (!status.complete()) {
+        ui.message("La serata non è completa (" + resultsCountText(status) +
+                       "): si chiude solo una serata con tutti i risultati.",
+                   "ATTENZIONE");
+        return false;
+    }
+    if (t.evening->settings.date.empty()) {
+        ui.message("La serata non ha una data: darla con \"Dati della Serata\", poi chiuderla.",
+                   "ATTENZIONE");
+        return false;
+    }
+    return storeGuarded(ui, false, [&] {
+        const SeasonEvening evening = seasonEveningOf(t, store.players());
+        const bool replaced = store.recordEvening(evening);
+        const std::string what = (evening.event.empty() ? std::string("Serata") : evening.event) + " del " +
+                                 shownDate(evening.date) + ", " + std::to_string(evening.pairs.size()) +
+                                 " coppie";
+        ui.message(
+            replaced ? what + ": registrata di nuovo nel campionato, al posto della registrazione precedente."
+                     : what + ": registrata nel campionato.",
+            "AVVISO");
+        return true;
+    });
+}
+
+std::optional<std::vector<Player>> findPlayers(SeasonStore& store, const std::string& text, Dialogs& ui) {
+    return storeGuarded(ui, std::optional<std::vector<Player>>(), [&] {
+        std::vector<Player> found;
+        const std::string wanted = folded(text);
+        for (Player& p : store.players()) {
+            const std::string all = folded(p.surname + " " + p.name + " " + p.name + " " + p.surname + " " +
+                                           p.code + " " + p.email);
+            if (all.find(wanted) != std::string::npos) found.push_back(std::move(p));
+        }
+        return std::optional<std::vector<Player>>(std::move(found));
+    });
+}
+
+std::optional<int64_t> addPlayer(SeasonStore& store, const Player& player, Dialogs& ui) {
+    return storeGuarded(ui, std::optional<int64_t>(),
+                        [&] { return std::optional<int64_t>(store.addPlayer(player)); });
+}
+
+bool editPlayer(SeasonStore& store, const Player& player, Dialogs& ui) {
+    return storeGuarded(ui, false, [&] {
+        store.editPlayer(player);
+        return true;
+    });
+}
+
+bool mergePlayers(SeasonStore& store, int64_t kept, int64_t merged, Dialogs& ui) {
+    return storeGuarded(ui, false, [&] {
+        store.mergePlayers(kept, merged);
+        return true;
+    });
+}
+
+bool importPlayers(SeasonStore& store, const std::string& path, Dialogs& ui) {
+    const WholeFile file = readWhole(path, kMaxFileBytes, Links::Followed);
+    if (file.read != FileRead::Read) {
+        const std::string refused = refusedFileMessage(path, file);
+        ui.message(refused.empty() ? path + ": il file non c'è" : refused, "ERRORE");
+        return false;
+    }
+    const PlayersCsv csv = parsePlayersCsv(file.bytes);
+    if (!csv.error.empty()) {
+        ui.message(path + ", " + csv.error + ": nessun giocatore importato.", "ERRORE");
+        return false;
+    }
+    return storeGuarded(ui, false, [&] {
+        try {
+            store.addPlayers(csv.players);
+        } catch (const SeasonError& error) {
+            throw SeasonError(std::string(error.what()) + " Nessun giocatore importato.");
+        }
+        ui.message(std::to_string(csv.players.size()) + " giocatori importati da " + path + ".", "AVVISO");
+        return true;
+    });
+}
+
+bool exportPlayers(SeasonStore& store, const std::string& path, Dialogs& ui) {
+    return storeGuarded(ui, false, [&] {
+        SaveFailure failure;
+        if (replaceFileSafely(path, playersCsvText(store.players()), failure)) return true;
+        ui.message(fileNotWrittenMessage(failure), "ERRORE");
+        return false;
+    });
+}
+
+std::optional<std::vector<SeasonEvening>> seasonEvenings(SeasonStore& store, std::string from, std::string to,
+                                                         Dialogs& ui) {
+    if (!periodDates(from, to, ui)) return std::nullopt;
+    return storeGuarded(ui, std::optional<std::vector<SeasonEvening>>(),
+                        [&] { return std::optional<std::vector<SeasonEvening>>(store.evenings(from, to)); });
+}
+
+std::optional<std::vector<SeasonRow>> seasonRanking(SeasonStore& store, SeasonRankOptions options,
+                                                    Dialogs& ui) {
+    if (!periodDates(options.from, options.to, ui)) return std::nullopt;
+    if (options.scheme == SeasonScheme::PointsPerPlace && options.points.empty()) {
+        ui.message("Manca la tabella dei punti per piazzamento.", "ERRORE");
+        return std::nullopt;
+    }
+    return storeGuarded(ui, std::optional<std::vector<SeasonRow>>(), [&] {
+        const std::vector<Player> players = options.byPlayer ? store.players() : std::vector<Player>();
+        return std::optional<std::vector<SeasonRow>>(
+            rankSeason(store.evenings(options.from, options.to), players, options));
+    });
+}
+
+}  // namespace tavolario

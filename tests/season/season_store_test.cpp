@@ -1,0 +1,231 @@
+// The club's database: its schema brought up to date, writes that are all
+// or nothing, the register's merge and import, and "Chiudi Serata" on a
+// played evening.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "core/commands/season_commands.h"
+#include "core/commands/setup_commands.h"
+#include "core/commands/tournament_commands.h"
+#include "season/sqlite_season_store.h"
+#include "sim/table_terminals.h"
+#include "test_support.h"
+
+namespace tavolario {
+namespace {
+
+using testing::freshTournament;
+using testing::Message;
+using testing::RecordingDialogs;
+using testing::ScratchFolder;
+
+// A raw connection on the file, as another program would have it.
+class RawDatabase {
+  public:
+    explicit RawDatabase(const std::filesystem::path& path) { sqlite3_open(path.string().c_str(), &db_); }
+    ~RawDatabase() { sqlite3_close(db_); }
+    int run(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); }
+
+  private:
+    sqlite3* db_ = nullptr;
+};
+
+SeasonEvening evening(const std::string& folder, std::vector<SeasonPairResult> pairs) {
+    return {0, folder, "Circolo del Ponte", "Torneo del martedì", "2026-10-06", "Mitchell", std::move(pairs)};
+}
+
+SeasonPairResult pairOf(int number, const std::string& names, int64_t player1 = 0, int64_t player2 = 0) {
+    return {number, names, 55.5, 111, 1, 24, "", player1, player2};
+}
+
+TEST(SeasonStore, AFileOfVersionZeroIsBroughtToTheCurrentSchema) {
+    ScratchFolder folder;
+    const auto path = folder.path() / "Circolo.sqlite";
+    { RawDatabase(path).run("PRAGMA user_version=0"); }
+    SqliteSeasonStore store(path.string());
+    EXPECT_EQ(store.schemaVersion(), kSeasonSchemaVersion);
+    EXPECT_GT(store.addPlayer({0, "Rossi", "Mario", "", "", true}), 0);
+    // Opened again, nothing is made twice and the player is there.
+    SqliteSeasonStore again(path.string());
+    EXPECT_EQ(again.players().size(), 1u);
+}
+
+TEST(SeasonStore, AFileOfALaterProgramIsRefused) {
+    ScratchFolder folder;
+    const auto path = folder.path() / "Circolo.sqlite";
+    { RawDatabase(path).run("PRAGMA user_version=99"); }
+    try {
+        SqliteSeasonStore store(path.string());
+        FAIL() << "opened";
+    } catch (const SeasonError& error) {
+        EXPECT_NE(std::string(error.what()).find("versione più recente"), std::string::npos) << error.what();
+    }
+}
+
+TEST(SeasonStore, TheCodeIsUniqueOnlyWhenGiven) {
+    ScratchFolder folder;
+    SqliteSeasonStore store((folder.path() / "c.sqlite").string());
+    store.addPlayer({0, "Rossi", "Mario", "", "", true});
+    store.addPlayer({0, "Rossi", "Luca", "", "", true});
+    store.addPlayer({0, "Verdi", "Ugo", "A1", "", true});
+    EXPECT_THROW(store.addPlayer({0, "Neri", "Ada", "A1", "", true}), SeasonError);
+    EXPECT_EQ(store.players().size(), 3u);
+}
+
+TEST(SeasonStore, AFailedStatementLeavesNothingHalfWritten) {
+    ScratchFolder folder;
+    SqliteSeasonStore store((folder.path() / "c.sqlite").string());
+    const int64_t rossi = store.addPlayer({0, "Rossi", "Mario", "A1", "", true});
+    // The third player's code is taken: the first two are not kept either.
+    EXPECT_THROW(store.addPlayers({{0, "Neri", "Ada", "", "", true},
+                                   {0, "Conti", "Ugo", "B2", "", true},
+                                   {0, "Gallo", "Eva", "A1", "", true}}),
+                 SeasonError);
+    EXPECT_EQ(store.players().size(), 1u);
+    // A replacing record whose last pair names a player who is not there
+    // leaves the earlier record whole.
+    store.recordEvening(evening("/t/1", {pairOf(1, "Rossi - Bianchi", rossi, 0)}));
+    EXPECT_THROW(
+        store.recordEvening(evening("/t/1", {pairOf(1, "Neri - Conti"), pairOf(2, "X - Y", 999, 0)})),
+        SeasonError);
+    const std::vector<SeasonEvening> kept = store.evenings("", "");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].pairs, std::vector<SeasonPairResult>{pairOf(1, "Rossi - Bianchi", rossi, 0)});
+}
+
+TEST(SeasonStore, RecordingTheSameFolderAgainReplacesItsEvening) {
+    ScratchFolder folder;
+    SqliteSeasonStore store((folder.path() / "c.sqlite").string());
+    EXPECT_FALSE(
+        store.recordEvening(evening("/t/1", {pairOf(1, "Rossi - Bianchi"), pairOf(2, "Neri - Conti")})));
+    EXPECT_FALSE(store.recordEvening(evening("/t/2", {pairOf(1, "Gallo - Ferri")})));
+    SeasonEvening changed = evening("/t/1", {pairOf(3, "Verdi - Russo")});
+    changed.date = "2026-10-13";
+    EXPECT_TRUE(store.recordEvening(changed));
+    const std::vector<SeasonEvening> kept = store.evenings("", "");
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[1].folder, "/t/1");
+    EXPECT_EQ(kept[1].pairs, changed.pairs);
+    EXPECT_EQ(store.evenings("2026-10-07", "").size(), 1u);
+    EXPECT_EQ(store.evenings("", "2026-10-06").size(), 1u);
+}
+
+TEST(SeasonStore, MergeMovesTheSecondsPairsToTheFirstAndRemovesIt) {
+    ScratchFolder folder;
+    SqliteSeasonStore store((folder.path() / "c.sqlite").string());
+    const int64_t kept = store.addPlayer({0, "Rossi", "Mario", "", "", true});
+    const int64_t twice = store.addPlayer({0, "Rossi", "M.", "A1", "m@rossi.it", true});
+    const int64_t other = store.addPlayer({0, "Bianchi", "Ugo", "", "", true});
+    store.recordEvening(evening("/t/1", {pairOf(1, "Rossi - Bianchi", twice, other)}));
+    store.recordEvening(evening("/t/2", {pairOf(1, "Bianchi - Rossi", other, twice)}));
+    store.mergePlayers(kept, twice);
+    const std::vector<Player> players = store.players();
+    ASSERT_EQ(players.size(), 2u);
+    EXPECT_EQ(players[1], (Player{kept, "Rossi", "Mario", "A1", "m@rossi.it", true}));
+    const std::vector<SeasonEvening> evenings = store.evenings("", "");
+    EXPECT_EQ(evenings[0].pairs[0].player1, kept);
+    EXPECT_EQ(evenings[1].pairs[0].player2, kept);
+    EXPECT_THROW(store.mergePlayers(kept, twice), SeasonError);
+}
+
+TEST(SeasonStore, ASecondProgramWaitsThenSaysTheDatabaseIsBusy) {
+    ScratchFolder folder;
+    const auto path = folder.path() / "c.sqlite";
+    SqliteSeasonStore store(path.string(), 50);
+    RawDatabase writer(path);
+    ASSERT_EQ(writer.run("BEGIN IMMEDIATE"), SQLITE_OK);
+    RecordingDialogs ui;
+    EXPECT_FALSE(addPlayer(store, {0, "Rossi", "Mario", "", "", true}, ui));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].text.find("è occupato da un altro programma"), std::string::npos);
+    writer.run("ROLLBACK");
+    EXPECT_TRUE(addPlayer(store, {0, "Rossi", "Mario", "", "", true}, ui));
+}
+
+TEST(SeasonStore, AnImportWithABadLineImportsNobody) {
+    ScratchFolder folder;
+    SqliteSeasonStore store((folder.path() / "c.sqlite").string());
+    const auto csv = folder.path() / "giocatori.csv";
+    testing::spit(csv, "cognome,nome,codice,email,attivo\nRossi,Mario,,,sì\nBianchi,Ugo,,,forse\n");
+    RecordingDialogs ui;
+    EXPECT_FALSE(importPlayers(store, csv.string(), ui));
+    EXPECT_EQ(
+        ui.messages,
+        (std::vector<Message>{{csv.string() + ", riga 3: attivo deve essere sì o no, non \"forse\": nessun "
+                                              "giocatore importato.",
+                               "ERRORE"}}));
+    EXPECT_TRUE(store.players().empty());
+    testing::spit(csv, "cognome,nome,codice,email,attivo\nPirò,Niccolò,,,sì\nBianchi,Ugo,A1,,no\n");
+    EXPECT_TRUE(importPlayers(store, csv.string(), ui));
+    const auto out = folder.path() / "fuori.csv";
+    EXPECT_TRUE(exportPlayers(store, out.string(), ui));
+    EXPECT_EQ(testing::slurp(out),
+              "cognome,nome,codice,email,attivo\nBianchi,Ugo,A1,,no\nPirò,Niccolò,,,sì\n");
+}
+
+// A played "Howell std" of 5 tables dated 2026-10-06, with names; with
+// rounds, only its first rounds.
+void playedEvening(const ScratchFolder& folder, int rounds = 0) {
+    auto t = freshTournament();
+    RecordingDialogs ui(true);
+    testing::setUp(*t, "Howell std", "5", "2", "9");
+    t->setup.date = "2026-10-06";
+    t->setup.event = "Torneo del martedì";
+    setTournamentFolder(*t, folder.text());
+    ASSERT_EQ(generateTournament(*t, ui), GenerationOutcome::Saved);
+    sim::PlayOptions play{folder.text(), 7, false, true};
+    play.rounds = rounds;
+    ASSERT_TRUE(sim::playTournament(play, ui));
+}
+
+TEST(CloseEvening, KeepsTheRankedEveningAndReplacesItWhenClosedAgain) {
+    ScratchFolder evenings, club;
+    playedEvening(evenings);
+    SqliteSeasonStore store((club.path() / "c.sqlite").string());
+    auto t = freshTournament();
+    setTournamentFolder(*t, evenings.text());
+    RecordingDialogs ui;
+    ASSERT_TRUE(closeEvening(*t, store, ui));
+    EXPECT_EQ(
+        ui.messages.back(),
+        (Message{"Torneo del martedì del 06/10/2026, 10 coppie: registrata nel campionato.", "AVVISO"}));
+    const std::vector<SeasonEvening> kept = store.evenings("", "");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].folder, evenings.path().string());
+    EXPECT_EQ(kept[0].kind, "Howell std");
+    ASSERT_EQ(kept[0].pairs.size(), 10u);
+    EXPECT_EQ(kept[0].pairs[0].place, 1);
+    double percents = 0;
+    for (const SeasonPairResult& p : kept[0].pairs) {
+        EXPECT_EQ(p.boards, 18) << p.pairNumber;
+        EXPECT_FALSE(p.names.empty());
+        percents += p.percent;
+    }
+    EXPECT_NEAR(percents, 500, 0.1);
+    // Closed again, through the folder typed another way.
+    setTournamentFolder(*t, evenings.path().string() + "/./");
+    ASSERT_TRUE(closeEvening(*t, store, ui));
+    EXPECT_NE(ui.messages.back().text.find("registrata di nuovo nel campionato, al posto della registrazione "
+                                           "precedente"),
+              std::string::npos);
+    EXPECT_EQ(store.evenings("", "").size(), 1u);
+}
+
+TEST(CloseEvening, AnEveningWithResultsMissingIsRefusedWithTheCounts) {
+    ScratchFolder evenings, club;
+    playedEvening(evenings, 4);
+    SqliteSeasonStore store((club.path() / "c.sqlite").string());
+    auto t = freshTournament();
+    setTournamentFolder(*t, evenings.text());
+    RecordingDialogs ui;
+    EXPECT_FALSE(closeEvening(*t, store, ui));
+    EXPECT_EQ(
+        ui.messages.back(),
+        (Message{"La serata non è completa (Risultati: 40 di 90): si chiude solo una serata con tutti i "
+                 "risultati.",
+                 "ATTENZIONE"}));
+    EXPECT_TRUE(store.evenings("", "").empty());
+}
+
+}  // namespace
+}  // namespace tavolario
