@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
@@ -297,6 +298,7 @@ void TTavolario::createMenus() {
         {"&Risultati", "Classifica provvisoria", "ClassificaProvvisoria1",
          &TTavolario::ClassificaProvvisoria1Click},
         {"&Risultati", "Proiezione", "Proiezione1", &TTavolario::Proiezione1Click},
+        {"&Risultati", "Penalità...", "Penalita1", &TTavolario::Penalita1Click},
         {"&Tornei", "Input Coppie", "InputCoppie1", &TTavolario::InputCoppie1Click},
         {"&Tornei", "Genera Torneo", "GeneraTorneo1", &TTavolario::GeneraTorneo1Click},
         {"&Opzioni", "Mostra Tabella", "MostraTabella1", &TTavolario::MostraTabella1Click},
@@ -805,6 +807,23 @@ void TTavolario::rankedProvisionally(bool ranked) {
     if (ranked && windows_.ranking != nullptr)
         windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading, eventHeadingOf(t_));
     showSetup();
+}
+
+void TTavolario::Penalita1Click() {
+    bool given = false;
+    const QString pair = QInputDialog::getText(this, "Penalità", "Coppia", QLineEdit::Normal, "", &given);
+    if (!given) return;
+    const QString amount =
+        QInputDialog::getText(this, "Penalità", "Punti match (2 o 1,5) o parte di top (1/4); 0 la toglie",
+                              QLineEdit::Normal, "1/4", &given);
+    if (!given) return;
+    const QString reason = QInputDialog::getText(this, "Penalità", "Motivo", QLineEdit::Normal, "", &given);
+    if (!given) return;
+    // The folder's movement is read first when it was not.
+    if (!t_.evening->inRead && !loadInFilesOrSay(t_, ui_)) return;
+    if (setPenalty(t_, typedText(pair), typedText(amount), typedText(reason), ui_) &&
+        windows_.ranking != nullptr && windows_.ranking->isVisible())
+        windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading, eventHeadingOf(t_));
 }
 
 void TTavolario::Proiezione1Click() {

@@ -101,6 +101,7 @@ class TTavolario : public QMainWindow {
     void MostraTabella1Click();
     void EstendiTurni1Click();
     void PunteggiArbitrali1Click();
+    void Penalita1Click();
     void Sommario1Click();
     void StatoSerata1Click();
     void ClassificaProvvisoria1Click();

@@ -188,20 +188,31 @@ class Page {
         out_ +=
             "<div class=\"scorri\"><table class=\"classifica\">\n<tr><th>Pos.</th><th>Coppia</th>"
             "<th class=\"nome\">Nomi</th>";
-        out_ += byVoti ? "<th>Voti</th></tr>\n" : "<th>Punti MP</th><th>%</th><th>Voti</th></tr>\n";
+        const std::vector<RankedPair> ranked = rankedPairs(t_, byVoti);
+        const bool penalties =
+            std::any_of(ranked.begin(), ranked.end(), [](const RankedPair& p) { return p.penalty != 0; });
+        out_ += byVoti      ? "<th>Voti</th></tr>\n"
+                : penalties ? "<th>Punti MP</th><th>%</th><th>Voti</th><th>Penalità</th></tr>\n"
+                            : "<th>Punti MP</th><th>%</th><th>Voti</th></tr>\n";
         RankingList list = RankingList::All;
-        for (const RankedPair& p : rankedPairs(t_, byVoti)) {
+        for (const RankedPair& p : ranked) {
             if (p.list != list) {
                 list = p.list;
-                out_ += std::string("<tr><th class=\"linea\" colspan=\"") + (byVoti ? "4" : "6") + "\">" +
-                        rankingListTitle(list) + "</th></tr>\n";
+                out_ += std::string("<tr><th class=\"linea\" colspan=\"") +
+                        (byVoti      ? "4"
+                         : penalties ? "7"
+                                     : "6") +
+                        "\">" + rankingListTitle(list) + "</th></tr>\n";
             }
             const int pair = static_cast<int>(p.pairNumber);
             out_ += "<tr><td>" + text(p.position) + (p.shared ? "=" : "") + "</td><td>" + pairLink(pair) +
                     "</td><td class=\"nome\"><a href=\"#coppia-" + text(pair) + "\">" +
                     html(trimmed(p.name)) + "</a></td>";
             if (!byVoti) out_ += "<td>" + number(p.mpTotal) + "</td><td>" + number(p.percent) + "</td>";
-            out_ += "<td>" + number(p.votiAverage) + "</td></tr>\n";
+            out_ += "<td>" + number(p.votiAverage) + "</td>";
+            if (penalties && !byVoti)
+                out_ += "<td>" + (p.penalty != 0 ? "&minus;" + number(p.penalty) : std::string()) + "</td>";
+            out_ += "</tr>\n";
         }
         out_ += "</table></div>\n";
     }
