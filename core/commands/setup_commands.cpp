@@ -43,8 +43,15 @@ void startUp(Tournament& t, const std::string& currentDirectory) {
 }
 
 void startProgram(Tournament& t, const std::string& currentDirectory, const std::string& documentsFolder) {
-    const bool writable = documentsFolder.empty() || folderTakesFiles(currentDirectory);
-    startUp(t, writable ? currentDirectory : documentsFolder);
+    startUp(t, currentDirectory);
+    if (documentsFolder.empty()) return;
+    // One place for every evening, whatever folder a shortcut or a terminal
+    // starts the program in.
+    const std::string sep = folderSeparator();
+    t.tournamentsFolder = documentsFolder + sep + "Tornei" + sep;
+    std::error_code error;
+    std::filesystem::create_directories(systemPath(t.tournamentsFolder), error);
+    t.setup.tournamentFolder = t.tournamentsFolder;
 }
 
 bool setMovementKind(Tournament& t, const std::string& kind, Dialogs& ui) {

@@ -17,10 +17,10 @@ namespace tavolario {
 void startUp(Tournament& t, const std::string& currentDirectory);
 
 // Fills a fresh tournament with the start-up defaults; currentDirectory is
-// the program folder, without a trailing separator.
-// The tournaments go under the working folder, or under documentsFolder
-// (when given) where the working folder cannot be written, as the install
-// folder a shortcut starts the program in.
+// the program folder, without a trailing separator. The tournaments go in
+// the "Tornei" of documentsFolder (the user's documents), created when
+// missing, whatever folder the program starts in; in the program folder's
+// when documentsFolder is empty.
 void startProgram(Tournament& t, const std::string& currentDirectory,
                   const std::string& documentsFolder = "");
 
