@@ -461,30 +461,43 @@ TEST_F(Windows, TypingInTheGridSurvivesEveryReadingAndIsSavedOnSalva) {
 TEST_F(Windows, EveryWindowHoldingTypingAsksBeforeItGoesAndExitAsksForAllOfThem) {
     ScratchFolder folder;
     openPlayedEvening(folder);
-    // The card: points typed, then Esc.
+    // The card: points typed, then Esc; "Annulla" keeps it, "Non salvare" lets it go.
     run("SchedaImmissione1");
     ASSERT_TRUE(cardEntry.isVisible());
     cardEntry.findChild<QLineEdit*>("EditPunti")->setText("430");
-    boxes.answer = false;
+    const Message cardQuestion{
+        "Il risultato del board " + cardEntry.findChild<QLineEdit*>("EditBoard")->text().toStdString() +
+            " (coppie " + cardEntry.findChild<QLineEdit*>("EditNS")->text().toStdString() + "-" +
+            cardEntry.findChild<QLineEdit*>("EditEW")->text().toStdString() +
+            ") non è salvato. Vuoi salvare?",
+        "NOTA"};
     boxes.questions.clear();
-    emit cardEntry.findChild<QShortcut*>()->activated();  // Esc
-    EXPECT_EQ(boxes.questions, (std::vector<Message>{{"Vuoi salvare?", "NOTA"}}));
-    EXPECT_FALSE(cardEntry.isVisible());
-    // The pair names: a name typed, then closed; "Sì" with the save dialog cancelled keeps it open.
+    for (const SaveChoice choice : {SaveChoice::Cancel, SaveChoice::Discard}) {
+        boxes.saveChoice = choice;
+        emit cardEntry.findChild<QShortcut*>()->activated();  // Esc
+        EXPECT_EQ(cardEntry.isVisible(), choice == SaveChoice::Cancel);
+    }
+    EXPECT_EQ(boxes.questions, (std::vector<Message>{cardQuestion, cardQuestion}));
+    // The pair names: a name typed, then closed; "Salva" with the save dialog cancelled keeps it open.
     testing::setUp(*t, "Mitchell", "3", "1");
     run("GeneraTorneo1");
     run("InputCoppie1");
     ASSERT_TRUE(pairNames.model().setData(pairNames.model().index(1, 1), "Rossi - Bianchi", Qt::EditRole));
-    boxes.answer = true;
+    const Message namesQuestion{"Il nome della coppia 1 non è salvato. Vuoi salvare?", "NOTA"};
+    boxes.saveChoice = SaveChoice::Save;
     boxes.questions.clear();
     dialogs.file = "";
     EXPECT_FALSE(pairNames.close());
-    EXPECT_EQ(boxes.questions, (std::vector<Message>{{"Vuoi salvare?", "NOTA"}}));
-    // "Exit" asks the editor again; saved, the program may end.
+    EXPECT_EQ(boxes.questions, (std::vector<Message>{namesQuestion}));
+    // "Exit" asks the editor again: "Annulla" keeps the program, "Salva" saves and lets it end.
+    boxes.saveChoice = SaveChoice::Cancel;
+    EXPECT_FALSE(main.close());
+    EXPECT_TRUE(pairNames.isVisible());
     dialogs.file = folder.text() + "Nomi.txt";
+    boxes.saveChoice = SaveChoice::Save;
     boxes.questions.clear();
     EXPECT_TRUE(main.close());
-    EXPECT_EQ(boxes.questions, (std::vector<Message>{{"Vuoi salvare?", "NOTA"}}));
+    EXPECT_EQ(boxes.questions, (std::vector<Message>{namesQuestion}));
     EXPECT_NE(testing::slurp(folder.path() / "Nomi.txt").find("Rossi - Bianchi"), std::string::npos);
 }
 
