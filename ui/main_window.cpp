@@ -232,7 +232,13 @@ void TTavolario::createControls() {
         if (search_ != nullptr) search_->watch.cancel = true;
     });
     connect(ButCerca, &QPushButton::clicked, this, [this] {
-        if (windows_.folderChooser != nullptr) windows_.folderChooser->openAtDrive();
+        if (windows_.folderChooser == nullptr) return;
+        // Opened where the evening is, for its neighbours or a new folder beside it.
+        const QString folder = shownText(t_.setup.tournamentFolder);
+        if (QDir(folder).exists() && !folder.isEmpty())
+            windows_.folderChooser->openAt(folder);
+        else
+            windows_.folderChooser->openAtDrive();
     });
 
     // The evening: its event on every sheet, its winners, and what the next
@@ -313,7 +319,11 @@ void TTavolario::createMenus() {
         if (menu == nullptr) menu = menuBar()->addMenu(item.menu);
         QAction* action = menu->addAction(item.caption);
         action->setObjectName(item.name);
-        connect(action, &QAction::triggered, this, [this, handler = item.handler] { (this->*handler)(); });
+        connect(action, &QAction::triggered, this, [this, handler = item.handler] {
+            // A folder typed but not yet confirmed is the one the command works on.
+            if (EditCartella->isModified()) folderTyped();
+            (this->*handler)();
+        });
         items_[item.name] = action;
     }
 }
@@ -331,14 +341,9 @@ void TTavolario::connectFields() {
     connect(ComboTav, &QComboBox::currentTextChanged, this, rule(setTables));
     connect(ComboBxT, &QComboBox::currentTextChanged, this, rule(setBoardsPerRound));
     connect(EditTurni, &QLineEdit::textEdited, this, rule(setRounds));
-    connect(EditCartella, &QLineEdit::textEdited, this, [this](const QString& v) {
-        if (typedText(v) == t_.setup.tournamentFolder) return;
-        if (!leaveFolder()) {
-            showSetup();  // the folder stays until its grid is saved or given up
-            return;
-        }
-        typeTournamentFolder(t_, typedText(v));
-    });
+    // The folder takes effect once typed (Enter, or leaving the field): a
+    // folder half typed is no evening to leave the current one for.
+    connect(EditCartella, &QLineEdit::editingFinished, this, [this] { folderTyped(); });
     connect(EditMani, &QLineEdit::textEdited, this,
             [this](const QString& v) { t_.setup.handsPlayed = typedText(v); });
     connect(EditNcoppie, &QLineEdit::textEdited, this,
@@ -354,6 +359,19 @@ void TTavolario::connectFields() {
             [this](const QString& v) { t_.setup.switchRounds = typedText(v); });
     connect(ButTavoli, &QRadioButton::toggled, this, [this](bool on) { setFileMode(t_, on); });
     EditCartella->installEventFilter(this);
+}
+
+void TTavolario::folderTyped() {
+    const std::string typed = typedText(EditCartella->text());
+    if (showing_ || typingFolder_ || typed == t_.setup.tournamentFolder) return;
+    // The questions of the windows closing take the focus: no second round.
+    typingFolder_ = true;
+    const bool left = leaveFolder();
+    typingFolder_ = false;
+    // Refused, the folder stays until its grid is saved or given up.
+    if (left) typeTournamentFolder(t_, typed);
+    EditCartella->setModified(false);
+    showSetup();
 }
 
 void TTavolario::FormCreate() {
@@ -486,7 +504,7 @@ void TTavolario::closeEvent(QCloseEvent* event) {
 
 void TTavolario::NuovoTorneo1Click() {
     if (!leaveFolder()) return;
-    newTournament(t_, ui_, dialogs_);
+    if (newTournament(t_, ui_, dialogs_)) dialogs_.setInitialFolder(t_.setup.tournamentFolder);
     showSetup();
 }
 

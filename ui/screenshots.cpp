@@ -18,6 +18,7 @@
 #include "core/commands/live_commands.h"
 #include "core/commands/setup_commands.h"
 #include "core/records/tournament.h"
+#include "core/state/evening_choices.h"
 #include "ui/message_boxes.h"
 #include "ui/program_windows.h"
 
@@ -66,6 +67,10 @@ class ScratchDialogs : public WindowDialogs {
     std::string chooseFileToOpen() override { return ""; }
     PageCanvas* choosePrinter(int&, const std::string&) override { return nullptr; }
     void setInitialFolder(const std::string&) override {}
+    std::optional<NewEvening> askNewEvening(const NewEvening& proposed) override {
+        return NewEvening{kEvent, proposed.date};
+    }
+    static constexpr const char* kEvent = "Torneo del martedì";
 
   private:
     std::string folder_;
@@ -85,10 +90,9 @@ bool save(QWidget& window, const QString& folder, const char* name, bool settle 
 int saveScreenshots(const char* folder, const char* evening, const char* inPlay) {
     QDir().mkpath(folder);
     QTemporaryDir scratch;
-    const std::string tournamentFolder = QDir(scratch.path()).filePath("Serata").toStdString() + "/";
-    QDir().mkpath(QString::fromStdString(tournamentFolder));
     Tournament t;
-    startProgram(t, scratch.path().toStdString());
+    startProgram(t, scratch.path().toStdString(), scratch.path().toStdString());
+    const std::string tournamentFolder = newTournamentFolder(t, ScratchDialogs::kEvent, todayIsoDate());
     QuietBoxes boxes;
     ScratchDialogs dialogs(tournamentFolder);
     ProgramWindows windows(t, boxes, dialogs);

@@ -51,6 +51,26 @@ TEST(Commands, TheTournamentsGoInTheDocumentsWhateverTheWorkingFolder) {
     EXPECT_TRUE(std::filesystem::is_empty(working.path()));
 }
 
+TEST(Commands, ANewEveningsFolderIsNamedByItsDateAndEvent) {
+    Tournament t;
+    t.tournamentsFolder = "/documenti/Tornei/";
+    const std::string sep = folderSeparator();
+    const struct {
+        const char* event;
+        const char* expected;  // under the tournaments folder; empty: no folder
+    } cases[] = {
+        {"Torneo del martedì", "2026-12-13 Torneo del martedì"},
+        {"Coppa A/B: 1\\2? \"*<>|", "2026-12-13 Coppa A-B- 1-2- -----"},
+        {"  Sera.. ", "2026-12-13 Sera"},
+        {" ", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(newTournamentFolder(t, c.event, "2026-12-13"),
+                  *c.expected ? "/documenti/Tornei/" + std::string(c.expected) + sep : "")
+            << c.event;
+}
+
 TEST(Commands, TheNumberErrorEndsTheCommandWithItsOwnBox) {
     ScratchFolder folder;
     auto t = fixtureTournament(folder);

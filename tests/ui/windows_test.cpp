@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QBrush>
 #include <QComboBox>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -21,6 +22,7 @@
 
 #include "analysis/dds_solver.h"
 #include "core/commands/setup_commands.h"
+#include "core/state/evening_choices.h"
 #include "sim/table_terminals.h"
 #include "test_support.h"
 #include "ui/live_watch.h"
@@ -70,7 +72,13 @@ class AnsweredDialogs : public WindowDialogs {
     }
     std::string lastSaved() const override { return file; }
     void setInitialFolder(const std::string& folder) override { initialFolder = folder; }
+    std::optional<NewEvening> askNewEvening(const NewEvening& proposed) override {
+        proposedEvenings.push_back(proposed);
+        return newEvening;
+    }
     std::string file, openFile, initialFolder;
+    std::optional<NewEvening> newEvening;  // nothing: the dialog is cancelled
+    std::vector<NewEvening> proposedEvenings;
     std::vector<std::string> proposals, proposedPdfs;
     std::vector<SaveRequest> requests;
 };
@@ -207,23 +215,36 @@ TEST_F(Windows, EverySaveProposesItsOwnFileInTheTournamentFolderAndSaysWhereItWe
               "Salvato: " + folder.text() + "Risultati.html");
 }
 
-TEST_F(Windows, NewTournamentCreatesOrKeepsThePairNames) {
-    ScratchFolder folder;
-    dialogs.file = folder.text() + "Coppie.txt";
+TEST_F(Windows, NewTournamentMakesTheEveningsFolderAndKeepsItsPairNames) {
+    ScratchFolder tournaments;
+    t->tournamentsFolder = tournaments.text();
+    dialogs.newEvening = NewEvening{"Coppa d'autunno", "2026-11-03"};
     run("NuovoTorneo1");
-    EXPECT_EQ(dialogs.proposals, std::vector<std::string>{"Coppie.txt"});
-    EXPECT_FALSE(dialogs.requests.back().confirmReplace);  // a folder's own names are chosen, not replaced
-    EXPECT_TRUE(std::filesystem::exists(dialogs.file));
-    EXPECT_EQ(t->setup.tournamentFolder, folder.text());
-    EXPECT_EQ(main.findChild<QLineEdit*>("EditCartella")->text().toStdString(), folder.text());
-    testing::spit(dialogs.file, " Rossi - Bianchi\r\n");
+    ASSERT_EQ(dialogs.proposedEvenings.size(), 1u);
+    EXPECT_EQ(dialogs.proposedEvenings[0].event, "");
+    EXPECT_EQ(dialogs.proposedEvenings[0].date, todayIsoDate());  // today proposed
+    const std::string folder = tournaments.text() + "2026-11-03 Coppa d'autunno/";
+    EXPECT_TRUE(std::filesystem::exists(folder + "Coppie.txt"));
+    EXPECT_EQ(t->setup.tournamentFolder, folder);
+    EXPECT_EQ(main.findChild<QLineEdit*>("EditCartella")->text().toStdString(), folder);
+    EXPECT_EQ(main.findChild<QLineEdit*>("EditEvento")->text(), "Coppa d'autunno");
+    EXPECT_EQ(main.findChild<QLineEdit*>("EditData")->text(), "03/11/2026");
+    EXPECT_EQ(dialogs.initialFolder, folder);
+    // The same evening chosen again keeps the names typed in it.
+    testing::spit(folder + "Coppie.txt", " Rossi - Bianchi\r\n");
     run("NuovoTorneo1");
-    EXPECT_EQ(testing::slurp(dialogs.file), " Rossi - Bianchi\r\n");
-    dialogs.file.clear();  // cancelled
-    const std::string before = t->setup.tournamentFolder;
-    run("NuovoTorneo1");
-    EXPECT_EQ(t->setup.tournamentFolder, before);
+    EXPECT_EQ(testing::slurp(folder + "Coppie.txt"), " Rossi - Bianchi\r\n");
     EXPECT_TRUE(boxes.messages.empty());
+    // Cancelled, or without a name: nothing changes.
+    t->setup.tournamentFolder = tournaments.text();
+    for (const std::optional<NewEvening>& answer :
+         {std::optional<NewEvening>{}, std::optional<NewEvening>{NewEvening{"  ", "2026-11-03"}}}) {
+        dialogs.newEvening = answer;
+        run("NuovoTorneo1");
+        EXPECT_EQ(t->setup.tournamentFolder, tournaments.text());
+    }
+    EXPECT_EQ(boxes.messages,
+              (std::vector<Message>{{"Nuovo Torneo: manca il nome dell'evento", "ATTENZIONE"}}));
 }
 
 TEST_F(Windows, GenerationShowsTheSummaryBeforeTheQuestion) {
@@ -360,6 +381,36 @@ TEST_F(Windows, TheGridStoresTypedPointsAndPointsAtARefusedRow) {
     EXPECT_EQ(boxes.questions.back(), (Message{"Vuoi salvare?", "NOTA"}));
 }
 
+TEST_F(Windows, TheFolderChooserOpensAtTheEveningAndMakesANewFolderThere) {
+    ScratchFolder folder;
+    setTournamentFolder(*t, folder.text());
+    main.FormCreate();
+    main.findChild<QPushButton*>("ButCerca")->click();
+    ASSERT_TRUE(chooser.isVisible());
+    const auto* model = static_cast<const QFileSystemModel*>(chooser.tree()->model());
+    EXPECT_EQ(model->filePath(chooser.tree()->currentIndex()).toStdString(), folder.path().string());
+    EXPECT_TRUE(chooser.newFolder(" Gara del giovedì "));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "Gara del giovedì"));
+    EXPECT_EQ(t->setup.tournamentFolder, folder.text() + "Gara del giovedì/");
+    EXPECT_FALSE(chooser.newFolder("  "));
+}
+
+TEST_F(Windows, TheTypedFolderTakesEffectOnEnterOrLeavingOrAtTheNextCommand) {
+    ScratchFolder first, second;
+    auto* field = main.findChild<QLineEdit*>("EditCartella");
+    const std::string before = t->setup.tournamentFolder;
+    field->setText(QString::fromStdString(first.text()));
+    emit field->textEdited(field->text());
+    EXPECT_EQ(t->setup.tournamentFolder, before);  // half typed: nothing yet
+    emit field->editingFinished();
+    EXPECT_EQ(t->setup.tournamentFolder, first.text());
+    // Typed, then a command at once: the command works on the typed folder.
+    field->setText(QString::fromStdString(second.text()));
+    field->setModified(true);
+    run("MostraTabella1");
+    EXPECT_EQ(t->setup.tournamentFolder, second.text());
+}
+
 TEST_F(Windows, AnotherFolderInTheFieldClosesTheEveningAndTheGridOpensOnlyOnItsOwnRows) {
     ScratchFolder folder, empty;
     openPlayedEvening(folder);
@@ -370,7 +421,7 @@ TEST_F(Windows, AnotherFolderInTheFieldClosesTheEveningAndTheGridOpensOnlyOnItsO
     boxes.answer = false;
     auto* field = main.findChild<QLineEdit*>("EditCartella");
     field->setText(QString::fromStdString(empty.text()));
-    emit field->textEdited(field->text());
+    emit field->editingFinished();
     // The grid asked about its typed row while the folder was still its own.
     EXPECT_EQ(boxes.questions.back(), (Message{"Vuoi salvare?", "NOTA"}));
     EXPECT_FALSE(gridEntry.isVisible());
@@ -418,7 +469,7 @@ TEST_F(Windows, TheGridKeepsWhatIsStillInItsEditorAndStaysOpenWhenItsSaveIsRefus
     EXPECT_EQ(gridEntry.grid()->currentIndex().row(), 1);
     auto* field = main.findChild<QLineEdit*>("EditCartella");
     field->setText("/altrove/");
-    emit field->textEdited(field->text());
+    emit field->editingFinished();
     EXPECT_EQ(t->setup.tournamentFolder, folder.text());
     EXPECT_EQ(field->text().toStdString(), folder.text());
     boxes.answer = false;
