@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -326,6 +327,30 @@ void TTavolario::createMenus() {
         });
         items_[item.name] = action;
     }
+    // The evening in the order the night runs, with the same commands as
+    // the other menus (the same items: one shortcut, one state).
+    auto* evening = new QMenu("&Serata", menuBar());
+    evening->setObjectName("MenuSerata");
+    menuBar()->insertMenu(menus["&Risultati"]->menuAction(), evening);
+    const std::vector<std::vector<const char*>> steps = {
+        {"NuovoTorneo1", "GeneraTorneo1", "ScriviIN1"},
+        {"StampaCartellini1", "SalvaCentroTavoli1"},
+        {"StatoSerata1", "Mostra1", "PubblicaRisultati1"},
+    };
+    for (const std::vector<const char*>& step : steps) {
+        if (!evening->isEmpty()) evening->addSeparator();
+        for (const char* name : step)
+            evening->addAction(items_[name]);
+    }
+    const std::pair<const char*, QKeySequence> shortcuts[] = {
+        {"Sommario1", QKeySequence(Qt::Key_F1)},
+        {"NuovoTorneo1", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"GeneraTorneo1", QKeySequence(Qt::CTRL | Qt::Key_G)},
+        {"StatoSerata1", QKeySequence(Qt::Key_F5)},
+        {"Mostra1", QKeySequence(Qt::Key_F9)},
+    };
+    for (const auto& shortcut : shortcuts)
+        items_[shortcut.first]->setShortcut(shortcut.second);
 }
 
 void TTavolario::connectFields() {

@@ -5,11 +5,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -85,6 +88,31 @@ bool save(QWidget& window, const QString& folder, const char* name, bool settle 
     return saved;
 }
 
+// The main window with its "Serata" menu open under its title, as the
+// director sees it: the menu is a window of its own, drawn onto the picture.
+bool saveWithMenu(TTavolario& main, const QString& folder, const char* name) {
+    QApplication::processEvents();
+    auto* menu = main.findChild<QMenu*>("MenuSerata");
+    menu->resize(menu->sizeHint());
+    const QRect title = main.menuBar()->actionGeometry(menu->menuAction());
+    const QPoint at = main.menuBar()->mapTo(&main, title.bottomLeft());
+    const QPixmap window = main.grab();
+    const QPixmap opened = menu->grab();
+    QPixmap picture(std::max(window.width(), at.x() + opened.width()),
+                    std::max(window.height(), at.y() + opened.height()));
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.drawPixmap(0, 0, window);
+    painter.drawPixmap(at, opened);
+    painter.setPen(Qt::gray);
+    painter.drawRect(QRect(at, opened.size()).adjusted(0, 0, -1, -1));
+    painter.end();
+    const QString path = QDir(folder).filePath(name);
+    const bool saved = picture.save(path);
+    std::cout << (saved ? "saved " : "NOT saved ") << path.toStdString() << "\n";
+    return saved;
+}
+
 }  // namespace
 
 int saveScreenshots(const char* folder, const char* evening, const char* inPlay) {
@@ -104,6 +132,7 @@ int saveScreenshots(const char* folder, const char* evening, const char* inPlay)
     main.findChild<QComboBox*>("ComboTav")->setEditText("4");
     main.findChild<QComboBox*>("ComboBxT")->setEditText("1");
     saved &= save(main, folder, "main-window.png");
+    saved &= saveWithMenu(main, folder, "main-window-serata-menu.png");
     main.menuItem("MostraTabella1")->trigger();
     auto* rounds = main.findChild<QLineEdit*>("EditTurni");
     rounds->setText("7");

@@ -9,6 +9,7 @@
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -393,6 +394,30 @@ TEST_F(Windows, TheFolderChooserOpensAtTheEveningAndMakesANewFolderThere) {
     EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "Gara del giovedì"));
     EXPECT_EQ(t->setup.tournamentFolder, folder.text() + "Gara del giovedì/");
     EXPECT_FALSE(chooser.newFolder("  "));
+}
+
+TEST_F(Windows, TheSerataMenuRunsTheNightInOrderWithTheSameCommandsAndShortcuts) {
+    auto* evening = main.findChild<QMenu*>("MenuSerata");
+    ASSERT_NE(evening, nullptr);
+    EXPECT_EQ(evening->title(), "&Serata");
+    QStringList names;
+    for (QAction* action : evening->actions()) {
+        if (action->isSeparator()) continue;
+        names << action->objectName();
+        EXPECT_EQ(action, main.menuItem(action->objectName()));  // the File, Tornei, Risultati item itself
+    }
+    EXPECT_EQ(names, QStringList({"NuovoTorneo1", "GeneraTorneo1", "ScriviIN1", "StampaCartellini1",
+                                  "SalvaCentroTavoli1", "StatoSerata1", "Mostra1", "PubblicaRisultati1"}));
+    const struct {
+        const char* item;
+        const char* keys;
+    } shortcuts[] = {{"Sommario1", "F1"},
+                     {"NuovoTorneo1", "Ctrl+N"},
+                     {"StatoSerata1", "F5"},
+                     {"Mostra1", "F9"},
+                     {"GeneraTorneo1", "Ctrl+G"}};
+    for (const auto& shortcut : shortcuts)
+        EXPECT_EQ(main.menuItem(shortcut.item)->shortcut(), QKeySequence(shortcut.keys)) << shortcut.item;
 }
 
 TEST_F(Windows, TheTypedFolderTakesEffectOnEnterOrLeavingOrAtTheNextCommand) {
