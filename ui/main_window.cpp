@@ -40,6 +40,7 @@
 #include "ui/ranking_window.h"
 #include "ui/shown_text.h"
 #include "ui/status_window.h"
+#include "ui/window_caption.h"
 
 namespace tavolario::ui {
 
@@ -441,7 +442,7 @@ void TTavolario::showSetup() {
     ComboVincitori->setCurrentIndex(details.twoWinners ? 1 : 0);
     showText(EditAssente, f.absentPair);
     showText(EditCambio, f.switchRounds);
-    setWindowTitle(shownText(tavolario::windowTitle(t_)));
+    showCaption(this, shownText(tavolario::windowTitle(t_)));
     items_["MostraTabella1"]->setText(shownText(summaryTableCaption(t_)));
     items_["EstendiTurni1"]->setText(shownText(extendRoundsMenuCaption(t_)));
     items_["PaginaAggiornata1"]->setText(t_.live.pagePath.empty() ? "Pagina aggiornata"
@@ -887,10 +888,10 @@ void TTavolario::followFolder() {
 
 void TTavolario::liveUpdated(const LiveUpdate& update) {
     followFolder();
-    setWindowTitle(shownText(tavolario::windowTitle(t_)));
+    showCaption(this, shownText(tavolario::windowTitle(t_)));
     if (windows_.status != nullptr && windows_.status->isVisible()) {
         windows_.status->showStatus(update.status, update.pending);
-        windows_.status->setWindowTitle(shownText(tavolario::windowTitle(t_, "Stato della Serata")));
+        showCaption(windows_.status, shownText(tavolario::windowTitle(t_, "Stato della Serata")));
     }
     if (!update.changed) {
         if (!update.pending.empty())

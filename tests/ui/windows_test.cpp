@@ -420,6 +420,22 @@ TEST_F(Windows, TheSerataMenuRunsTheNightInOrderWithTheSameCommandsAndShortcuts)
         EXPECT_EQ(main.menuItem(shortcut.item)->shortcut(), QKeySequence(shortcut.keys)) << shortcut.item;
 }
 
+TEST_F(Windows, TheMainWindowAndTheRankingShowTheirWholeCaption) {
+    ScratchFolder folder;
+    openPlayedEvening(folder);
+    auto* event = main.findChild<QLineEdit*>("EditEvento");
+    event->setText("Campionato sociale a coppie del giovedì");
+    emit event->editingFinished();
+    run("Mostra1");
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    for (QWidget* window : std::initializer_list<QWidget*>{&main, &ranking}) {
+        ASSERT_NE(window->windowTitle().indexOf("Campionato sociale a coppie del giovedì"), -1);
+        EXPECT_GT(window->width(), QFontMetrics(bold).horizontalAdvance(window->windowTitle()))
+            << window->windowTitle().toStdString();
+    }
+}
+
 TEST_F(Windows, TheTypedFolderTakesEffectOnEnterOrLeavingOrAtTheNextCommand) {
     ScratchFolder first, second;
     auto* field = main.findChild<QLineEdit*>("EditCartella");
