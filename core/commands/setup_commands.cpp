@@ -164,7 +164,8 @@ bool newTournament(Tournament& t, Dialogs& ui, NewEveningDialog& dialog) {
         }
     }
     typeTournamentFolder(t, folder);
-    t.setup.event = asked->event;
+    const size_t first = asked->event.find_first_not_of(' ');
+    t.setup.event = asked->event.substr(first, asked->event.find_last_not_of(' ') - first + 1);
     t.setup.date = date;
     return true;
 }

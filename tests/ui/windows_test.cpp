@@ -219,7 +219,7 @@ TEST_F(Windows, EverySaveProposesItsOwnFileInTheTournamentFolderAndSaysWhereItWe
 TEST_F(Windows, NewTournamentMakesTheEveningsFolderAndKeepsItsPairNames) {
     ScratchFolder tournaments;
     t->tournamentsFolder = tournaments.text();
-    dialogs.newEvening = NewEvening{"Coppa d'autunno", "2026-11-03"};
+    dialogs.newEvening = NewEvening{" Coppa d'autunno ", "2026-11-03"};
     run("NuovoTorneo1");
     ASSERT_EQ(dialogs.proposedEvenings.size(), 1u);
     EXPECT_EQ(dialogs.proposedEvenings[0].event, "");
