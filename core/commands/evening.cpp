@@ -167,6 +167,12 @@ std::string typingText(const Tournament& t) {
     return what;
 }
 
+std::string gridSaveQuestion(const Tournament& t) {
+    const int rows = typingOf(t.edit).gridRows;
+    if (rows == 1) return "1 riga della griglia non è salvata. Vuoi salvare?";
+    return text(rows) + " righe della griglia non sono salvate. Vuoi salvare?";
+}
+
 std::string cardSaveQuestion(const Tournament& t) {
     const CardFields& card = t.edit.card;
     return "Il risultato del board " + card.board + " (coppie " + card.nsPair + "-" + card.ewPair +

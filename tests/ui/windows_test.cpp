@@ -377,9 +377,14 @@ TEST_F(Windows, TheGridStoresTypedPointsAndPointsAtARefusedRow) {
                                      "di E/O vanno in Punti E/O",
                                      "ERRORE"}}));
     EXPECT_EQ(gridEntry.grid()->currentIndex().row(), 1);
-    boxes.answer = false;
-    gridEntry.close();
-    EXPECT_EQ(boxes.questions.back(), (Message{"Vuoi salvare?", "NOTA"}));
+    // "Annulla" keeps the window and the row; "Non salvare" lets them go.
+    boxes.saveChoice = SaveChoice::Cancel;
+    EXPECT_FALSE(gridEntry.close());
+    EXPECT_TRUE(model.changed());
+    boxes.saveChoice = SaveChoice::Discard;
+    EXPECT_TRUE(gridEntry.close());
+    EXPECT_EQ(boxes.questions.back(), (Message{"1 riga della griglia non è salvata. Vuoi salvare?", "NOTA"}));
+    EXPECT_FALSE(model.changed());
 }
 
 TEST_F(Windows, TheFolderChooserOpensAtTheEveningAndMakesANewFolderThere) {
@@ -459,12 +464,12 @@ TEST_F(Windows, AnotherFolderInTheFieldClosesTheEveningAndTheGridOpensOnlyOnItsO
     run("Immissionemanuale1");
     ASSERT_TRUE(gridEntry.isVisible() && ranking.isVisible());
     ASSERT_TRUE(gridEntry.model().setData(gridEntry.model().index(0, 4), "p", Qt::EditRole));
-    boxes.answer = false;
+    boxes.saveChoice = SaveChoice::Discard;
     auto* field = main.findChild<QLineEdit*>("EditCartella");
     field->setText(QString::fromStdString(empty.text()));
     emit field->editingFinished();
     // The grid asked about its typed row while the folder was still its own.
-    EXPECT_EQ(boxes.questions.back(), (Message{"Vuoi salvare?", "NOTA"}));
+    EXPECT_EQ(boxes.questions.back(), (Message{"1 riga della griglia non è salvata. Vuoi salvare?", "NOTA"}));
     EXPECT_FALSE(gridEntry.isVisible());
     EXPECT_FALSE(ranking.isVisible());
     EXPECT_TRUE(t->rankingRows.empty());
@@ -490,14 +495,15 @@ TEST_F(Windows, TheGridKeepsWhatIsStillInItsEditorAndStaysOpenWhenItsSaveIsRefus
     auto editors = gridEntry.grid()->viewport()->findChildren<QLineEdit*>();
     ASSERT_EQ(editors.size(), 1);
     editors[0]->setText("p");
-    boxes.answer = true;
+    boxes.saveChoice = SaveChoice::Save;
     boxes.questions.clear();
     EXPECT_TRUE(gridEntry.close());
-    EXPECT_EQ(boxes.questions, (std::vector<Message>{{"Vuoi salvare?", "NOTA"}}));
+    EXPECT_EQ(boxes.questions,
+              (std::vector<Message>{{"1 riga della griglia non è salvata. Vuoi salvare?", "NOTA"}}));
     EXPECT_EQ(t->evening->results.boardResults[0][0].contract, "Tutti Pass");
     EXPECT_NE(testing::slurp(folder.path() / "OUT_T1.txt").find("Tutti Pass"), std::string::npos);
 
-    // "Sì" with a bad row: the window stays open on it, and so does the folder.
+    // "Salva" with a bad row: the window stays open on it, and so does the folder.
     run("Immissionemanuale1");
     ASSERT_TRUE(gridEntry.model().setData(gridEntry.model().index(1, 4), "425", Qt::EditRole));
     boxes.messages.clear();
@@ -513,7 +519,7 @@ TEST_F(Windows, TheGridKeepsWhatIsStillInItsEditorAndStaysOpenWhenItsSaveIsRefus
     emit field->editingFinished();
     EXPECT_EQ(t->setup.tournamentFolder, folder.text());
     EXPECT_EQ(field->text().toStdString(), folder.text());
-    boxes.answer = false;
+    boxes.saveChoice = SaveChoice::Discard;
     EXPECT_TRUE(gridEntry.close());
 }
 
