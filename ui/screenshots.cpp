@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <iostream>
 #include <string>
@@ -24,6 +25,7 @@
 #include "core/state/evening_choices.h"
 #include "ui/message_boxes.h"
 #include "ui/program_windows.h"
+#include "ui/window_dialogs.h"
 
 namespace tavolario::ui {
 namespace {
@@ -133,6 +135,14 @@ int saveScreenshots(const char* folder, const char* evening, const char* inPlay)
     main.findChild<QComboBox*>("ComboBxT")->setEditText("1");
     saved &= save(main, folder, "main-window.png");
     saved &= saveWithMenu(main, folder, "main-window-serata-menu.png");
+    // The toolkit's dialog of "Nuovo Torneo", pictured once it is up and then closed.
+    QTimer::singleShot(0, [&saved, folder] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            saved &= save(*dialog, folder, "new-evening.png");
+            dialog->close();
+        }
+    });
+    QtWindowDialogs(&main).askNewEvening({"Torneo del martedì", todayIsoDate()});
     main.menuItem("MostraTabella1")->trigger();
     auto* rounds = main.findChild<QLineEdit*>("EditTurni");
     rounds->setText("7");
