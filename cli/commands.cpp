@@ -37,6 +37,7 @@
 #include "core/state/conversion.h"
 #include "core/state/display_text.h"
 #include "core/state/system_path.h"
+#include "desktop/user_folders.h"
 #include "sim/table_terminals.h"
 #if TAVOLARIO_PRINTING
 #include "ui/painter_canvas.h"
@@ -150,27 +151,10 @@ void printResults(const Tournament& t) {
 
 }  // namespace
 
-namespace {
-
-// The user's documents folder, for the tournaments when the working folder
-// cannot take them; empty when the system does not say.
-std::string documentsFolder() {
-#if defined(_WIN32)
-    if (const wchar_t* profile = ::_wgetenv(L"USERPROFILE"); profile != nullptr)
-        return utf8Path(std::filesystem::path(profile) / "Documents");
-#else
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
-        return utf8Path(systemPath(home) / "Documents");
-#endif
-    return "";
-}
-
-}  // namespace
-
 Program::Program() : t(std::make_unique<Tournament>()) {
     std::error_code error;
     const std::filesystem::path working = std::filesystem::current_path(error);
-    startProgram(*t, error ? std::string(".") : utf8Path(working), documentsFolder());
+    startProgram(*t, error ? std::string(".") : utf8Path(working), desktop::documentsFolder());
 }
 
 bool useFolder(Program& p, const std::optional<std::string>& folder) {

@@ -2,8 +2,8 @@
 # Builds the program and runs it: the windows when there is a display;
 # otherwise a whole club evening on the start-up defaults (a "Howell std" of
 # 5 tables, 9 rounds, 2 boards per round) generated, saved, played by the
-# simulated tables, ranked and reported, in a new folder under Tornei (or in
-# the folder given as first argument).
+# simulated tables, ranked and reported, in a new folder under Tornei in the
+# user's documents folder (or in the folder given as first argument).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/commands/entry_commands.h"
+#include "core/commands/evening.h"
 #include "core/commands/manual_entry.h"
 #include "ui/shown_text.h"
 #include "ui/window_keys.h"
@@ -147,10 +148,15 @@ bool TFormScheda::ButProssimaClick() {
 bool TFormScheda::ButVaiClick() {
     // What was typed on the card on screen is asked about first, as on closing.
     if (typed()) {
-        if (ui_.ask("Vuoi salvare?", "NOTA")) {
-            if (!ButProssimaClick()) return false;
-        } else {
-            t_.edit.card = t_.edit.cardShown;
+        switch (ui_.askToSave(cardSaveQuestion(t_), "NOTA")) {
+            case SaveChoice::Save:
+                if (!ButProssimaClick()) return false;
+                break;
+            case SaveChoice::Discard:
+                t_.edit.card = t_.edit.cardShown;
+                break;
+            case SaveChoice::Cancel:
+                return false;  // the card stays as typed
         }
     }
     if (!jumpToCard(t_, typedText(EditVaiBoard->text()), typedText(EditVaiTavolo->text()), ui_)) return false;
@@ -173,13 +179,17 @@ void TFormScheda::followEvening() {
 
 void TFormScheda::closeEvent(QCloseEvent* event) {
     if (isVisible() && typed()) {
-        if (ui_.ask("Vuoi salvare?", "NOTA")) {
-            if (!ButProssimaClick()) {
+        switch (ui_.askToSave(cardSaveQuestion(t_), "NOTA")) {
+            case SaveChoice::Save:
+                if (ButProssimaClick()) break;
                 event->ignore();
                 return;
-            }
-        } else {
-            t_.edit.card = t_.edit.cardShown;  // "No": the card as the walk showed it
+            case SaveChoice::Discard:
+                t_.edit.card = t_.edit.cardShown;  // the card as the walk showed it
+                break;
+            case SaveChoice::Cancel:
+                event->ignore();
+                return;
         }
     }
     QWidget::closeEvent(event);

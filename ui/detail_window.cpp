@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -209,8 +210,19 @@ void TDettaglio::showDetail() {
     for (int column = 0; column < pairs; ++column)
         columnsWidth += StringGrid1->columnWidth(column);
     QSize size(columnsWidth + 70 + 50 + 20, boards * kRowHeight + 78 + 85);
-    if (const QScreen* screen = this->screen()) size = size.boundedTo(screen->availableSize());
-    resize(size);
+    if (const QScreen* screen = this->screen()) {
+        // The title bar and the borders are outside the size: bounded by the
+        // screen less them, the whole window shows, its bottom scroll bar too.
+        const QRect room = screen->availableGeometry();
+        const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(16, 40);
+        if (size.width() > room.width() - frame.width())
+            size.rheight() += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        size = size.boundedTo(room.size() - frame);
+        resize(size);
+        if (!room.contains(QRect(pos(), size + frame))) move(room.topLeft());
+    } else {
+        resize(size);
+    }
     show();
     raise();
 }

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QStorageInfo>
 
 #include "ui/window_keys.h"
@@ -16,7 +18,7 @@ TSceltaCartella::TSceltaCartella(std::function<void(const std::string&, const st
     : QWidget(parent, Qt::Window), chosen_(std::move(chosen)) {
     setWindowTitle("Scelta Torneo");
     closeOnEscape(this);
-    resize(260, 324);
+    resize(260, 354);
     DriveComboBox1 = new QComboBox(this);
     DriveComboBox1->setObjectName("DriveComboBox1");
     DriveComboBox1->setGeometry(4, 8, 252, 22);
@@ -39,6 +41,26 @@ TSceltaCartella::TSceltaCartella(std::function<void(const std::string&, const st
     connect(DirectoryListBox1, &QTreeView::clicked, this,
             [this](const QModelIndex& index) { DirectoryListBox1Click(model_->filePath(index)); });
     connect(DriveComboBox1, &QComboBox::currentTextChanged, this, [this] { openAtDrive(); });
+    ButNuova = new QPushButton("Nuova cartella", this);
+    ButNuova->setObjectName("ButNuova");
+    ButNuova->setGeometry(4, 322, 120, 26);
+    connect(ButNuova, &QPushButton::clicked, this, [this] {
+        bool given = false;
+        const QString name = QInputDialog::getText(
+            this, "Nuova cartella", "Nome della cartella:", QLineEdit::Normal, QString(), &given);
+        if (given && !name.trimmed().isEmpty() && !newFolder(name))
+            QMessageBox::critical(this, "ERRORE", "Creazione cartella: " + name.trimmed());
+    });
+}
+
+bool TSceltaCartella::newFolder(const QString& name) {
+    const QString folder = name.trimmed();
+    if (folder.isEmpty()) return false;
+    const QModelIndex current = DirectoryListBox1->currentIndex();
+    const QDir parent(current.isValid() ? model_->filePath(current) : QDir::rootPath());
+    if (!parent.mkpath(folder)) return false;
+    DirectoryListBox1Click(parent.filePath(folder));
+    return true;
 }
 
 void TSceltaCartella::openAt(const QString& folder) {

@@ -1,10 +1,11 @@
 // The folder chooser ("Scelta Torneo"): the mounted file systems, when there
-// are several, and a tree of folders; a click makes the folder the
-// tournament folder.
+// are several, a tree of folders and a button to make a new one; a click
+// makes the folder the tournament folder.
 #pragma once
 
 #include <QComboBox>
 #include <QFileSystemModel>
+#include <QPushButton>
 #include <QTreeView>
 #include <QWidget>
 #include <functional>
@@ -24,12 +25,16 @@ class TSceltaCartella : public QWidget {
     void openAtDrive();
     // A click on the entry of path (what the tests and the mouse do).
     void DirectoryListBox1Click(const QString& path);
+    // "Nuova cartella": the folder name is made inside the selected folder
+    // (the root when none is) and chosen; false when it cannot be made.
+    bool newFolder(const QString& name);
     QTreeView* tree() const { return DirectoryListBox1; }
 
   private:
     std::function<void(const std::string&, const std::string&)> chosen_;
     QComboBox* DriveComboBox1;
     QTreeView* DirectoryListBox1;
+    QPushButton* ButNuova;
     QFileSystemModel* model_;
 };
 

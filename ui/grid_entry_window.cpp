@@ -201,13 +201,17 @@ void TImmissione::closeEvent(QCloseEvent* event) {
     commitOpenEditor(StringGrid1);
     // A save that was refused keeps the window open, the refused row selected.
     if (model_.changed()) {
-        if (ui_.ask("Vuoi salvare?", "NOTA")) {
-            if (!ButSalvaClick()) {
+        switch (ui_.askToSave(gridSaveQuestion(t_), "NOTA")) {
+            case SaveChoice::Save:
+                if (ButSalvaClick()) break;
                 event->ignore();
                 return;
-            }
-        } else {
-            discardGridTyping(t_);  // "No": the rows go back to the evening as read
+            case SaveChoice::Discard:
+                discardGridTyping(t_);  // the rows go back to the evening as read
+                break;
+            case SaveChoice::Cancel:
+                event->ignore();
+                return;
         }
     }
     QWidget::closeEvent(event);

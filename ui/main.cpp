@@ -11,7 +11,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTranslator>
 #include <clocale>
 #include <cstring>
@@ -21,6 +20,7 @@
 #include "core/commands/folder_lock.h"
 #include "core/commands/setup_commands.h"
 #include "core/state/conversion.h"
+#include "desktop/user_folders.h"
 #include "ui/message_boxes.h"
 #include "ui/program_windows.h"
 #include "ui/screenshots.h"
@@ -85,9 +85,7 @@ int main(int argc, char** argv) {
 
     QApplication::setOrganizationName(tavolario::kApplicationTitle);
     auto t = std::make_unique<tavolario::Tournament>();
-    tavolario::startProgram(
-        *t, QDir::currentPath().toStdString(),
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString());
+    tavolario::startProgram(*t, QDir::currentPath().toStdString(), tavolario::desktop::documentsFolder());
     // The windows keep their tournament folder while it is theirs; a folder
     // given on the command line (a desktop file, a file manager) is the first.
     t->claim.keep = true;

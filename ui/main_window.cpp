@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -40,6 +41,7 @@
 #include "ui/ranking_window.h"
 #include "ui/shown_text.h"
 #include "ui/status_window.h"
+#include "ui/window_caption.h"
 
 namespace tavolario::ui {
 
@@ -233,7 +235,13 @@ void TTavolario::createControls() {
         if (search_ != nullptr) search_->watch.cancel = true;
     });
     connect(ButCerca, &QPushButton::clicked, this, [this] {
-        if (windows_.folderChooser != nullptr) windows_.folderChooser->openAtDrive();
+        if (windows_.folderChooser == nullptr) return;
+        // Opened where the evening is, for its neighbours or a new folder beside it.
+        const QString folder = shownText(t_.setup.tournamentFolder);
+        if (QDir(folder).exists() && !folder.isEmpty())
+            windows_.folderChooser->openAt(folder);
+        else
+            windows_.folderChooser->openAtDrive();
     });
 
     // The evening: its event on every sheet, its winners, and what the next
@@ -315,9 +323,37 @@ void TTavolario::createMenus() {
         if (menu == nullptr) menu = menuBar()->addMenu(item.menu);
         QAction* action = menu->addAction(item.caption);
         action->setObjectName(item.name);
-        connect(action, &QAction::triggered, this, [this, handler = item.handler] { (this->*handler)(); });
+        connect(action, &QAction::triggered, this, [this, handler = item.handler] {
+            // A folder typed but not yet confirmed is the one the command works on.
+            if (EditCartella->isModified()) folderTyped();
+            (this->*handler)();
+        });
         items_[item.name] = action;
     }
+    // The evening in the order the night runs, with the same commands as
+    // the other menus (the same items: one shortcut, one state).
+    auto* evening = new QMenu("&Serata", menuBar());
+    evening->setObjectName("MenuSerata");
+    menuBar()->insertMenu(menus["&Risultati"]->menuAction(), evening);
+    const std::vector<std::vector<const char*>> steps = {
+        {"NuovoTorneo1", "GeneraTorneo1", "ScriviIN1"},
+        {"StampaCartellini1", "SalvaCentroTavoli1"},
+        {"StatoSerata1", "Mostra1", "PubblicaRisultati1"},
+    };
+    for (const std::vector<const char*>& step : steps) {
+        if (!evening->isEmpty()) evening->addSeparator();
+        for (const char* name : step)
+            evening->addAction(items_[name]);
+    }
+    const std::pair<const char*, QKeySequence> shortcuts[] = {
+        {"Sommario1", QKeySequence(Qt::Key_F1)},
+        {"NuovoTorneo1", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"GeneraTorneo1", QKeySequence(Qt::CTRL | Qt::Key_G)},
+        {"StatoSerata1", QKeySequence(Qt::Key_F5)},
+        {"Mostra1", QKeySequence(Qt::Key_F9)},
+    };
+    for (const auto& shortcut : shortcuts)
+        items_[shortcut.first]->setShortcut(shortcut.second);
 }
 
 void TTavolario::connectFields() {
@@ -333,14 +369,9 @@ void TTavolario::connectFields() {
     connect(ComboTav, &QComboBox::currentTextChanged, this, rule(setTables));
     connect(ComboBxT, &QComboBox::currentTextChanged, this, rule(setBoardsPerRound));
     connect(EditTurni, &QLineEdit::textEdited, this, rule(setRounds));
-    connect(EditCartella, &QLineEdit::textEdited, this, [this](const QString& v) {
-        if (typedText(v) == t_.setup.tournamentFolder) return;
-        if (!leaveFolder()) {
-            showSetup();  // the folder stays until its grid is saved or given up
-            return;
-        }
-        typeTournamentFolder(t_, typedText(v));
-    });
+    // The folder takes effect once typed (Enter, or leaving the field): a
+    // folder half typed is no evening to leave the current one for.
+    connect(EditCartella, &QLineEdit::editingFinished, this, [this] { folderTyped(); });
     connect(EditMani, &QLineEdit::textEdited, this,
             [this](const QString& v) { t_.setup.handsPlayed = typedText(v); });
     connect(EditNcoppie, &QLineEdit::textEdited, this,
@@ -356,6 +387,19 @@ void TTavolario::connectFields() {
             [this](const QString& v) { t_.setup.switchRounds = typedText(v); });
     connect(ButTavoli, &QRadioButton::toggled, this, [this](bool on) { setFileMode(t_, on); });
     EditCartella->installEventFilter(this);
+}
+
+void TTavolario::folderTyped() {
+    const std::string typed = typedText(EditCartella->text());
+    if (showing_ || typingFolder_ || typed == t_.setup.tournamentFolder) return;
+    // The questions of the windows closing take the focus: no second round.
+    typingFolder_ = true;
+    const bool left = leaveFolder();
+    typingFolder_ = false;
+    // Refused, the folder stays until its grid is saved or given up.
+    if (left) typeTournamentFolder(t_, typed);
+    EditCartella->setModified(false);
+    showSetup();
 }
 
 void TTavolario::FormCreate() {
@@ -400,7 +444,7 @@ void TTavolario::showSetup() {
     ComboVincitori->setCurrentIndex(details.twoWinners ? 1 : 0);
     showText(EditAssente, f.absentPair);
     showText(EditCambio, f.switchRounds);
-    setWindowTitle(shownText(tavolario::windowTitle(t_)));
+    showCaption(this, shownText(tavolario::windowTitle(t_)));
     items_["MostraTabella1"]->setText(shownText(summaryTableCaption(t_)));
     items_["EstendiTurni1"]->setText(shownText(extendRoundsMenuCaption(t_)));
     items_["PaginaAggiornata1"]->setText(t_.live.pagePath.empty() ? "Pagina aggiornata"
@@ -488,7 +532,7 @@ void TTavolario::closeEvent(QCloseEvent* event) {
 
 void TTavolario::NuovoTorneo1Click() {
     if (!leaveFolder()) return;
-    newTournament(t_, ui_, dialogs_);
+    if (newTournament(t_, ui_, dialogs_)) dialogs_.setInitialFolder(t_.setup.tournamentFolder);
     showSetup();
 }
 
@@ -863,10 +907,10 @@ void TTavolario::followFolder() {
 
 void TTavolario::liveUpdated(const LiveUpdate& update) {
     followFolder();
-    setWindowTitle(shownText(tavolario::windowTitle(t_)));
+    showCaption(this, shownText(tavolario::windowTitle(t_)));
     if (windows_.status != nullptr && windows_.status->isVisible()) {
         windows_.status->showStatus(update.status, update.pending);
-        windows_.status->setWindowTitle(shownText(tavolario::windowTitle(t_, "Stato della Serata")));
+        showCaption(windows_.status, shownText(tavolario::windowTitle(t_, "Stato della Serata")));
     }
     if (!update.changed) {
         if (!update.pending.empty())

@@ -165,6 +165,8 @@ class TTavolario : public QMainWindow {
     // The steps before any reading: no search running, the typing on
     // screen taken and settled. False when the command must not go on.
     bool settleBeforeReading();
+    // The tournament folder as typed, once the typing is finished.
+    void folderTyped();
     // The event, its date, director and winners as typed in the "Serata" group.
     void eveningDetailsTyped();
     // The same with a live reading, for the provisional ranking.
@@ -174,6 +176,7 @@ class TTavolario : public QMainWindow {
     std::map<QString, QAction*> items_;
     std::unique_ptr<LiveWatch> watch_;
     bool showing_ = false;
+    bool typingFolder_ = false;
 
     QLabel* Label3;
     QLineEdit* EditCartella;

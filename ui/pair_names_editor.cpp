@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/commands/entry_commands.h"
+#include "core/commands/evening.h"
 #include "ui/shown_text.h"
 #include "ui/table_editing.h"
 #include "ui/window_keys.h"
@@ -97,13 +98,17 @@ void TCoppie::closeEvent(QCloseEvent* event) {
     commitOpenEditor(StringGrid1);
     // Names typed and not saved: asked about, and a save not done keeps the window.
     if (typingOf(t_.edit).pairNames) {
-        if (ui_.ask("Vuoi salvare?", "NOTA")) {
-            if (!ButSaveClick()) {
+        switch (ui_.askToSave(pairNamesSaveQuestion(t_), "NOTA")) {
+            case SaveChoice::Save:
+                if (ButSaveClick()) break;
                 event->ignore();
                 return;
-            }
-        } else {
-            t_.edit.pairEditorRows = t_.edit.pairEditorSaved;  // "No": the names as last read or saved
+            case SaveChoice::Discard:
+                t_.edit.pairEditorRows = t_.edit.pairEditorSaved;  // the names as last read or saved
+                break;
+            case SaveChoice::Cancel:
+                event->ignore();
+                return;
         }
     }
     QWidget::closeEvent(event);

@@ -12,6 +12,7 @@
 
 #include "core/records/evening_status.h"
 #include "ui/shown_text.h"
+#include "ui/window_caption.h"
 #include "ui/window_keys.h"
 
 namespace tavolario::ui {
@@ -120,6 +121,7 @@ void TRisultati::showRanking(const std::vector<RankingRow>& rows, const std::str
     const int height = std::min(wanted, room);
     if (height < wanted) width += StringGrid1->verticalScrollBar()->sizeHint().width();
     resize(width + 2 * StringGrid1->frameWidth(), height);
+    showCaption(this, title);
     show();
     raise();
 }

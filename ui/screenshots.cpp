@@ -5,11 +5,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -18,8 +22,10 @@
 #include "core/commands/live_commands.h"
 #include "core/commands/setup_commands.h"
 #include "core/records/tournament.h"
+#include "core/state/evening_choices.h"
 #include "ui/message_boxes.h"
 #include "ui/program_windows.h"
+#include "ui/window_dialogs.h"
 
 namespace tavolario::ui {
 namespace {
@@ -66,6 +72,10 @@ class ScratchDialogs : public WindowDialogs {
     std::string chooseFileToOpen() override { return ""; }
     PageCanvas* choosePrinter(int&, const std::string&) override { return nullptr; }
     void setInitialFolder(const std::string&) override {}
+    std::optional<NewEvening> askNewEvening(const NewEvening& proposed) override {
+        return NewEvening{kEvent, proposed.date};
+    }
+    static constexpr const char* kEvent = "Torneo del martedì";
 
   private:
     std::string folder_;
@@ -80,15 +90,39 @@ bool save(QWidget& window, const QString& folder, const char* name, bool settle 
     return saved;
 }
 
+// The main window with its "Serata" menu open under its title, as the
+// director sees it: the menu is a window of its own, drawn onto the picture.
+bool saveWithMenu(TTavolario& main, const QString& folder, const char* name) {
+    QApplication::processEvents();
+    auto* menu = main.findChild<QMenu*>("MenuSerata");
+    menu->resize(menu->sizeHint());
+    const QRect title = main.menuBar()->actionGeometry(menu->menuAction());
+    const QPoint at = main.menuBar()->mapTo(&main, title.bottomLeft());
+    const QPixmap window = main.grab();
+    const QPixmap opened = menu->grab();
+    QPixmap picture(std::max(window.width(), at.x() + opened.width()),
+                    std::max(window.height(), at.y() + opened.height()));
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.drawPixmap(0, 0, window);
+    painter.drawPixmap(at, opened);
+    painter.setPen(Qt::gray);
+    painter.drawRect(QRect(at, opened.size()).adjusted(0, 0, -1, -1));
+    painter.end();
+    const QString path = QDir(folder).filePath(name);
+    const bool saved = picture.save(path);
+    std::cout << (saved ? "saved " : "NOT saved ") << path.toStdString() << "\n";
+    return saved;
+}
+
 }  // namespace
 
 int saveScreenshots(const char* folder, const char* evening, const char* inPlay) {
     QDir().mkpath(folder);
     QTemporaryDir scratch;
-    const std::string tournamentFolder = QDir(scratch.path()).filePath("Serata").toStdString() + "/";
-    QDir().mkpath(QString::fromStdString(tournamentFolder));
     Tournament t;
-    startProgram(t, scratch.path().toStdString());
+    startProgram(t, scratch.path().toStdString(), scratch.path().toStdString());
+    const std::string tournamentFolder = newTournamentFolder(t, ScratchDialogs::kEvent, todayIsoDate());
     QuietBoxes boxes;
     ScratchDialogs dialogs(tournamentFolder);
     ProgramWindows windows(t, boxes, dialogs);
@@ -100,6 +134,15 @@ int saveScreenshots(const char* folder, const char* evening, const char* inPlay)
     main.findChild<QComboBox*>("ComboTav")->setEditText("4");
     main.findChild<QComboBox*>("ComboBxT")->setEditText("1");
     saved &= save(main, folder, "main-window.png");
+    saved &= saveWithMenu(main, folder, "main-window-serata-menu.png");
+    // The toolkit's dialog of "Nuovo Torneo", pictured once it is up and then closed.
+    QTimer::singleShot(0, [&saved, folder] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            saved &= save(*dialog, folder, "new-evening.png");
+            dialog->close();
+        }
+    });
+    QtWindowDialogs(&main).askNewEvening({"Torneo del martedì", todayIsoDate()});
     main.menuItem("MostraTabella1")->trigger();
     auto* rounds = main.findChild<QLineEdit*>("EditTurni");
     rounds->setText("7");

@@ -1,10 +1,16 @@
-// The save-file and print dialogs of the toolkit.
+// The save-file, print and new evening dialogs of the toolkit.
 #include "ui/window_dialogs.h"
 
+#include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPrintDialog>
+#include <QPushButton>
 
 namespace tavolario::ui {
 
@@ -31,6 +37,31 @@ std::string QtWindowDialogs::chooseFileToOpen() {
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
     return dialog.selectedFiles().front().toStdString();
+}
+
+std::optional<NewEvening> QtWindowDialogs::askNewEvening(const NewEvening& proposed) {
+    QDialog dialog(parent_);
+    dialog.setWindowTitle("Nuovo Torneo");
+    auto* form = new QFormLayout(&dialog);
+    auto* event = new QLineEdit(QString::fromStdString(proposed.event), &dialog);
+    event->setObjectName("NuovoEvento");
+    event->setPlaceholderText("Torneo del martedì");
+    event->setMinimumWidth(240);
+    form->addRow("Evento", event);
+    auto* date =
+        new QDateEdit(QDate::fromString(QString::fromStdString(proposed.date), Qt::ISODate), &dialog);
+    date->setObjectName("NuovaData");
+    date->setDisplayFormat("dd/MM/yyyy");
+    date->setCalendarPopup(true);
+    form->addRow("Data", date);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText("Crea");
+    buttons->button(QDialogButtonBox::Cancel)->setText("Annulla");
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return NewEvening{event->text().toStdString(), date->date().toString(Qt::ISODate).toStdString()};
 }
 
 PageCanvas* QtWindowDialogs::choosePrinter(int& copies, const std::string& pdfPath) {

@@ -1,4 +1,4 @@
-// The file, folder and print dialogs of the windows, behind an interface
+// The file, folder, print and new evening dialogs of the windows, behind an interface
 // that the tests answer without a person: one save-file dialog shared by its
 // commands, which proposes the name last chosen, and the print dialog.
 #pragma once
@@ -14,7 +14,10 @@
 
 namespace tavolario::ui {
 
-class WindowDialogs : public SaveFileDialog, public OpenFileDialog, public PrintDialog {
+class WindowDialogs : public SaveFileDialog,
+                      public OpenFileDialog,
+                      public PrintDialog,
+                      public NewEveningDialog {
   public:
     // The folder the file dialogs open in when a command names none, set by the folder chooser.
     virtual void setInitialFolder(const std::string& folder) = 0;
@@ -29,6 +32,7 @@ class QtWindowDialogs : public WindowDialogs {
     void setParent(QWidget* parent) { parent_ = parent; }
     std::string chooseFile(const SaveRequest& request) override;
     std::string chooseFileToOpen() override;
+    std::optional<NewEvening> askNewEvening(const NewEvening& proposed) override;
     PageCanvas* choosePrinter(int& copies, const std::string& pdfPath) override;
     std::string lastSaved() const override { return lastChosen_; }
     void setInitialFolder(const std::string& folder) override { initialFolder_ = folder; }

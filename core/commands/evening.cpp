@@ -179,6 +179,30 @@ std::string typingText(const Tournament& t) {
     return what;
 }
 
+std::string gridSaveQuestion(const Tournament& t) {
+    const int rows = typingOf(t.edit).gridRows;
+    if (rows == 1) return "1 riga della griglia non è salvata. Vuoi salvare?";
+    return text(rows) + " righe della griglia non sono salvate. Vuoi salvare?";
+}
+
+std::string cardSaveQuestion(const Tournament& t) {
+    const CardFields& card = t.edit.card;
+    return "Il risultato del board " + card.board + " (coppie " + card.nsPair + "-" + card.ewPair +
+           ") non è salvato. Vuoi salvare?";
+}
+
+std::string pairNamesSaveQuestion(const Tournament& t) {
+    const std::vector<PairEditorRow>& rows = t.edit.pairEditorRows;
+    const std::vector<PairEditorRow>& saved = t.edit.pairEditorSaved;
+    std::vector<std::string> changed;
+    for (size_t row = 1; row < rows.size(); ++row) {
+        if (row >= saved.size() || rows[row] != saved[row]) changed.push_back(rows[row][0]);
+    }
+    if (changed.size() == 1) return "Il nome della coppia " + changed[0] + " non è salvato. Vuoi salvare?";
+    return "I nomi di " + text(static_cast<int64_t>(changed.size())) +
+           " coppie non sono salvati. Vuoi salvare?";
+}
+
 void discardGridTyping(Tournament& t) {
     t.edit.gridRows = t.edit.gridRowsListed;
 }

@@ -60,6 +60,16 @@ void readHandsStep(Evening& evening, FileSource& files, Dialogs& ui);
 // "3 righe della griglia", "la scheda"; empty when nothing is typed.
 std::string typingText(const Tournament& t);
 
+// The question on closing the grid with rows typed: "2 righe della griglia
+// non sono salvate. Vuoi salvare?".
+std::string gridSaveQuestion(const Tournament& t);
+// The question on leaving the card with a result typed, naming it: "Il
+// risultato del board 3 (coppie 2-102) non è salvato. Vuoi salvare?".
+std::string cardSaveQuestion(const Tournament& t);
+// The question on closing the pair-names editor with names typed: "Il nome
+// della coppia 4 non è salvato. Vuoi salvare?", or how many pairs.
+std::string pairNamesSaveQuestion(const Tournament& t);
+
 // Before a command replaces the evening: true when nothing typed would be
 // lost, or once the director has had it saved ("Salva") or dropped ("Non
 // salvare"); false, with the evening and the typing as they were, on

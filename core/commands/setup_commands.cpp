@@ -11,6 +11,7 @@
 
 #include "core/commands/command_guard.h"
 #include "core/commands/evening.h"
+#include "core/commands/evening_settings_commands.h"
 #include "core/commands/folder_lock.h"
 #include "core/files/folder_layout.h"
 #include "core/files/safe_file.h"
@@ -43,8 +44,15 @@ void startUp(Tournament& t, const std::string& currentDirectory) {
 }
 
 void startProgram(Tournament& t, const std::string& currentDirectory, const std::string& documentsFolder) {
-    const bool writable = documentsFolder.empty() || folderTakesFiles(currentDirectory);
-    startUp(t, writable ? currentDirectory : documentsFolder);
+    startUp(t, currentDirectory);
+    if (documentsFolder.empty()) return;
+    // One place for every evening, whatever folder a shortcut or a terminal
+    // starts the program in.
+    const std::string sep = folderSeparator();
+    t.tournamentsFolder = documentsFolder + sep + "Tornei" + sep;
+    std::error_code error;
+    std::filesystem::create_directories(systemPath(t.tournamentsFolder), error);
+    t.setup.tournamentFolder = t.tournamentsFolder;
 }
 
 bool setMovementKind(Tournament& t, const std::string& kind, Dialogs& ui) {
@@ -95,25 +103,70 @@ void setTournamentFolder(Tournament& t, const std::string& folder) {
     typeTournamentFolder(t, ended ? folder : folder + sep);
 }
 
-bool newTournament(Tournament& t, Dialogs& ui, SaveFileDialog& dialog) {
-    // A folder that holds its names already is chosen, not replaced: no question.
-    const std::string start =
-        t.setup.tournamentFolder.empty() ? t.tournamentsFolder : t.setup.tournamentFolder;
-    const std::string path = dialog.chooseFile({start, "Coppie.txt", "Testo (*.txt)", false});
-    if (path.empty()) return false;
+namespace {
+
+// The event's name as a folder name on every system: the characters no
+// file name may hold become '-', and no space or dot ends it.
+std::string folderName(const std::string& event) {
+    std::string name;
+    for (const char c : event)
+        name +=
+            std::string("\\/:*?\"<>|").find(c) != std::string::npos || static_cast<unsigned char>(c) < 0x20
+                ? '-'
+                : c;
+    const size_t first = name.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    name.erase(0, first);
+    while (!name.empty() && (name.back() == ' ' || name.back() == '.'))
+        name.pop_back();
+    return name;
+}
+
+}  // namespace
+
+std::string newTournamentFolder(const Tournament& t, const std::string& event, const std::string& isoDate) {
+    const std::string name = folderName(event);
+    if (name.empty()) return "";
+    return t.tournamentsFolder + isoDate + " " + name + folderSeparator();
+}
+
+bool newTournament(Tournament& t, Dialogs& ui, NewEveningDialog& dialog) {
+    const std::optional<NewEvening> asked = dialog.askNewEvening({"", todayIsoDate()});
+    if (!asked) return false;
+    const std::string before = t.setup.date;
+    if (!setEveningDate(t, asked->date.empty() ? todayIsoDate() : asked->date, ui)) return false;
+    const std::string date = t.setup.date;
+    t.setup.date = before;
+    const std::string folder = newTournamentFolder(t, asked->event, date);
+    if (folder.empty()) {
+        ui.message("Nuovo Torneo: manca il nome dell'evento", "ATTENZIONE");
+        return false;
+    }
+    std::error_code made;
+    std::filesystem::create_directories(systemPath(folder), made);
+    if (made) {
+        ui.message("Creazione cartella: " + folder + " (" +
+                       systemReason(made.default_error_condition().value()) + ")",
+                   "ERRORE");
+        return false;
+    }
+    // A folder that holds its names already keeps them: the evening is chosen again.
+    const std::string names = folder + "Coppie.txt";
     std::istringstream existing;
-    if (!openForReading(path, existing)) {
+    if (!openForReading(names, existing)) {
         errno = 0;
-        std::ofstream created(systemPath(path), std::ios::binary | std::ios::app);
+        std::ofstream created(systemPath(names), std::ios::binary | std::ios::app);
         if (!created) {
             const int error = errno;
-            ui.message("Apertura file: " + path + (error != 0 ? " (" + systemReason(error) + ")" : ""),
+            ui.message("Apertura file: " + names + (error != 0 ? " (" + systemReason(error) + ")" : ""),
                        "ERRORE");
             return false;
         }
     }
-    const size_t cut = path.find_last_of("/\\");
-    typeTournamentFolder(t, cut == std::string::npos ? std::string() : path.substr(0, cut + 1));
+    typeTournamentFolder(t, folder);
+    const size_t first = asked->event.find_first_not_of(' ');
+    t.setup.event = asked->event.substr(first, asked->event.find_last_not_of(' ') - first + 1);
+    t.setup.date = date;
     return true;
 }
 

@@ -17,10 +17,10 @@ namespace tavolario {
 void startUp(Tournament& t, const std::string& currentDirectory);
 
 // Fills a fresh tournament with the start-up defaults; currentDirectory is
-// the program folder, without a trailing separator.
-// The tournaments go under the working folder, or under documentsFolder
-// (when given) where the working folder cannot be written, as the install
-// folder a shortcut starts the program in.
+// the program folder, without a trailing separator. The tournaments go in
+// the "Tornei" of documentsFolder (the user's documents), created when
+// missing, whatever folder the program starts in; in the program folder's
+// when documentsFolder is empty.
 void startProgram(Tournament& t, const std::string& currentDirectory,
                   const std::string& documentsFolder = "");
 
@@ -57,10 +57,18 @@ FolderContents folderContents(const std::string& folder);
 // forgets the evening read before, as setTournamentFolder does.
 void typeTournamentFolder(Tournament& t, const std::string& folder);
 
-// "Nuovo Torneo": the save-file dialog, proposing "Coppie.txt", chooses a
-// pair-names file; it is created empty when it is not there, and its folder
-// becomes the tournament folder. Nothing happens when the dialog is cancelled.
-bool newTournament(Tournament& t, Dialogs& ui, SaveFileDialog& dialog);
+// The folder of a new evening under the tournaments folder: "2026-12-13
+// Coppe d'autunno" with a trailing separator, the characters no folder name
+// may hold made '-'; empty when the event has no name.
+std::string newTournamentFolder(const Tournament& t, const std::string& event, const std::string& isoDate);
+
+// "Nuovo Torneo": the dialog asks for the event and its date (today
+// proposed); the evening's folder (newTournamentFolder) is created with an
+// empty "Coppie.txt" when they are not there, becomes the tournament folder,
+// and the event and date go into the setup. False, with nothing changed,
+// when the dialog is cancelled, the date is none or the name is missing
+// (after the message), or the folder cannot be made.
+bool newTournament(Tournament& t, Dialogs& ui, NewEveningDialog& dialog);
 
 // A click on a folder of the folder chooser: the folder, with one trailing
 // separator, becomes the tournament folder.

@@ -2,6 +2,7 @@
 // text and an upper-case caption, a Yes/No question, and the progress bar.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace tavolario {
@@ -81,6 +82,20 @@ struct SaveRequest {
     std::string name;
     std::string filter = "Testo (*.txt)";
     bool confirmReplace = true;  // choosing a file that exists asks first
+};
+
+// What "Nuovo Torneo" asks: the event's name and its date ("2026-12-13").
+struct NewEvening {
+    std::string event;
+    std::string date;
+};
+
+// The dialog of "Nuovo Torneo", opened on the proposed answers; nothing when
+// the person cancels.
+class NewEveningDialog {
+  public:
+    virtual ~NewEveningDialog() = default;
+    virtual std::optional<NewEvening> askNewEvening(const NewEvening& proposed) = 0;
 };
 
 // The save-file dialog the saving commands ask for the file to write.

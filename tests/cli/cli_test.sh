@@ -9,6 +9,14 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 failures=0
 
+# A home of the checks' own, whose desktop names "Carte" as the documents
+# folder: the tournaments go in its "Tornei", whatever folder the program
+# starts in.
+export HOME="$scratch/casa"
+unset XDG_CONFIG_HOME XDG_DOCUMENTS_DIR
+mkdir -p "$HOME/.config"
+printf '%s\n' '# the folders of the desktop' 'XDG_DOCUMENTS_DIR="$HOME/Carte"' >"$HOME/.config/user-dirs.dirs"
+
 # expect NAME STATUS EXPECTED_STDERR -- command...
 expect() {
   local name="$1" status="$2" stderr="$3"
@@ -77,6 +85,12 @@ sed -i 's/,420,/,450,/' "$scratch/misscored/OUT_T1.txt"
 expect "verify results, a wrong score" 1 "" -- "$cli" verify --results --per-table --folder "$scratch/misscored"
 grep -q "^tavolo 1, board 1, coppie 1-101: 4P= scritto 450, atteso 420$" "$scratch/out" ||
   { echo "FAIL verify results: the wrong score"; cat "$scratch/out"; failures=$((failures + 1)); }
+
+program="$(realpath "$cli")"
+(cd "$fixtures" && echo "check --per-table" | "$program" session) >/dev/null 2>"$scratch/err"
+grep -q "^ERRORE: FILES IN del Torneo NON TROVATI: $HOME/Carte/Tornei/IN_T1.txt (non esiste)$" "$scratch/err" &&
+  [ -d "$HOME/Carte/Tornei" ] ||
+  { echo "FAIL the tournaments in the documents folder"; cat "$scratch/err"; failures=$((failures + 1)); }
 
 expect "demo" 0 "" -- "$cli" demo --folder "$scratch/serata"
 for f in IN_T5.txt IN_1.txt OUT_1.txt Coppie.txt Classifica.txt Cartellini.txt CentriTavolo.txt; do

@@ -11,6 +11,7 @@
 #include "core/commands/setup_commands.h"
 #include "core/commands/tournament_commands.h"
 #include "core/files/safe_file.h"
+#include "core/state/setup_rules.h"
 #include "test_support.h"
 
 namespace tavolario {
@@ -34,15 +35,40 @@ std::unique_ptr<Tournament> fixtureTournament(const ScratchFolder& folder) {
     return t;
 }
 
-TEST(Commands, TheTournamentsGoUnderTheDocumentsWhenTheWorkingFolderCannotTakeThem) {
+TEST(Commands, TheTournamentsGoInTheDocumentsWhateverTheWorkingFolder) {
     ScratchFolder documents, working;
+    const std::string sep = folderSeparator();
+    const std::string tournaments = documents.path().string() + sep + "Tornei" + sep;
+    // A working folder that can be written, and one that cannot (gone, or the install folder).
+    for (const std::filesystem::path& start : {working.path(), working.path() / "non-esiste"}) {
+        Tournament t;
+        startProgram(t, start.string(), documents.path().string());
+        EXPECT_EQ(t.programFolder, start.string());
+        EXPECT_EQ(t.tournamentsFolder, tournaments);
+        EXPECT_EQ(t.setup.tournamentFolder, tournaments);
+        EXPECT_TRUE(std::filesystem::is_directory(tournaments));  // created when missing
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(working.path()));
+}
+
+TEST(Commands, ANewEveningsFolderIsNamedByItsDateAndEvent) {
     Tournament t;
-    startProgram(t, working.path().string(), documents.path().string());
-    EXPECT_EQ(t.programFolder, working.path().string());
-    // A working folder that cannot be written (gone, or the install folder).
-    startProgram(t, (working.path() / "non-esiste").string(), documents.path().string());
-    EXPECT_EQ(t.programFolder, documents.path().string());
-    EXPECT_TRUE(std::filesystem::is_empty(working.path()));  // the probe left nothing
+    t.tournamentsFolder = "/documenti/Tornei/";
+    const std::string sep = folderSeparator();
+    const struct {
+        const char* event;
+        const char* expected;  // under the tournaments folder; empty: no folder
+    } cases[] = {
+        {"Torneo del martedì", "2026-12-13 Torneo del martedì"},
+        {"Coppa A/B: 1\\2? \"*<>|", "2026-12-13 Coppa A-B- 1-2- -----"},
+        {"  Sera.. ", "2026-12-13 Sera"},
+        {" ", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(newTournamentFolder(t, c.event, "2026-12-13"),
+                  *c.expected ? "/documenti/Tornei/" + std::string(c.expected) + sep : "")
+            << c.event;
 }
 
 TEST(Commands, TheNumberErrorEndsTheCommandWithItsOwnBox) {

@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QBrush>
 #include <QComboBox>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +23,7 @@
 
 #include "analysis/dds_solver.h"
 #include "core/commands/setup_commands.h"
+#include "core/state/evening_choices.h"
 #include "sim/table_terminals.h"
 #include "test_support.h"
 #include "ui/live_watch.h"
@@ -70,7 +73,13 @@ class AnsweredDialogs : public WindowDialogs {
     }
     std::string lastSaved() const override { return file; }
     void setInitialFolder(const std::string& folder) override { initialFolder = folder; }
+    std::optional<NewEvening> askNewEvening(const NewEvening& proposed) override {
+        proposedEvenings.push_back(proposed);
+        return newEvening;
+    }
     std::string file, openFile, initialFolder;
+    std::optional<NewEvening> newEvening;  // nothing: the dialog is cancelled
+    std::vector<NewEvening> proposedEvenings;
     std::vector<std::string> proposals, proposedPdfs;
     std::vector<SaveRequest> requests;
 };
@@ -207,23 +216,36 @@ TEST_F(Windows, EverySaveProposesItsOwnFileInTheTournamentFolderAndSaysWhereItWe
               "Salvato: " + folder.text() + "Risultati.html");
 }
 
-TEST_F(Windows, NewTournamentCreatesOrKeepsThePairNames) {
-    ScratchFolder folder;
-    dialogs.file = folder.text() + "Coppie.txt";
+TEST_F(Windows, NewTournamentMakesTheEveningsFolderAndKeepsItsPairNames) {
+    ScratchFolder tournaments;
+    t->tournamentsFolder = tournaments.text();
+    dialogs.newEvening = NewEvening{" Coppa d'autunno ", "2026-11-03"};
     run("NuovoTorneo1");
-    EXPECT_EQ(dialogs.proposals, std::vector<std::string>{"Coppie.txt"});
-    EXPECT_FALSE(dialogs.requests.back().confirmReplace);  // a folder's own names are chosen, not replaced
-    EXPECT_TRUE(std::filesystem::exists(dialogs.file));
-    EXPECT_EQ(t->setup.tournamentFolder, folder.text());
-    EXPECT_EQ(main.findChild<QLineEdit*>("EditCartella")->text().toStdString(), folder.text());
-    testing::spit(dialogs.file, " Rossi - Bianchi\r\n");
+    ASSERT_EQ(dialogs.proposedEvenings.size(), 1u);
+    EXPECT_EQ(dialogs.proposedEvenings[0].event, "");
+    EXPECT_EQ(dialogs.proposedEvenings[0].date, todayIsoDate());  // today proposed
+    const std::string folder = tournaments.text() + "2026-11-03 Coppa d'autunno/";
+    EXPECT_TRUE(std::filesystem::exists(folder + "Coppie.txt"));
+    EXPECT_EQ(t->setup.tournamentFolder, folder);
+    EXPECT_EQ(main.findChild<QLineEdit*>("EditCartella")->text().toStdString(), folder);
+    EXPECT_EQ(main.findChild<QLineEdit*>("EditEvento")->text(), "Coppa d'autunno");
+    EXPECT_EQ(main.findChild<QLineEdit*>("EditData")->text(), "03/11/2026");
+    EXPECT_EQ(dialogs.initialFolder, folder);
+    // The same evening chosen again keeps the names typed in it.
+    testing::spit(folder + "Coppie.txt", " Rossi - Bianchi\r\n");
     run("NuovoTorneo1");
-    EXPECT_EQ(testing::slurp(dialogs.file), " Rossi - Bianchi\r\n");
-    dialogs.file.clear();  // cancelled
-    const std::string before = t->setup.tournamentFolder;
-    run("NuovoTorneo1");
-    EXPECT_EQ(t->setup.tournamentFolder, before);
+    EXPECT_EQ(testing::slurp(folder + "Coppie.txt"), " Rossi - Bianchi\r\n");
     EXPECT_TRUE(boxes.messages.empty());
+    // Cancelled, or without a name: nothing changes.
+    t->setup.tournamentFolder = tournaments.text();
+    for (const std::optional<NewEvening>& answer :
+         {std::optional<NewEvening>{}, std::optional<NewEvening>{NewEvening{"  ", "2026-11-03"}}}) {
+        dialogs.newEvening = answer;
+        run("NuovoTorneo1");
+        EXPECT_EQ(t->setup.tournamentFolder, tournaments.text());
+    }
+    EXPECT_EQ(boxes.messages,
+              (std::vector<Message>{{"Nuovo Torneo: manca il nome dell'evento", "ATTENZIONE"}}));
 }
 
 TEST_F(Windows, GenerationShowsTheSummaryBeforeTheQuestion) {
@@ -355,9 +377,84 @@ TEST_F(Windows, TheGridStoresTypedPointsAndPointsAtARefusedRow) {
                                      "di E/O vanno in Punti E/O",
                                      "ERRORE"}}));
     EXPECT_EQ(gridEntry.grid()->currentIndex().row(), 1);
-    boxes.answer = false;
-    gridEntry.close();
-    EXPECT_EQ(boxes.questions.back(), (Message{"Vuoi salvare?", "NOTA"}));
+    // "Annulla" keeps the window and the row; "Non salvare" lets them go.
+    boxes.saveChoice = SaveChoice::Cancel;
+    EXPECT_FALSE(gridEntry.close());
+    EXPECT_TRUE(model.changed());
+    boxes.saveChoice = SaveChoice::Discard;
+    EXPECT_TRUE(gridEntry.close());
+    EXPECT_EQ(boxes.questions.back(), (Message{"1 riga della griglia non è salvata. Vuoi salvare?", "NOTA"}));
+    EXPECT_FALSE(model.changed());
+}
+
+TEST_F(Windows, TheFolderChooserOpensAtTheEveningAndMakesANewFolderThere) {
+    ScratchFolder folder;
+    setTournamentFolder(*t, folder.text());
+    main.FormCreate();
+    main.findChild<QPushButton*>("ButCerca")->click();
+    ASSERT_TRUE(chooser.isVisible());
+    const auto* model = static_cast<const QFileSystemModel*>(chooser.tree()->model());
+    EXPECT_EQ(model->filePath(chooser.tree()->currentIndex()).toStdString(), folder.path().string());
+    EXPECT_TRUE(chooser.newFolder(" Gara del giovedì "));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "Gara del giovedì"));
+    EXPECT_EQ(t->setup.tournamentFolder, folder.text() + "Gara del giovedì/");
+    EXPECT_FALSE(chooser.newFolder("  "));
+}
+
+TEST_F(Windows, TheSerataMenuRunsTheNightInOrderWithTheSameCommandsAndShortcuts) {
+    auto* evening = main.findChild<QMenu*>("MenuSerata");
+    ASSERT_NE(evening, nullptr);
+    EXPECT_EQ(evening->title(), "&Serata");
+    QStringList names;
+    for (QAction* action : evening->actions()) {
+        if (action->isSeparator()) continue;
+        names << action->objectName();
+        EXPECT_EQ(action, main.menuItem(action->objectName()));  // the File, Tornei, Risultati item itself
+    }
+    EXPECT_EQ(names, QStringList({"NuovoTorneo1", "GeneraTorneo1", "ScriviIN1", "StampaCartellini1",
+                                  "SalvaCentroTavoli1", "StatoSerata1", "Mostra1", "PubblicaRisultati1"}));
+    const struct {
+        const char* item;
+        const char* keys;
+    } shortcuts[] = {{"Sommario1", "F1"},
+                     {"NuovoTorneo1", "Ctrl+N"},
+                     {"StatoSerata1", "F5"},
+                     {"Mostra1", "F9"},
+                     {"GeneraTorneo1", "Ctrl+G"}};
+    for (const auto& shortcut : shortcuts)
+        EXPECT_EQ(main.menuItem(shortcut.item)->shortcut(), QKeySequence(shortcut.keys)) << shortcut.item;
+}
+
+TEST_F(Windows, TheMainWindowAndTheRankingShowTheirWholeCaption) {
+    ScratchFolder folder;
+    openPlayedEvening(folder);
+    auto* event = main.findChild<QLineEdit*>("EditEvento");
+    event->setText("Campionato sociale a coppie del giovedì");
+    emit event->editingFinished();
+    run("Mostra1");
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    for (QWidget* window : std::initializer_list<QWidget*>{&main, &ranking}) {
+        ASSERT_NE(window->windowTitle().indexOf("Campionato sociale a coppie del giovedì"), -1);
+        EXPECT_GT(window->width(), QFontMetrics(bold).horizontalAdvance(window->windowTitle()))
+            << window->windowTitle().toStdString();
+    }
+}
+
+TEST_F(Windows, TheTypedFolderTakesEffectOnEnterOrLeavingOrAtTheNextCommand) {
+    ScratchFolder first, second;
+    auto* field = main.findChild<QLineEdit*>("EditCartella");
+    const std::string before = t->setup.tournamentFolder;
+    field->setText(QString::fromStdString(first.text()));
+    emit field->textEdited(field->text());
+    EXPECT_EQ(t->setup.tournamentFolder, before);  // half typed: nothing yet
+    emit field->editingFinished();
+    EXPECT_EQ(t->setup.tournamentFolder, first.text());
+    // Typed, then a command at once: the command works on the typed folder.
+    field->setText(QString::fromStdString(second.text()));
+    field->setModified(true);
+    run("MostraTabella1");
+    EXPECT_EQ(t->setup.tournamentFolder, second.text());
 }
 
 TEST_F(Windows, AnotherFolderInTheFieldClosesTheEveningAndTheGridOpensOnlyOnItsOwnRows) {
@@ -367,12 +464,12 @@ TEST_F(Windows, AnotherFolderInTheFieldClosesTheEveningAndTheGridOpensOnlyOnItsO
     run("Immissionemanuale1");
     ASSERT_TRUE(gridEntry.isVisible() && ranking.isVisible());
     ASSERT_TRUE(gridEntry.model().setData(gridEntry.model().index(0, 4), "p", Qt::EditRole));
-    boxes.answer = false;
+    boxes.saveChoice = SaveChoice::Discard;
     auto* field = main.findChild<QLineEdit*>("EditCartella");
     field->setText(QString::fromStdString(empty.text()));
-    emit field->textEdited(field->text());
+    emit field->editingFinished();
     // The grid asked about its typed row while the folder was still its own.
-    EXPECT_EQ(boxes.questions.back(), (Message{"Vuoi salvare?", "NOTA"}));
+    EXPECT_EQ(boxes.questions.back(), (Message{"1 riga della griglia non è salvata. Vuoi salvare?", "NOTA"}));
     EXPECT_FALSE(gridEntry.isVisible());
     EXPECT_FALSE(ranking.isVisible());
     EXPECT_TRUE(t->rankingRows.empty());
@@ -398,14 +495,15 @@ TEST_F(Windows, TheGridKeepsWhatIsStillInItsEditorAndStaysOpenWhenItsSaveIsRefus
     auto editors = gridEntry.grid()->viewport()->findChildren<QLineEdit*>();
     ASSERT_EQ(editors.size(), 1);
     editors[0]->setText("p");
-    boxes.answer = true;
+    boxes.saveChoice = SaveChoice::Save;
     boxes.questions.clear();
     EXPECT_TRUE(gridEntry.close());
-    EXPECT_EQ(boxes.questions, (std::vector<Message>{{"Vuoi salvare?", "NOTA"}}));
+    EXPECT_EQ(boxes.questions,
+              (std::vector<Message>{{"1 riga della griglia non è salvata. Vuoi salvare?", "NOTA"}}));
     EXPECT_EQ(t->evening->results.boardResults[0][0].contract, "Tutti Pass");
     EXPECT_NE(testing::slurp(folder.path() / "OUT_T1.txt").find("Tutti Pass"), std::string::npos);
 
-    // "Sì" with a bad row: the window stays open on it, and so does the folder.
+    // "Salva" with a bad row: the window stays open on it, and so does the folder.
     run("Immissionemanuale1");
     ASSERT_TRUE(gridEntry.model().setData(gridEntry.model().index(1, 4), "425", Qt::EditRole));
     boxes.messages.clear();
@@ -418,10 +516,10 @@ TEST_F(Windows, TheGridKeepsWhatIsStillInItsEditorAndStaysOpenWhenItsSaveIsRefus
     EXPECT_EQ(gridEntry.grid()->currentIndex().row(), 1);
     auto* field = main.findChild<QLineEdit*>("EditCartella");
     field->setText("/altrove/");
-    emit field->textEdited(field->text());
+    emit field->editingFinished();
     EXPECT_EQ(t->setup.tournamentFolder, folder.text());
     EXPECT_EQ(field->text().toStdString(), folder.text());
-    boxes.answer = false;
+    boxes.saveChoice = SaveChoice::Discard;
     EXPECT_TRUE(gridEntry.close());
 }
 
@@ -461,30 +559,43 @@ TEST_F(Windows, TypingInTheGridSurvivesEveryReadingAndIsSavedOnSalva) {
 TEST_F(Windows, EveryWindowHoldingTypingAsksBeforeItGoesAndExitAsksForAllOfThem) {
     ScratchFolder folder;
     openPlayedEvening(folder);
-    // The card: points typed, then Esc.
+    // The card: points typed, then Esc; "Annulla" keeps it, "Non salvare" lets it go.
     run("SchedaImmissione1");
     ASSERT_TRUE(cardEntry.isVisible());
     cardEntry.findChild<QLineEdit*>("EditPunti")->setText("430");
-    boxes.answer = false;
+    const Message cardQuestion{
+        "Il risultato del board " + cardEntry.findChild<QLineEdit*>("EditBoard")->text().toStdString() +
+            " (coppie " + cardEntry.findChild<QLineEdit*>("EditNS")->text().toStdString() + "-" +
+            cardEntry.findChild<QLineEdit*>("EditEW")->text().toStdString() +
+            ") non è salvato. Vuoi salvare?",
+        "NOTA"};
     boxes.questions.clear();
-    emit cardEntry.findChild<QShortcut*>()->activated();  // Esc
-    EXPECT_EQ(boxes.questions, (std::vector<Message>{{"Vuoi salvare?", "NOTA"}}));
-    EXPECT_FALSE(cardEntry.isVisible());
-    // The pair names: a name typed, then closed; "Sì" with the save dialog cancelled keeps it open.
+    for (const SaveChoice choice : {SaveChoice::Cancel, SaveChoice::Discard}) {
+        boxes.saveChoice = choice;
+        emit cardEntry.findChild<QShortcut*>()->activated();  // Esc
+        EXPECT_EQ(cardEntry.isVisible(), choice == SaveChoice::Cancel);
+    }
+    EXPECT_EQ(boxes.questions, (std::vector<Message>{cardQuestion, cardQuestion}));
+    // The pair names: a name typed, then closed; "Salva" with the save dialog cancelled keeps it open.
     testing::setUp(*t, "Mitchell", "3", "1");
     run("GeneraTorneo1");
     run("InputCoppie1");
     ASSERT_TRUE(pairNames.model().setData(pairNames.model().index(1, 1), "Rossi - Bianchi", Qt::EditRole));
-    boxes.answer = true;
+    const Message namesQuestion{"Il nome della coppia 1 non è salvato. Vuoi salvare?", "NOTA"};
+    boxes.saveChoice = SaveChoice::Save;
     boxes.questions.clear();
     dialogs.file = "";
     EXPECT_FALSE(pairNames.close());
-    EXPECT_EQ(boxes.questions, (std::vector<Message>{{"Vuoi salvare?", "NOTA"}}));
-    // "Exit" asks the editor again; saved, the program may end.
+    EXPECT_EQ(boxes.questions, (std::vector<Message>{namesQuestion}));
+    // "Exit" asks the editor again: "Annulla" keeps the program, "Salva" saves and lets it end.
+    boxes.saveChoice = SaveChoice::Cancel;
+    EXPECT_FALSE(main.close());
+    EXPECT_TRUE(pairNames.isVisible());
     dialogs.file = folder.text() + "Nomi.txt";
+    boxes.saveChoice = SaveChoice::Save;
     boxes.questions.clear();
     EXPECT_TRUE(main.close());
-    EXPECT_EQ(boxes.questions, (std::vector<Message>{{"Vuoi salvare?", "NOTA"}}));
+    EXPECT_EQ(boxes.questions, (std::vector<Message>{namesQuestion}));
     EXPECT_NE(testing::slurp(folder.path() / "Nomi.txt").find("Rossi - Bianchi"), std::string::npos);
 }
 
