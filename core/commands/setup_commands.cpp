@@ -96,8 +96,8 @@ void typeTournamentFolder(Tournament& t, const std::string& folder) {
 
 void setTournamentFolder(Tournament& t, const std::string& folder) {
     const std::string sep = folderSeparator();
-    const bool ended =
-        folder.size() >= sep.size() && folder.compare(folder.size() - sep.size(), sep.size(), sep) == 0;
+    // A folder typed with '/' at its end has its separator on every system.
+    const bool ended = !folder.empty() && (folder.back() == '/' || folder.back() == sep.back());
     // The same folder spelled another way is the same evening.
     if (!t.setup.tournamentFolder.empty() && samePath(folder, t.setup.tournamentFolder)) return;
     typeTournamentFolder(t, ended ? folder : folder + sep);
