@@ -98,7 +98,11 @@ void LiveWatch::look() {
 }
 
 LiveWatch::~LiveWatch() {
-    if (worker_ != nullptr) worker_->wait();
+    // A reading still in flight ends here; its thread goes with the watch,
+    // since the event that would have deleted it never comes.
+    if (worker_ == nullptr) return;
+    worker_->wait();
+    delete worker_;
 }
 
 void LiveWatch::readInBackground() {

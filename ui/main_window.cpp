@@ -161,8 +161,15 @@ TTavolario::TTavolario(Tournament& t, MessageBoxes& ui, WindowDialogs& dialogs, 
 TTavolario::~TTavolario() {
     ui_.boxOpened = nullptr;
     ui_.boxClosed = nullptr;
-    if (reading_ != nullptr) reading_->thread->wait();
-    if (analysis_ != nullptr) analysis_->thread->wait();
+    // A worker still running ends here, and its thread goes with the window.
+    if (reading_ != nullptr) {
+        reading_->thread->wait();
+        delete reading_->thread;
+    }
+    if (analysis_ != nullptr) {
+        analysis_->thread->wait();
+        delete analysis_->thread;
+    }
     if (search_ == nullptr) return;
     search_->watch.cancel = true;
     search_->thread->wait();
