@@ -137,7 +137,8 @@ void printResults(const Tournament& t) {
     for (int table = 0; table < loadedTables(t); ++table) {
         for (int line = 0; line < loadedLines(t); ++line) {
             const BoardResult& r = t.evening->results.boardResults[table][line];
-            if (r.board == 0) continue;
+            // A rest is no result: nobody played there.
+            if (r.board == 0 || isSitOut(t.evening->results, r)) continue;
             std::cout << table + 1 << "," << line + 1 << "," << r.board << "," << r.nsPair << "," << r.ewPair
                       << "," << charField(r.dealer) << "," << r.contract << "," << r.result << ","
                       << charField(r.declarer) << "," << r.lead << "," << r.score << " ";

@@ -308,6 +308,9 @@ odd="$scratch/odd"
 "$cli" status --folder "$odd" --per-table >"$scratch/out" 2>&1
 grep -q "^     7     R     R     R     R     R     R     R" "$scratch/out" && grep -q "^Risultati: 84 di 84" "$scratch/out" ||
   { echo "FAIL odd pairs status"; cat "$scratch/out"; failures=$((failures + 1)); }
+"$cli" check --folder "$odd" --per-table >"$scratch/out" 2>/dev/null
+[ "$(grep -c '^7,' "$scratch/out")" -eq 0 ] && [ "$(wc -l <"$scratch/out")" -eq 84 ] ||
+  { echo "FAIL odd pairs check lists rests"; failures=$((failures + 1)); }
 "$cli" rank --folder "$odd" --per-table >"$scratch/out" 2>/dev/null
 [ "$(grep -c '^ *[0-9]* |' "$scratch/out")" -eq 13 ] && ! grep -q '^ *[0-9]* | *7 |' "$scratch/out" ||
   { echo "FAIL odd pairs rank"; cat "$scratch/out"; failures=$((failures + 1)); }
