@@ -13,6 +13,7 @@
 #include "core/commands/entry_commands.h"
 #include "core/commands/evening.h"
 #include "core/commands/manual_entry.h"
+#include "ui/message_boxes.h"
 #include "ui/shown_text.h"
 #include "ui/window_keys.h"
 
@@ -147,21 +148,16 @@ bool TFormScheda::ButProssimaClick() {
 
 bool TFormScheda::ButVaiClick() {
     // What was typed on the card on screen is asked about first, as on closing.
-    if (typed()) {
-        switch (ui_.askToSave(cardSaveQuestion(t_), "NOTA")) {
-            case SaveChoice::Save:
-                if (!ButProssimaClick()) return false;
-                break;
-            case SaveChoice::Discard:
-                t_.edit.card = t_.edit.cardShown;
-                break;
-            case SaveChoice::Cancel:
-                return false;  // the card stays as typed
-        }
-    }
+    if (typed() && !settleCard()) return false;  // the card stays as typed
     if (!jumpToCard(t_, typedText(EditVaiBoard->text()), typedText(EditVaiTavolo->text()), ui_)) return false;
     showCard();
     return true;
+}
+
+bool TFormScheda::settleCard() {
+    return settleWindowTyping(
+        ui_, cardSaveQuestion(t_), [this] { return ButProssimaClick(); },
+        [this] { t_.edit.card = t_.edit.cardShown; });  // the card as the walk showed it
 }
 
 bool TFormScheda::typed() {
@@ -178,19 +174,9 @@ void TFormScheda::followEvening() {
 }
 
 void TFormScheda::closeEvent(QCloseEvent* event) {
-    if (isVisible() && typed()) {
-        switch (ui_.askToSave(cardSaveQuestion(t_), "NOTA")) {
-            case SaveChoice::Save:
-                if (ButProssimaClick()) break;
-                event->ignore();
-                return;
-            case SaveChoice::Discard:
-                t_.edit.card = t_.edit.cardShown;  // the card as the walk showed it
-                break;
-            case SaveChoice::Cancel:
-                event->ignore();
-                return;
-        }
+    if (isVisible() && typed() && !settleCard()) {
+        event->ignore();
+        return;
     }
     QWidget::closeEvent(event);
 }

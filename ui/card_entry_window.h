@@ -43,6 +43,8 @@ class TFormScheda : public QWidget {
   private:
     // The typed fields go to the core's card before a command reads them.
     void takeFields();
+    // Asks about the card typed: true once saved or dropped.
+    bool settleCard();
     // Returns true when the fields differ from the card as it was shown.
     bool typed();
 

@@ -14,6 +14,7 @@
 #include "core/commands/entry_commands.h"
 #include "core/commands/evening.h"
 #include "core/commands/manual_entry.h"
+#include "ui/message_boxes.h"
 #include "ui/shown_text.h"
 #include "ui/table_editing.h"
 #include "ui/window_keys.h"
@@ -200,19 +201,12 @@ bool TImmissione::ButSalvaClick() {
 void TImmissione::closeEvent(QCloseEvent* event) {
     commitOpenEditor(StringGrid1);
     // A save that was refused keeps the window open, the refused row selected.
-    if (model_.changed()) {
-        switch (ui_.askToSave(gridSaveQuestion(t_), "NOTA")) {
-            case SaveChoice::Save:
-                if (ButSalvaClick()) break;
-                event->ignore();
-                return;
-            case SaveChoice::Discard:
-                discardGridTyping(t_);  // the rows go back to the evening as read
-                break;
-            case SaveChoice::Cancel:
-                event->ignore();
-                return;
-        }
+    if (model_.changed() &&
+        !settleWindowTyping(
+            ui_, gridSaveQuestion(t_), [this] { return ButSalvaClick(); },
+            [this] { discardGridTyping(t_); })) {  // the rows go back to the evening as read
+        event->ignore();
+        return;
     }
     QWidget::closeEvent(event);
 }

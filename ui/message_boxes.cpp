@@ -50,6 +50,20 @@ std::unique_ptr<QMessageBox> typingQuestion(const std::string& text, const std::
     return box;
 }
 
+bool settleWindowTyping(Dialogs& ui, const std::string& question, const std::function<bool()>& save,
+                        const std::function<void()>& discard) {
+    switch (ui.askToSave(question, "NOTA")) {
+        case SaveChoice::Save:
+            return save();
+        case SaveChoice::Discard:
+            discard();
+            return true;
+        case SaveChoice::Cancel:
+            break;
+    }
+    return false;
+}
+
 SaveChoice MessageBoxes::askToSave(const std::string& text, const std::string& caption) {
     const OpenBox open(*this);
     switch (typingQuestion(text, caption, parent_)->exec()) {

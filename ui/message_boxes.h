@@ -17,6 +17,12 @@ namespace tavolario::ui {
 std::unique_ptr<QMessageBox> typingQuestion(const std::string& text, const std::string& caption,
                                             QWidget* parent);
 
+// Asks about what a window holds typed and not saved: "Salva" runs save,
+// "Non salvare" runs discard. True when the window may go on; false on
+// "Annulla" or when the save was not done (the typing stays).
+bool settleWindowTyping(Dialogs& ui, const std::string& question, const std::function<bool()>& save,
+                        const std::function<void()>& discard);
+
 class MessageBoxes : public Dialogs {
   public:
     explicit MessageBoxes(QWidget* parent = nullptr) : parent_(parent) {}

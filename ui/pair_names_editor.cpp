@@ -10,6 +10,7 @@
 
 #include "core/commands/entry_commands.h"
 #include "core/commands/evening.h"
+#include "ui/message_boxes.h"
 #include "ui/shown_text.h"
 #include "ui/table_editing.h"
 #include "ui/window_keys.h"
@@ -97,19 +98,13 @@ bool TCoppie::ButCaricaClick() {
 void TCoppie::closeEvent(QCloseEvent* event) {
     commitOpenEditor(StringGrid1);
     // Names typed and not saved: asked about, and a save not done keeps the window.
-    if (typingOf(t_.edit).pairNames) {
-        switch (ui_.askToSave(pairNamesSaveQuestion(t_), "NOTA")) {
-            case SaveChoice::Save:
-                if (ButSaveClick()) break;
-                event->ignore();
-                return;
-            case SaveChoice::Discard:
-                t_.edit.pairEditorRows = t_.edit.pairEditorSaved;  // the names as last read or saved
-                break;
-            case SaveChoice::Cancel:
-                event->ignore();
-                return;
-        }
+    if (typingOf(t_.edit).pairNames && !settleWindowTyping(
+                                           ui_, pairNamesSaveQuestion(t_), [this] { return ButSaveClick(); },
+                                           [this] {
+                                               t_.edit.pairEditorRows = t_.edit.pairEditorSaved;
+                                           })) {  // the names as last read or saved
+        event->ignore();
+        return;
     }
     QWidget::closeEvent(event);
 }

@@ -121,6 +121,15 @@ bool saveSettings(Tournament& t, const EveningSettings& next, const std::vector<
 bool changeEveningDetails(Tournament& t, const EveningDetails& details, Dialogs& ui) {
     const std::optional<std::string> date = typedDate(details.date, ui);
     if (!date) return false;
+    // The folder's settings and the setup take the same details.
+    const auto takeDetails = [&](auto& into) {
+        into.club = details.club;
+        into.event = details.event;
+        into.date = *date;
+        into.director = details.director;
+        into.twoWinners = details.twoWinners;
+        into.adjustedByAverage = details.adjustedByAverage;
+    };
     if (t.evening->inRead) {
         EveningSettings next = settingsOfReading(t);
         const bool oneWinner = next.kind != MovementKind::Mitchell || !next.switchedRounds.empty();
@@ -128,21 +137,10 @@ bool changeEveningDetails(Tournament& t, const EveningDetails& details, Dialogs&
             ui.message("Due vincitori solo in un Mitchell senza cambio di linea", "ATTENZIONE");
             return false;
         }
-        next.club = details.club;
-        next.event = details.event;
-        next.date = *date;
-        next.director = details.director;
-        next.twoWinners = details.twoWinners;
-        next.adjustedByAverage = details.adjustedByAverage;
+        takeDetails(next);
         if (!saveSettings(t, next, {}, ui)) return false;
     }
-    Setup& s = t.setup;
-    s.club = details.club;
-    s.event = details.event;
-    s.date = *date;
-    s.director = details.director;
-    s.twoWinners = details.twoWinners;
-    s.adjustedByAverage = details.adjustedByAverage;
+    takeDetails(t.setup);
     return true;
 }
 
