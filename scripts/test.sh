@@ -3,8 +3,15 @@
 # built by GCC optimised, by GCC under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and by Clang; the Windows build under Wine;
 # the Debian package; then each fuzz target briefly.
+#
+# With --quick, only the layout check and the optimised build's tests: the
+# tier to run while working (a few minutes once built).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+quick=0
+if [ "${1:-}" = "--quick" ]; then
+  quick=1
+fi
 scripts/install-deps.sh
 jobs="$(nproc)"
 
@@ -19,6 +26,9 @@ run() {
     ctest --test-dir "$dir" --output-on-failure -j"$jobs"
 }
 run build -DCMAKE_BUILD_TYPE=Release
+if [ "$quick" = 1 ]; then
+  exit 0
+fi
 run build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTAVOLARIO_SANITIZE=ON
 run build-clang -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ -DTAVOLARIO_BENCHMARKS=OFF
 
