@@ -41,13 +41,16 @@ struct RankedEvening : fuzz::PlayedEvening {
 std::vector<RankingRow> rank(const RankedEvening& e, const std::map<std::string, std::string>& outFiles,
                              CountingDialogs& ui, bool& ranked) {
     MemoryFiles files = fuzz::filesWith(e, outFiles);
-    Evening evening = e.in;
-    ranked = readOutStep(evening, files, e.perTable, ui);
+    // One evening for every input, assigned over rather than made anew:
+    // the stores are large and a fuzzer's allocations are slow.
+    static const auto evening = std::make_shared<Evening>();
+    *evening = e.in;
+    ranked = readOutStep(*evening, files, e.perTable, ui);
     if (!ranked) return {};
-    readNamesStep(evening, files, ui);
+    readNamesStep(*evening, files, ui);
     static Tournament t;
     t.setup.perTable = e.perTable;
-    t.evening = std::make_shared<const Evening>(std::move(evening));
+    t.evening = evening;
     computeMatchpoints(t.scores, t.evening->results, t.setup.neuberg);
     computeVoti(t.scores, t.evening->results);
     return rankingRows(rankedPairs(t, false), false);
