@@ -329,7 +329,11 @@ void TTavolario::createMenus() {
     std::map<std::string, QMenu*> menus;
     for (const Item& item : items) {
         QMenu*& menu = menus[item.menu];
-        if (menu == nullptr) menu = menuBar()->addMenu(item.menu);
+        if (menu == nullptr) {
+            menu = menuBar()->addMenu(item.menu);
+            // "MenuFile", "MenuRisultati": named as the "Serata" menu is.
+            menu->setObjectName(QString("Menu") + QString(item.menu).remove('&'));
+        }
         QAction* action = menu->addAction(item.caption);
         action->setObjectName(item.name);
         connect(action, &QAction::triggered, this, [this, handler = item.handler] {
