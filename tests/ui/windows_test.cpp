@@ -20,6 +20,7 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <tuple>
 
 #include "analysis/dds_solver.h"
 #include "core/commands/setup_commands.h"
