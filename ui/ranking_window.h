@@ -24,9 +24,15 @@ class RankingModel : public QAbstractTableModel {
     QVariant data(const QModelIndex& index, int role) const override;
     // The heading row, as the grid's header.
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // The ranking row's column that a grid column shows.
+    size_t shownColumn(int section) const { return columns_[static_cast<size_t>(section)]; }
 
   private:
+    // Names, and the note, to the left; the figures to the right.
+    static int alignment(size_t column);
+
     std::vector<RankingRow> rows_;
+    std::vector<size_t> columns_{0, 1, 2, 3, 4};
 };
 
 class TRisultati : public QWidget {

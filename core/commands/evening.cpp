@@ -15,6 +15,7 @@
 #include "core/files/pair_names.h"
 #include "core/files/pbn_file.h"
 #include "core/files/rename_lock.h"
+#include "core/files/split_scores_file.h"
 #include "core/reports/result_listing.h"
 #include "core/scoring/duplicate_score.h"
 #include "core/state/conversion.h"
@@ -127,7 +128,19 @@ bool readOutStep(Evening& evening, FileSource& files, bool perTable, Dialogs& ui
     evening.results = std::move(*read);
     evening.outRead = true;
     warnOfScoreMismatches(evening.results, ui);
+    readSplitScoresStep(evening, files, ui);
     return true;
+}
+
+void readSplitScoresStep(Evening& evening, FileSource& files, Dialogs& ui) {
+    evening.results.splitScores.clear();
+    const std::unique_ptr<std::istream> in = files.open(kSplitScoresFile);
+    if (!in) return;  // none given, or refused and named: the tables' scores stand
+    const SplitScoresReading reading = readSplitScores(
+        std::string(std::istreambuf_iterator<char>(*in), std::istreambuf_iterator<char>()), evening.results);
+    for (const SplitScoresProblem& problem : reading.problems)
+        ui.problem(problem.mismatch ? ProblemKind::Mismatch : ProblemKind::Other, problem.text, "ATTENZIONE");
+    evening.results.splitScores = reading.scores;
 }
 
 void warnOfScoreMismatches(const LoadedResults& results, Dialogs& ui) {

@@ -7,6 +7,7 @@
 
 #include "core/reports/formatting.h"
 #include "core/reports/page_geometry.h"
+#include "core/scoring/rankings.h"
 #include "core/state/conversion.h"
 #include "core/state/display_text.h"
 
@@ -17,12 +18,37 @@ int sampleHeight(PageCanvas& canvas) {
     return canvas.textHeight("Hi there!");
 }
 
-// One list of the results file: its heading, then its pairs.
-std::string listText(const std::vector<RankedPair>& ranked, RankingList list, const std::string& title) {
+bool anyPenalty(const std::vector<RankedPair>& ranked) {
+    return std::any_of(ranked.begin(), ranked.end(), [](const RankedPair& p) { return p.penalty != 0; });
+}
+
+bool anyNote(const std::vector<RankedPair>& ranked) {
+    return std::any_of(ranked.begin(), ranked.end(), [](const RankedPair& p) { return !p.note.empty(); });
+}
+
+// The penalty as every ranking shows it: "-2.00"; empty without one.
+std::string penaltyText(const RankedPair& p) {
+    return p.penalty != 0 ? "-" + format("%.2f", static_cast<double>(p.penalty)) : "";
+}
+
+// What follows the percentage on a line of the file or of the page: the
+// penalty and the note, each in its column when some pair has one.
+std::string penaltyAndNote(const RankedPair& p, bool penalties, bool notes) {
     std::string text;
+    if (penalties) text += format("   %6s", penaltyText(p).c_str());
+    if (notes && !p.note.empty()) text += "   " + p.note;
+    return text;
+}
+
+// One list of the results file: its heading, then its pairs; the penalty
+// and note columns only when a pair of the ranking has one.
+std::string listText(const std::vector<RankedPair>& ranked, RankingList list, const std::string& title) {
+    const bool penalties = anyPenalty(ranked), notes = anyNote(ranked);
+    std::string text;
+    const std::string columns = std::string(" POS.   ID         NOME COPPIA           MP      %") +
+                                (penalties ? "     Pen." : "") + (notes ? "   Note" : "") + "\n";
     for (const std::string& heading :
-         {std::string("           ZE.MO Tavolario V 1.0\n\n\n"), "             " + title + "\n\n",
-          std::string(" POS.   ID         NOME COPPIA           MP      %\n")}) {
+         {std::string("           ZE.MO Tavolario V 1.0\n\n\n"), "             " + title + "\n\n", columns}) {
         text += format("  %s \n", heading.c_str());
     }
     for (const RankedPair& p : ranked) {
@@ -30,28 +56,51 @@ std::string listText(const std::vector<RankedPair>& ranked, RankingList list, co
         // The name counted in characters, for the columns after it to stay in line.
         text += format("%5d  %5d   ", p.position, static_cast<int>(p.pairNumber)) +
                 characterField(p.name, 25) +
-                format(" %5.2f   %5.2f\n", static_cast<double>(p.mpTotal), static_cast<double>(p.percent));
+                format(" %5.2f   %5.2f", static_cast<double>(p.mpTotal), static_cast<double>(p.percent)) +
+                penaltyAndNote(p, penalties, notes) + "\n";
     }
     return text;
 }
 
 }  // namespace
 
+namespace {
+
+std::vector<std::string> footnote(bool penalties, bool notes, bool byVoti) {
+    std::vector<std::string> foot;
+    if (penalties)
+        foot.push_back(byVoti ? "Pen.: Voti tolti dalla media per le penalità (la stessa parte di top tolta "
+                                "alla percentuale)"
+                              : "Pen.: punti match tolti dall'arbitro (tolti anche dalla percentuale)");
+    if (notes) foot.push_back(kRankingNoteLegend);
+    return foot;
+}
+
+}  // namespace
+
+std::vector<std::string> rankingFootnote(const std::vector<RankedPair>& ranked, bool byVoti) {
+    return footnote(anyPenalty(ranked), anyNote(ranked), byVoti);
+}
+
+std::vector<std::string> rankingRowsFootnote(const std::vector<RankingRow>& rows) {
+    if (rows.empty()) return {};
+    return footnote(!rows[0][kRankingPenalty].empty(), !rows[0][kRankingNote].empty(),
+                    rows[0][3] == "   ---");
+}
+
 std::vector<RankingRow> rankingRows(const std::vector<RankedPair>& ranked, bool byVoti) {
     std::vector<RankingRow> rows;
-    const bool penalties =
-        std::any_of(ranked.begin(), ranked.end(), [](const RankedPair& p) { return p.penalty != 0; });
     rows.push_back({"Posiz.", "Id Coppia", "        Nomi coppia", byVoti ? "   ---" : "Pti MP",
-                    byVoti ? " Voti" : " Perc", penalties ? "Penalità" : ""});
+                    byVoti ? " Voti" : " Perc", anyPenalty(ranked) ? "Penalità" : "",
+                    anyNote(ranked) ? "Note" : ""});
     RankingList list = RankingList::All;
     for (const RankedPair& p : ranked) {
         // With two winners each list opens with its own title row.
-        if (p.list != list) rows.push_back({"", "", rankingListTitle(p.list), "", "", ""});
+        if (p.list != list) rows.push_back({"", "", rankingListTitle(p.list), "", "", "", ""});
         list = p.list;
         rows.push_back({text(p.position), shortestDecimal(p.pairNumber), p.name,
                         byVoti ? "   ---" : twoDecimals(p.mpTotal),
-                        twoDecimals(byVoti ? p.votiAverage : p.percent),
-                        p.penalty != 0 ? "-" + format("%.2f", static_cast<double>(p.penalty)) : ""});
+                        twoDecimals(byVoti ? p.votiAverage : p.percent), penaltyText(p), p.note});
     }
     return rows;
 }
@@ -69,6 +118,10 @@ std::string resultsFileText(const std::vector<RankedPair>& ranked, const std::st
             list == RankingList::All ? title : title + " - " + rankingListTitle(list);
         text += listText(ranked, list, listTitle);
     }
+    const std::vector<std::string> foot = rankingFootnote(ranked, false);
+    if (!foot.empty()) text += "\n";
+    for (const std::string& line : foot)
+        text += "  " + line + "\n";
     return withCrLf(text);
 }
 
@@ -111,7 +164,9 @@ void drawRanking(const std::vector<RankedPair>& ranked, PageCanvas& canvas, cons
     // The column headings stand over their columns: "MP" and "%" over the numbers.
     const int headingY = (sampleHeight(canvas) + 10) * 4;
     canvas.textOut(20, headingY, "      POS.  ID                  NOME COPPIA");
-    canvas.textOut(numbers, headingY, "   MP      %");
+    const bool penalties = anyPenalty(ranked), notes = anyNote(ranked);
+    canvas.textOut(numbers, headingY,
+                   std::string("   MP      %") + (penalties ? "     Pen." : "") + (notes ? "   Note" : ""));
     canvas.setFontHeight(55);
     int line = 5;
     RankingList list = RankingList::All;
@@ -131,7 +186,17 @@ void drawRanking(const std::vector<RankedPair>& ranked, PageCanvas& canvas, cons
         canvas.textOut(20, (sampleHeight(canvas) + 30) * line, rankingRowText(p));
         canvas.textOut(
             numbers, (sampleHeight(canvas) + 30) * line,
-            format("%5.2f     %5.2f", static_cast<double>(p.mpTotal), static_cast<double>(p.percent)));
+            format("%5.2f     %5.2f", static_cast<double>(p.mpTotal), static_cast<double>(p.percent)) +
+                penaltyAndNote(p, penalties, notes));
+        ++line;
+    }
+    ++line;  // a line between the pairs and the words under them
+    for (const std::string& words : rankingFootnote(ranked, false)) {
+        if (canvas.penY() > kPageBottom) {
+            canvas.newPage();
+            line = 2;
+        }
+        canvas.textOut(20, (sampleHeight(canvas) + 30) * line, words);
         ++line;
     }
 }
