@@ -37,6 +37,7 @@ std::string penaltyAndNote(const RankedPair& p, bool penalties, bool notes) {
     std::string text;
     if (penalties) text += format("   %6s", penaltyText(p).c_str());
     if (notes && !p.note.empty()) text += "   " + p.note;
+    text.erase(text.find_last_not_of(' ') + 1);  // nothing after the last figure
     return text;
 }
 
