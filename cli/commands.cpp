@@ -81,6 +81,11 @@ void printRanking(const Tournament& t) {
         line.erase(line.find_last_not_of(' ') + 1);
         std::cout << line << "\n";
     }
+    // What the penalty and the notes mean, under the rows, when a pair has one.
+    const std::vector<std::string> foot = rankingFootnoteLines(t);
+    if (!foot.empty()) std::cout << "\n";
+    for (const std::string& words : foot)
+        std::cout << toDisplayText(words) << "\n";
 }
 
 // The evening's choices as the main window takes them; false (after the

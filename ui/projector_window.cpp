@@ -68,6 +68,12 @@ int TProiezione::pages() const {
 void TProiezione::showRanking(const EveningStatus& status) {
     rows_ = t_.rankingRows;
     page_ = 0;
+    // What the penalty and the notes mean, under the rows of every page.
+    QString words;
+    for (const std::string& line : rankingFootnoteLines(t_))
+        words += (words.isEmpty() ? "" : "\n") + shownText(line);
+    LabelNote->setText(words);
+    LabelNote->setVisible(!words.isEmpty());
     // The club as set for the projector, else the event's own heading.
     const std::string club = t_.live.clubName.empty() ? eventHeadingOf(t_) : t_.live.clubName;
     LabelClub->setText(shownText(club));
@@ -135,15 +141,9 @@ void TProiezione::showPage() {
         }
         cellsPerRow_ = cells.size();
     }
-    const std::vector<std::string> foot = rankingFootnoteLines(t_);
-    QString words;
-    for (const std::string& line : foot)
-        words += (words.isEmpty() ? "" : "\n") + shownText(line);
     QFont footFont = rowFont;
     footFont.setPixelSize(std::max(rowFont.pixelSize() / 2, 12));
     LabelNote->setFont(footFont);
-    LabelNote->setText(words);
-    LabelNote->setVisible(!foot.empty());
     if (pages() > 1)
         LabelTitolo->setText(LabelTitolo->text().section("  (", 0, 0) +
                              QString("  (pagina %1 di %2)").arg(page_ + 1).arg(pages()));

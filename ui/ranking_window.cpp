@@ -92,16 +92,29 @@ TRisultati::TRisultati(QWidget* parent) : QWidget(parent, Qt::Window) {
     bold.setBold(true);
     LabelEvento->setFont(bold);
     LabelEvento->hide();
+    // What the penalty and the notes mean, under the grid, when a pair has one.
+    LabelNote = new QLabel(this);
+    LabelNote->setObjectName("LabelNote");
+    LabelNote->setTextFormat(Qt::PlainText);
+    LabelNote->setWordWrap(true);
+    LabelNote->setContentsMargins(4, 4, 4, 4);
+    LabelNote->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(LabelEvento);
     layout->addWidget(StringGrid1);
+    layout->addWidget(LabelNote);
 }
 
 void TRisultati::showRanking(const std::vector<RankingRow>& rows, const std::string& heading,
-                             const std::string& event) {
+                             const std::string& event, const std::vector<std::string>& footnote) {
     model_.setRows(rows);
+    QString words;
+    for (const std::string& line : footnote)
+        words += (words.isEmpty() ? "" : "\n") + shownText(line);
+    LabelNote->setText(words);
+    LabelNote->setVisible(!words.isEmpty());
     QString title = heading.empty() || heading == kFinalTitle ? QString("Risultati")
                                                               : "Risultati - " + shownText(heading);
     if (!event.empty()) title += " — " + shownText(event);
@@ -118,8 +131,12 @@ void TRisultati::showRanking(const std::vector<RankingRow>& rows, const std::str
     }
     // As tall as the rows, within the screen; the rows scroll beyond it.
     const int pairs = model_.rowCount();
-    const int wanted = (pairs + 1) * kRowHeight + 2 * StringGrid1->frameWidth() + 2 +
-                       (event.empty() ? 0 : LabelEvento->sizeHint().height());
+    int wanted = (pairs + 1) * kRowHeight + 2 * StringGrid1->frameWidth() + 2 +
+                 (event.empty() ? 0 : LabelEvento->sizeHint().height());
+    if (!words.isEmpty()) {
+        LabelNote->setFixedWidth(width + 2 * StringGrid1->frameWidth());
+        wanted += LabelNote->heightForWidth(width + 2 * StringGrid1->frameWidth());
+    }
     const QScreen* screen = this->screen();
     const int room = screen != nullptr ? screen->availableGeometry().height() - 60 : 700;
     const int height = std::min(wanted, room);

@@ -42,14 +42,16 @@ class TRisultati : public QWidget {
     // Fills the grid with the rows (heading first) and shows the window; a
     // ranking of an evening still in play says so in the title.
     // The rows under the event's heading (club, event, date) when there is one.
+    // The footnote's lines (what the penalty and the notes mean) under the grid.
     void showRanking(const std::vector<RankingRow>& rows, const std::string& heading = "",
-                     const std::string& event = "");
+                     const std::string& event = "", const std::vector<std::string>& footnote = {});
     const RankingModel& model() const { return model_; }
 
   private:
     RankingModel model_;
     QTableView* StringGrid1;
     QLabel* LabelEvento;
+    QLabel* LabelNote;
 };
 
 }  // namespace tavolario::ui

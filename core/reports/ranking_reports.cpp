@@ -70,9 +70,9 @@ namespace {
 std::vector<std::string> footnote(bool penalties, bool notes, bool byVoti) {
     std::vector<std::string> foot;
     if (penalties)
-        foot.push_back(byVoti ? "Pen.: Voti tolti dalla media per le penalità (la stessa parte di top tolta "
+        foot.push_back(byVoti ? "Penalità: Voti tolti dalla media (la stessa parte di top tolta "
                                 "alla percentuale)"
-                              : "Pen.: punti match tolti dall'arbitro (tolti anche dalla percentuale)");
+                              : "Penalità: punti match tolti dall'arbitro (tolti anche dalla percentuale)");
     if (notes) foot.push_back(kRankingNoteLegend);
     return foot;
 }

@@ -154,7 +154,7 @@ TEST(SplitScores, APenaltyTakesOffTheVotiAverageWhatItTakesOffThePercentage) {
     ASSERT_NE(pair1, byVoti.end());
     EXPECT_NEAR(pair1->penalty, 25, 1e-3);
     EXPECT_EQ(rankingRows(byVoti, true)[0][kRankingPenalty], "Penalità");
-    EXPECT_EQ(rankingFootnote(byVoti, true).front().substr(0, 30), "Pen.: Voti tolti dalla media p");
+    EXPECT_EQ(rankingFootnote(byVoti, true).front().rfind("Penalità: Voti tolti dalla media", 0), 0u);
 }
 
 TEST(SplitScores, TheirTextReadsBackAndWhatDoesNotReadIsSaid) {
