@@ -41,6 +41,7 @@ struct RowInput {
     int64_t first = 0, second = 0;
     std::optional<Outcome> outcome;   // when a contract is typed
     std::optional<SplitScore> split;  // when a split or weighted score is given
+    bool splitOnly = false;           // only the split or weighted score differs from the listing
 };
 
 bool isDeclarer(char c) {
@@ -302,6 +303,7 @@ void storeSplit(const RowInput& in, BoardResult& r, std::vector<SplitScore>& sco
     }
     r.contract = "*";
     r.score = static_cast<int16_t>(points);
+    r.recorded = true;
     clearOutcome(r);
 }
 
@@ -468,7 +470,15 @@ GridSaveResult storeGridRows(const Tournament& t, LoadedResults& results, Dialog
                        "ERRORE");
             return {false, static_cast<int>(row)};
         }
-        if (typedScoreDiffers(in)) differing.push_back(static_cast<int>(row));
+        // A row whose split or weighted score alone changed keeps its result as
+        // it was: applying it again would, for example, take the auction off a
+        // passed-out board, or ask again about a score saved on purpose.
+        if (row < t.edit.gridRowsListed.size()) {
+            GridRow listed = t.edit.gridRowsListed[row];
+            listed[kGridSplit] = cells[kGridSplit];
+            in.splitOnly = listed == cells;
+        }
+        if (!in.splitOnly && typedScoreDiffers(in)) differing.push_back(static_cast<int>(row));
         inputs.push_back(in);
     }
     // A score typed against its contract may be the director's ruling, or
@@ -485,7 +495,7 @@ GridSaveResult storeGridRows(const Tournament& t, LoadedResults& results, Dialog
         for (int l = 0; l < loadedLines(results); ++l) {
             BoardResult& r = results.boardResults[in.table][l];
             if (r.board == 0 || r.board != in.board || r.nsPair != in.ns || r.ewPair != in.ew) continue;
-            applyRow(in, r);
+            if (!in.splitOnly) applyRow(in, r);
             storeSplit(in, r, results.splitScores);
         }
     }

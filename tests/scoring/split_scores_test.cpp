@@ -223,6 +223,17 @@ TEST(SplitScores, GivenFromTheGridAreKeptInTheFolderAndRankedAfterARestart) {
     EXPECT_EQ(plainFile.find("Note"), std::string::npos);
     EXPECT_TRUE(shownRankingColumns(t->rankingRows) == (std::vector<size_t>{0, 1, 2, 3, 4}));
 
+    // Table 1 passed board 1 out: the split score leaves its result and auction as they were.
+    const auto tableOneBoardOne = [](const Tournament& of) {
+        for (int line = 0; line < loadedLines(of); ++line) {
+            if (of.evening->results.boardResults[0][line].board == 1)
+                return of.evening->results.boardResults[0][line];
+        }
+        return BoardResult{};
+    };
+    const BoardResult played = tableOneBoardOne(*t);
+    ASSERT_EQ(played.contract, "Tutti Pass");
+    ASSERT_FALSE(played.bidding.empty());
     ASSERT_TRUE(openManualEntry(*t, ui));
     SplitFields split;
     split.nsPoints = "620";
@@ -243,6 +254,7 @@ TEST(SplitScores, GivenFromTheGridAreKeptInTheFolderAndRankedAfterARestart) {
     const GridSaveResult saved = saveGridEntry(*t, ui);
     ASSERT_TRUE(saved.stored && saved.written) << (ui.messages.empty() ? "" : ui.messages.back().text);
     ASSERT_TRUE(rankByMatchpoints(*t, ui));
+    EXPECT_EQ(tableOneBoardOne(*t), played);
     const ScoreTables before = t->scores;
     const std::vector<RankedPair> ranked = rankedPairs(*t, false);
     const std::string log = testing::slurp(folder.path() / kCorrectionsFile);
