@@ -165,9 +165,16 @@ void drawRanking(const std::vector<RankedPair>& ranked, PageCanvas& canvas, cons
     // The column headings stand over their columns: "MP" and "%" over the numbers.
     const int headingY = (sampleHeight(canvas) + 10) * 4;
     canvas.textOut(20, headingY, "      POS.  ID                  NOME COPPIA");
+    canvas.textOut(numbers, headingY, "   MP      %");
+    // The penalty and the note start at one place on every line, whatever
+    // the width of the matchpoints before them.
+    canvas.setFontHeight(55);
+    const int extras = numbers + canvas.textWidth("100.00     100.00");
     const bool penalties = anyPenalty(ranked), notes = anyNote(ranked);
-    canvas.textOut(numbers, headingY,
-                   std::string("   MP      %") + (penalties ? "     Pen." : "") + (notes ? "   Note" : ""));
+    canvas.setFontHeight(65);
+    if (penalties || notes)
+        canvas.textOut(extras, headingY,
+                       std::string(penalties ? "     Pen." : "") + (notes ? "   Note" : ""));
     canvas.setFontHeight(55);
     int line = 5;
     RankingList list = RankingList::All;
@@ -187,8 +194,9 @@ void drawRanking(const std::vector<RankedPair>& ranked, PageCanvas& canvas, cons
         canvas.textOut(20, (sampleHeight(canvas) + 30) * line, rankingRowText(p));
         canvas.textOut(
             numbers, (sampleHeight(canvas) + 30) * line,
-            format("%5.2f     %5.2f", static_cast<double>(p.mpTotal), static_cast<double>(p.percent)) +
-                penaltyAndNote(p, penalties, notes));
+            format("%5.2f     %5.2f", static_cast<double>(p.mpTotal), static_cast<double>(p.percent)));
+        const std::string extra = penaltyAndNote(p, penalties, notes);
+        if (!extra.empty()) canvas.textOut(extras, (sampleHeight(canvas) + 30) * line, extra);
         ++line;
     }
     ++line;  // a line between the pairs and the words under them
