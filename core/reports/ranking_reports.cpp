@@ -47,7 +47,8 @@ std::string listText(const std::vector<RankedPair>& ranked, RankingList list, co
     const bool penalties = anyPenalty(ranked), notes = anyNote(ranked);
     std::string text;
     const std::string columns = std::string(" POS.   ID         NOME COPPIA           MP      %") +
-                                (penalties ? "     Pen." : "") + (notes ? "   Note" : "") + "\n";
+                                (penalties ? "        Pen." : "") +
+                                (notes ? (penalties ? "   Note" : "      Note") : "") + "\n";
     for (const std::string& heading :
          {std::string("           ZE.MO Tavolario V 1.0\n\n\n"), "             " + title + "\n\n", columns}) {
         text += format("  %s \n", heading.c_str());
@@ -55,10 +56,14 @@ std::string listText(const std::vector<RankedPair>& ranked, RankingList list, co
     for (const RankedPair& p : ranked) {
         if (p.list != list) continue;
         // The name counted in characters, for the columns after it to stay in line.
+        const std::string mp = format("%5.2f", static_cast<double>(p.mpTotal));
+        const std::string percent = format("%5.2f", static_cast<double>(p.percent));
+        // The penalty and the note in one column, whatever the width of the figures before them.
+        std::string extra = penaltyAndNote(p, penalties, notes);
+        if (!extra.empty())
+            extra = std::string(11 - std::min<size_t>(mp.size() + percent.size(), 11), ' ') + extra;
         text += format("%5d  %5d   ", p.position, static_cast<int>(p.pairNumber)) +
-                characterField(p.name, 25) +
-                format(" %5.2f   %5.2f", static_cast<double>(p.mpTotal), static_cast<double>(p.percent)) +
-                penaltyAndNote(p, penalties, notes) + "\n";
+                characterField(p.name, 25) + " " + mp + "   " + percent + extra + "\n";
     }
     return text;
 }
