@@ -44,9 +44,9 @@ std::string outFilesMissing(const std::string& folder, bool perTable);
 bool readOutStep(Evening& evening, FileSource& files, bool perTable, Dialogs& ui);
 
 // Reads the split and weighted scores of "Punteggi-divisi-ponderati.txt"
-// over the results in evening, when the folder has the file; a line that
-// cannot be taken is named and left out.
-void readSplitScoresStep(Evening& evening, FileSource& files, Dialogs& ui);
+// into results, when the folder has the file; a line that cannot be taken
+// is named and left out. False when the file is there but was refused.
+bool readSplitScoresStep(LoadedResults& results, FileSource& files, Dialogs& ui);
 
 // Tells the director, in one warning, of every played result whose written
 // score is not the one its contract gives; the scores are kept as written.

@@ -300,6 +300,16 @@ TEST(SplitScores, GivenFromTheGridAreKeptInTheFolderAndRankedAfterARestart) {
     EXPECT_NE(testing::slurp(folder.path() / kSplitScoresFile)
                   .find("tavolo 1, board 1, coppie 1-101: N/S 620 E/O -170"),
               std::string::npos);
+    // A file of them that cannot be read is never taken for none: no ranking leaves them out unseen.
+    std::filesystem::remove(folder.path() / kSplitScoresFile);
+    std::filesystem::create_directory(folder.path() / kSplitScoresFile);
+    auto third = testing::freshTournament();
+    setTournamentFolder(*third, folder.text());
+    RecordingDialogs told(true);
+    EXPECT_FALSE(rankByMatchpoints(*third, told));
+    ASSERT_FALSE(told.messages.empty());
+    EXPECT_NE(told.messages.front().text.find(kSplitScoresFile), std::string::npos)
+        << told.messages.front().text;
 }
 
 }  // namespace
