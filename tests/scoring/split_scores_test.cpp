@@ -4,6 +4,9 @@
 // grid and is read again from its folder after a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "core/commands/entry_commands.h"
 #include "core/commands/evening.h"
 #include "core/commands/result_commands.h"
