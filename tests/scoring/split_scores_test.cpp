@@ -111,6 +111,27 @@ TEST(SplitScores, AreMatchpointedAgainstTheFieldAsWorkedByHand) {
     }
 }
 
+TEST(SplitScores, NeubergCountsAWeightedTableOnce) {
+    // The weighted board above without table 7, beside a board all 7 tables
+    // played: table 1's 7.6 over 6 results is (7.6 + 1) x 7 / 6 - 1.
+    LoadedResults r = sevenTables({420, 450, 420, 400, 170, -50, 650});
+    r.boardResults[6][0].contract.clear();  // not played
+    r.boardResults[6][0].score = 0;
+    r.size.boards = r.size.boardsPerTable = 2;
+    for (int table = 0; table < 7; ++table) {
+        r.boardResults[table][1] = r.boardResults[0][0];
+        r.boardResults[table][1].board = 2;
+        r.boardResults[table][1].nsPair = static_cast<int16_t>(table + 1);
+        r.boardResults[table][1].ewPair = static_cast<int16_t>(table + 8);
+    }
+    r.splitScores = {atTableOne("70% 420 30% 450")};
+    ScoreTables s;
+    computeMatchpoints(s, r, true);
+    EXPECT_NEAR(s.boardMP[0][0], 8.6 * 7 / 6 - 1, 1e-4);
+    EXPECT_NEAR(s.boardMP[0][7], (12 - 2 - 7.6 + 1) * 7 / 6 - 1,
+                1e-4);  // East-West: 10 less 7.6 over 6 results
+}
+
 TEST(SplitScores, AWeightedBoardsVotiAreTheWeightedVotiOfItsShares) {
     const std::array<int, 7> others = {0, 450, 420, 400, 170, -50, 650};
     std::array<int, 7> with420 = others, with450 = others;
