@@ -447,6 +447,19 @@ TEST_F(Windows, TheGridsDialogGivesASplitScoreThatEveryRankingShows) {
     });
     ASSERT_TRUE(gridEntry.ButDivisoClick());
     EXPECT_EQ(model.data(model.index(0, kGridSplit), Qt::DisplayRole).toString(), "");
+    // A weighted score: shares of North-South points.
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TPunteggioDiviso*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        dialog->findChild<QRadioButton*>("RadioPonderato")->setChecked(true);
+        dialog->findChild<QLineEdit*>("EditPercento1")->setText("70");
+        dialog->findChild<QLineEdit*>("EditPunti1")->setText("420");
+        dialog->findChild<QLineEdit*>("EditPercento2")->setText("30");
+        dialog->findChild<QLineEdit*>("EditPunti2")->setText("450");
+        dialog->accept();
+    });
+    ASSERT_TRUE(gridEntry.ButDivisoClick());
+    EXPECT_EQ(model.data(model.index(0, kGridSplit), Qt::DisplayRole).toString(), "70% 420 30% 450");
 }
 
 TEST_F(Windows, TheFolderChooserOpensAtTheEveningAndMakesANewFolderThere) {
