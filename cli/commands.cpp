@@ -63,23 +63,29 @@ bool useCreatedFolder(Tournament& t, const std::string& folder, Dialogs& ui) {
 // names to the left, the numbers to the right.
 void printRanking(const Tournament& t) {
     constexpr size_t kNameColumn = 2;
-    // The penalty column only when a pair has one.
-    const size_t columns = !t.rankingRows.empty() && t.rankingRows[0][5].empty() ? 5 : 6;
-    std::vector<size_t> widths(columns, 0);
+    // The penalty and note columns only when a pair has one.
+    const std::vector<size_t> columns = shownRankingColumns(t.rankingRows);
+    std::vector<size_t> widths(kRankingNote + 1, 0);
     for (const RankingRow& row : t.rankingRows) {
-        for (size_t c = 0; c < columns; ++c)
+        for (const size_t c : columns)
             widths[c] = std::max(widths[c], displayWidth(toDisplayText(row[c])));
     }
     for (const RankingRow& row : t.rankingRows) {
         std::string line;
-        for (size_t c = 0; c < columns; ++c) {
+        for (const size_t c : columns) {
             const std::string cell = toDisplayText(row[c]);
             const std::string padding(widths[c] - displayWidth(cell), ' ');
             line += c ? " | " : "";
-            line += c == kNameColumn ? cell + padding : padding + cell;
+            line += c == kNameColumn || c == kRankingNote ? cell + padding : padding + cell;
         }
+        line.erase(line.find_last_not_of(' ') + 1);
         std::cout << line << "\n";
     }
+    // What the penalty and the notes mean, under the rows, when a pair has one.
+    const std::vector<std::string> foot = rankingFootnoteLines(t);
+    if (!foot.empty()) std::cout << "\n";
+    for (const std::string& words : foot)
+        std::cout << toDisplayText(words) << "\n";
 }
 
 // The evening's choices as the main window takes them; false (after the

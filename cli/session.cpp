@@ -36,13 +36,42 @@ void printCard(const Tournament& t) {
 int gridSet(Program& p, const std::vector<std::string>& args) {
     static const std::map<std::string, GridColumn> columns = {
         {"ns", kGridNsPoints},   {"ew", kGridEwPoints},       {"contract", kGridContract},
-        {"result", kGridTricks}, {"declarer", kGridDeclarer}, {"lead", kGridLead}};
-    const char* const form = "grid-set TABLE BOARD ns|ew|contract|result|declarer|lead VALUE";
+        {"result", kGridTricks}, {"declarer", kGridDeclarer}, {"lead", kGridLead},
+        {"split", kGridSplit}};
+    const char* const form = "grid-set TABLE BOARD ns|ew|contract|result|declarer|lead|split VALUE";
     if (args.size() != 4 || !columns.count(args[2])) return usage(form);
     const std::optional<int> table = number(args[0]), board = number(args[1]);
     if (!table || !board) return usage(form);
     if (typeGridEntry(*p.t, *table, *board, columns.at(args[2]), args[3])) return 0;
     return usage("la griglia non ha il board " + args[1] + " al tavolo " + args[0]);
+}
+
+// grid-split TABLE BOARD [NS EW] and grid-weighted TABLE BOARD [PERCENT
+// POINTS]...: the grid's "Punteggio diviso/ponderato..." for the row of
+// board at table; without points, "Togli".
+int gridSplit(Program& p, const std::vector<std::string>& args, bool weighted) {
+    const char* const form = weighted ? "grid-weighted TABLE BOARD [PERCENTUALE PUNTI_NS]..."
+                                      : "grid-split TABLE BOARD [PUNTI_NS PUNTI_EO]";
+    if (args.size() < 2 || (!weighted && args.size() != 2 && args.size() != 4) ||
+        (weighted && (args.size() % 2 != 0 || args.size() > 2 + 2 * kMaxWeightedParts)))
+        return usage(form);
+    const std::optional<int> table = number(args[0]), board = number(args[1]);
+    if (!table || !board) return usage(form);
+    if (!splitEntryFields(*p.t, *table, *board))
+        return usage("la griglia non ha il board " + args[1] + " al tavolo " + args[0]);
+    SplitFields fields;
+    fields.weighted = weighted;
+    if (!weighted && args.size() == 4) {
+        fields.nsPoints = args[2];
+        fields.ewPoints = args[3];
+    }
+    for (size_t k = 2; weighted && k + 1 < args.size(); k += 2) {
+        std::string percent = args[k];
+        if (!percent.empty() && percent.back() == '%') percent.pop_back();
+        fields.percents[(k - 2) / 2] = percent;
+        fields.points[(k - 2) / 2] = args[k + 1];
+    }
+    return typeSplitEntry(*p.t, *table, *board, fields, p.ui) ? 0 : 1;
 }
 
 // A score typed against its contract was typed on purpose in a script: the
@@ -79,6 +108,8 @@ std::optional<int> runStep(Program& p, const std::vector<std::string>& words) {
     const bool bare = args.empty();
     if (step == "grid-open") return bare ? (openManualEntry(*p.t, p.ui) ? 0 : 1) : usage("grid-open");
     if (step == "grid-set") return gridSet(p, args);
+    if (step == "grid-split") return gridSplit(p, args, false);
+    if (step == "grid-weighted") return gridSplit(p, args, true);
     if (step == "grid-save") return bare ? gridSave(p) : usage("grid-save");
     if (step == "grid-discard") {
         // "Non salvare": what the grid and the card hold typed goes.

@@ -10,7 +10,7 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=
   -DTAVOLARIO_FUZZ=ON -DTAVOLARIO_BENCHMARKS=OFF >/dev/null
 cmake --build build-fuzz -j"$(nproc)"
 status=0
-for target in in_reader out_reader pair_names calls ranking sequence manual_entry; do
+for target in in_reader out_reader pair_names calls ranking split_scores sequence manual_entry; do
   work="build-fuzz/corpus/$target"
   mkdir -p "$work" build-fuzz/crashes
   echo "fuzz_$target: $seconds s"

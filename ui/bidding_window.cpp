@@ -133,6 +133,12 @@ TLicitaXboard::TLicitaXboard(Tournament& t, Dialogs& ui, QWidget* parent)
     LabelNessun = new QLabel("Nessun risultato", this);
     LabelNessun->setObjectName("LabelNessun");
     LabelNessun->setVisible(false);
+    // The director's split or weighted score at this table, in words.
+    LabelArbitro = new QLabel(this);
+    LabelArbitro->setObjectName("LabelArbitro");
+    LabelArbitro->setWordWrap(true);
+    LabelArbitro->setStyleSheet("color: #a00; font-weight: bold;");
+    LabelArbitro->setVisible(false);
 
     StringGrid1 = new QTableView(this);
     StringGrid1->setObjectName("StringGrid1");
@@ -178,6 +184,7 @@ TLicitaXboard::TLicitaXboard(Tournament& t, Dialogs& ui, QWidget* parent)
     auto* column = new QVBoxLayout();
     column->addLayout(fields);
     column->addWidget(LabelNessun);
+    column->addWidget(LabelArbitro);
     column->addWidget(StringGrid1, 0, Qt::AlignHCenter);
     column->addStretch();
     // The four hands of the board beside the auction, when the folder has them.
@@ -220,6 +227,8 @@ void TLicitaXboard::showBoardResult() {
     EditRis->setText(shownText(view.declarer));
     EditAttacco->setText(shownText(view.lead));
     LabelNessun->setVisible(!view.hasResult);
+    LabelArbitro->setText(shownText(view.ruling));
+    LabelArbitro->setVisible(!view.ruling.empty());
     model_.setView(view);
     const auto deal = t_.evening->hands.deals.find(t_.bidding.board);
     LabelMani->setText(deal == t_.evening->hands.deals.end() ? QString() : handsText(deal->second));

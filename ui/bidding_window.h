@@ -57,6 +57,7 @@ class TLicitaXboard : public QWidget {
     QLineEdit* EditRis;
     QLineEdit* EditAttacco;
     QLabel* LabelNessun;
+    QLabel* LabelArbitro;
     QLabel* LabelMani;
     QTableView* StringGrid1;
 };

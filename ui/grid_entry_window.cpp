@@ -4,6 +4,7 @@
 #include "ui/grid_entry_window.h"
 
 #include <QAbstractItemDelegate>
+#include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,13 +17,14 @@
 #include "core/commands/manual_entry.h"
 #include "ui/message_boxes.h"
 #include "ui/shown_text.h"
+#include "ui/split_score_dialog.h"
 #include "ui/table_editing.h"
 #include "ui/window_keys.h"
 
 namespace tavolario::ui {
 namespace {
 
-const int kColumnWidths[kGridColumns] = {45, 32, 32, 32, 58, 62, 62, 34, 34, 50};
+const int kColumnWidths[kGridColumns] = {45, 32, 32, 32, 58, 62, 62, 34, 34, 50, 120};
 
 }  // namespace
 
@@ -71,6 +73,10 @@ QVariant GridEntryModel::data(const QModelIndex& index, int role) const {
             }
         case Qt::ToolTipRole:
             if (gridRowScoreDiffers(t_, row)) return QString("Punteggio diverso dal contratto");
+            if (index.column() == kGridSplit)
+                return QString(
+                    "Punteggio diviso (N/S 620 E/O -170) o ponderato (70% 420 30% 450): "
+                    "\"Punteggio diviso/ponderato...\"");
             return {};
         case Qt::FontRole: {
             QFont bold;
@@ -122,15 +128,25 @@ TImmissione::TImmissione(Tournament& t, Dialogs& ui, std::function<void()> after
     StringGrid1->verticalHeader()->hide();
     StringGrid1->verticalHeader()->setDefaultSectionSize(24);
     StringGrid1->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // The row's menu: its split or weighted score.
+    StringGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* splitAction = new QAction("Punteggio diviso/ponderato...", StringGrid1);
+    splitAction->setObjectName("PunteggioDiviso1");
+    connect(splitAction, &QAction::triggered, this, [this] { ButDivisoClick(); });
+    StringGrid1->addAction(splitAction);
     connect(
         StringGrid1->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
         [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
             if (hint == QAbstractItemDelegate::SubmitModelCache) editBelow();
         },
         Qt::QueuedConnection);
+    auto* ButDiviso = new QPushButton("Punteggio diviso/ponderato...", this);
+    ButDiviso->setObjectName("ButDiviso");
+    connect(ButDiviso, &QPushButton::clicked, this, [this] { ButDivisoClick(); });
     auto* buttons = new QHBoxLayout();
     buttons->addWidget(ButLeggi);
     buttons->addWidget(ButSalva);
+    buttons->addWidget(ButDiviso);
     auto* legend = new QHBoxLayout();
     legend->addWidget(new QLabel("P= tutti passano", this));
     legend->addWidget(new QLabel("R= riposo", this));
@@ -196,6 +212,21 @@ bool TImmissione::ButSalvaClick() {
     if (afterSave_) afterSave_();
     model_.refresh();  // a new ranking lists the rows again
     return true;
+}
+
+bool TImmissione::ButDivisoClick() {
+    commitOpenEditor(StringGrid1);
+    const QModelIndex current = StringGrid1->currentIndex();
+    if (!current.isValid()) {
+        ui_.message("Scegliere prima la riga del board e del tavolo", "ATTENZIONE");
+        return false;
+    }
+    const size_t row = static_cast<size_t>(current.row()) + 1;
+    TPunteggioDiviso dialog(splitFields(t_, row), this);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const bool typed = typeSplitFields(t_, row, dialog.fields(), ui_);
+    emit model_.dataChanged(model_.index(current.row(), 0), model_.index(current.row(), kGridColumns - 1));
+    return typed;
 }
 
 void TImmissione::closeEvent(QCloseEvent* event) {

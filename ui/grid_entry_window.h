@@ -55,6 +55,9 @@ class TImmissione : public QWidget {
     void ButLeggiClick();
     // "Salva": true when the rows were stored and written.
     bool ButSalvaClick();
+    // "Punteggio diviso/ponderato...": the dialog for the row under the
+    // cursor; true when the director gave (or took away) a score that reads.
+    bool ButDivisoClick();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

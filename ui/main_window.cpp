@@ -430,7 +430,8 @@ void TTavolario::eveningDetailsTyped() {
                       (details.date == now.date || details.date == shownDate(now.date));
     if (!same && changeEveningDetails(t_, details, ui_) && windows_.ranking != nullptr &&
         windows_.ranking->isVisible())
-        windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading, eventHeadingOf(t_));
+        windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading, eventHeadingOf(t_),
+                                      rankingFootnoteLines(t_));
     showSetup();
 }
 
@@ -627,7 +628,8 @@ void TTavolario::Exit1Click() {
 void TTavolario::Mostra1Click() {
     readThen(true, [this](const FolderReading* reading) {
         if (rankByMatchpoints(t_, ui_, reading) && windows_.ranking != nullptr)
-            windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading, eventHeadingOf(t_));
+            windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading, eventHeadingOf(t_),
+                                          rankingFootnoteLines(t_));
         showSetup();
     });
 }
@@ -646,7 +648,8 @@ void TTavolario::RisperVoti1Click() {
 
 void TTavolario::rankedByVoti(bool ranked) {
     if (ranked && windows_.ranking != nullptr)
-        windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading, eventHeadingOf(t_));
+        windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading, eventHeadingOf(t_),
+                                      rankingFootnoteLines(t_));
     showSetup();
 }
 
@@ -854,7 +857,8 @@ void TTavolario::PunteggiArbitrali1Click() {
     details.adjustedByAverage = !details.adjustedByAverage;
     if (changeEveningDetails(t_, details, ui_) && windows_.ranking != nullptr &&
         windows_.ranking->isVisible())
-        windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading, eventHeadingOf(t_));
+        windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading, eventHeadingOf(t_),
+                                      rankingFootnoteLines(t_));
     showSetup();
 }
 
@@ -877,7 +881,8 @@ void TTavolario::ClassificaProvvisoria1Click() {
 
 void TTavolario::rankedProvisionally(bool ranked) {
     if (ranked && windows_.ranking != nullptr)
-        windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading, eventHeadingOf(t_));
+        windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading, eventHeadingOf(t_),
+                                      rankingFootnoteLines(t_));
     showSetup();
 }
 
@@ -895,7 +900,8 @@ void TTavolario::Penalita1Click() {
     if (!t_.evening->inRead && !loadInFilesOrSay(t_, ui_)) return;
     if (setPenalty(t_, typedText(pair), typedText(amount), typedText(reason), ui_) &&
         windows_.ranking != nullptr && windows_.ranking->isVisible())
-        windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading, eventHeadingOf(t_));
+        windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading, eventHeadingOf(t_),
+                                      rankingFootnoteLines(t_));
 }
 
 void TTavolario::Proiezione1Click() {
@@ -948,7 +954,8 @@ void TTavolario::liveUpdated(const LiveUpdate& update) {
     if (windows_.projector != nullptr && windows_.projector->isVisible())
         windows_.projector->showRanking(update.status);
     if (windows_.ranking != nullptr && windows_.ranking->isVisible())
-        windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading, eventHeadingOf(t_));
+        windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading, eventHeadingOf(t_),
+                                      rankingFootnoteLines(t_));
     // The grid, untouched (a typed grid holds the reading back), lists the new results.
     if (windows_.gridEntry != nullptr) windows_.gridEntry->followStore();
     const bool written = writeLivePage(t_);

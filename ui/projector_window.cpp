@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "core/commands/evening_settings_commands.h"
+#include "core/commands/result_commands.h"
 #include "core/state/display_text.h"
 #include "ui/shown_text.h"
 #include "ui/window_keys.h"
@@ -35,6 +36,13 @@ TProiezione::TProiezione(const Tournament& t, QWidget* parent) : QWidget(parent,
     rowsGrid_->setColumnStretch(2, 1);
     layout->addLayout(rowsGrid_);
     layout->addStretch(1);
+    // What the penalty and the notes mean, under the rows.
+    LabelNote = new QLabel(this);
+    LabelNote->setObjectName("LabelNote");
+    LabelNote->setStyleSheet("color: #bbbbbb;");
+    LabelNote->setWordWrap(true);
+    LabelNote->hide();
+    layout->addWidget(LabelNote);
     connect(&turn_, &QTimer::timeout, this, [this] { nextPage(); });
     resize(1280, 720);
 }
@@ -60,6 +68,12 @@ int TProiezione::pages() const {
 void TProiezione::showRanking(const EveningStatus& status) {
     rows_ = t_.rankingRows;
     page_ = 0;
+    // What the penalty and the notes mean, under the rows of every page.
+    QString words;
+    for (const std::string& line : rankingFootnoteLines(t_))
+        words += (words.isEmpty() ? "" : "\n") + shownText(line);
+    LabelNote->setText(words);
+    LabelNote->setVisible(!words.isEmpty());
     // The club as set for the projector, else the event's own heading.
     const std::string club = t_.live.clubName.empty() ? eventHeadingOf(t_) : t_.live.clubName;
     LabelClub->setText(shownText(club));
@@ -102,19 +116,34 @@ void TProiezione::showPage() {
         // A place two pairs share reads "2=".
         const bool shared = !listTitle && ((row > 1 && rows_[row - 1][0] == r[0]) ||
                                            (row + 1 < rows_.size() && rows_[row + 1][0] == r[0]));
-        const std::string cells[4] = {listTitle ? "" : trimmed(r[0]) + (shared ? "=" : "."), trimmed(r[1]),
-                                      trimmed(r[2]), listTitle ? "" : trimmed(r[4]) + " %"};
-        for (int column = 0; column < 4; ++column) {
+        // The penalty and the note, as every ranking shows them, when a pair has one.
+        std::vector<std::pair<std::string, size_t>> cells{
+            {listTitle ? "" : trimmed(r[0]) + (shared ? "=" : "."), 0},
+            {trimmed(r[1]), 1},
+            {trimmed(r[2]), 2},
+            {listTitle ? "" : trimmed(r[4]) + " %", 4}};
+        for (const size_t extra : shownRankingColumns(rows_)) {
+            if (extra >= kRankingPenalty) cells.emplace_back(trimmed(r[extra]), extra);
+        }
+        for (size_t column = 0; column < cells.size(); ++column) {
+            const size_t kind = cells[column].second;
             auto* label = new QLabel(this);
-            label->setFont(listTitle ? titleFont : rowFont);
+            QFont cellFont = listTitle ? titleFont : rowFont;
+            if (kind == kRankingNote) cellFont.setPixelSize(std::max(rowFont.pixelSize() * 2 / 3, 12));
+            label->setFont(cellFont);
             label->setTextFormat(Qt::PlainText);
-            label->setText(shownText(cells[column]));
-            label->setAlignment(column == 2 ? Qt::AlignLeft | Qt::AlignVCenter
-                                            : Qt::AlignRight | Qt::AlignVCenter);
-            rowsGrid_->addWidget(label, gridRow, column);
+            label->setText(shownText(cells[column].first));
+            label->setAlignment(kind == 2 || kind == kRankingNote ? Qt::AlignLeft | Qt::AlignVCenter
+                                                                  : Qt::AlignRight | Qt::AlignVCenter);
+            if (kind == kRankingPenalty) label->setStyleSheet("color: #ff8080;");
+            rowsGrid_->addWidget(label, gridRow, static_cast<int>(column));
             rowLabels_.push_back(label);
         }
+        cellsPerRow_ = cells.size();
     }
+    QFont footFont = rowFont;
+    footFont.setPixelSize(std::max(rowFont.pixelSize() / 2, 12));
+    LabelNote->setFont(footFont);
     if (pages() > 1)
         LabelTitolo->setText(LabelTitolo->text().section("  (", 0, 0) +
                              QString("  (pagina %1 di %2)").arg(page_ + 1).arg(pages()));
@@ -122,9 +151,12 @@ void TProiezione::showPage() {
 
 std::vector<QString> TProiezione::rowTexts() const {
     std::vector<QString> texts;
-    for (size_t k = 0; k + 3 < rowLabels_.size(); k += 4) {
-        texts.push_back(rowLabels_[k]->text() + " " + rowLabels_[k + 1]->text() + " " +
-                        rowLabels_[k + 2]->text() + " " + rowLabels_[k + 3]->text());
+    const size_t cells = std::max<size_t>(cellsPerRow_, 1);
+    for (size_t k = 0; k + cells - 1 < rowLabels_.size(); k += cells) {
+        QString row = rowLabels_[k]->text();
+        for (size_t c = 1; c < cells; ++c)
+            row += " " + rowLabels_[k + c]->text();
+        texts.push_back(row.trimmed());
     }
     return texts;
 }

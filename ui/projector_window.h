@@ -43,8 +43,10 @@ class TProiezione : public QWidget {
     QTimer turn_;
     QLabel* LabelClub;
     QLabel* LabelTitolo;
+    QLabel* LabelNote;
     QGridLayout* rowsGrid_;
     std::vector<QLabel*> rowLabels_;
+    size_t cellsPerRow_ = 4;
 };
 
 }  // namespace tavolario::ui

@@ -25,6 +25,7 @@
 #include "core/state/evening_choices.h"
 #include "ui/message_boxes.h"
 #include "ui/program_windows.h"
+#include "ui/split_score_dialog.h"
 #include "ui/window_dialogs.h"
 
 namespace tavolario::ui {
@@ -225,6 +226,16 @@ int saveScreenshots(const char* folder, const char* evening, const char* inPlay)
             }
         }
         saved &= save(windows.gridEntry, folder, "grid-entry.png");
+        {
+            // The dialog of the first row, a split score typed in it.
+            SplitFields fields = splitFields(t, 1);
+            fields.nsPoints = "620";
+            fields.ewPoints = "-170";
+            TPunteggioDiviso dialog(fields, &windows.gridEntry);
+            dialog.show();
+            saved &= save(dialog, folder, "grid-split-dialog.png");
+            dialog.close();
+        }
         main.menuItem("SchedaImmissione1")->trigger();
         saved &= save(windows.cardEntry, folder, "card-entry.png");
         // What a second copy of the program is told about the folder this one holds.

@@ -24,6 +24,38 @@ bool typeGridEntry(Tournament& t, int table, int board, GridColumn column, const
     return false;
 }
 
+namespace {
+
+// The grid row of board at table; 0 when the grid has none.
+size_t gridRowOf(const Tournament& t, int table, int board) {
+    for (size_t row = 1; row < t.edit.gridRows.size(); ++row) {
+        const GridRow& cells = t.edit.gridRows[row];
+        if (cellNumber(cells[kGridBoard]) == board && cellNumber(cells[kGridTable]) == table) return row;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::optional<SplitFields> splitEntryFields(const Tournament& t, int table, int board) {
+    const size_t row = gridRowOf(t, table, board);
+    if (row == 0) return std::nullopt;
+    return splitFields(t, row);
+}
+
+bool typeSplitEntry(Tournament& t, int table, int board, const SplitFields& fields, Dialogs& ui) {
+    const size_t row = gridRowOf(t, table, board);
+    if (row == 0) {
+        ui.message(
+            "La griglia non ha il board " + std::to_string(board) + " al tavolo " + std::to_string(table),
+            "ATTENZIONE");
+        return false;
+    }
+    SplitFields typed = fields;
+    typed.place = splitFields(t, row).place;
+    return typeSplitFields(t, row, typed, ui);
+}
+
 bool typePairName(Tournament& t, int pair, const std::string& name) {
     if (t.edit.pairEditorRows.size() < 2) openPairNames(t);
     for (size_t row = 1; row < t.edit.pairEditorRows.size(); ++row) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/commands/evening.h"
+#include "core/commands/manual_entry.h"
 #include "core/records/tournament.h"
 #include "core/state/dialogs.h"
 
@@ -20,6 +21,13 @@ GridSaveResult saveGridEntry(Tournament& t, Dialogs& ui);
 // row following as the grid's does; false when the grid has no such row
 // or the column is not typed.
 bool typeGridEntry(Tournament& t, int table, int board, GridColumn column, const std::string& value);
+
+// The grid's "Punteggio diviso/ponderato...": the dialog's fields for the
+// row of board at table (nothing when the grid has no such row), and the
+// fields typed into that row's cell; false, after a message, when they do
+// not read or the grid has no such row.
+std::optional<SplitFields> splitEntryFields(const Tournament& t, int table, int board);
+bool typeSplitEntry(Tournament& t, int table, int board, const SplitFields& fields, Dialogs& ui);
 
 // Grid "Leggi": reloads the OUT files per table.
 bool reloadGridEntry(Tournament& t, Dialogs& ui);

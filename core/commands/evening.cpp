@@ -15,6 +15,7 @@
 #include "core/files/pair_names.h"
 #include "core/files/pbn_file.h"
 #include "core/files/rename_lock.h"
+#include "core/files/split_scores_file.h"
 #include "core/reports/result_listing.h"
 #include "core/scoring/duplicate_score.h"
 #include "core/state/conversion.h"
@@ -123,10 +124,25 @@ std::optional<Evening> readInStepOrSay(FileSource& files, const std::string& fol
 
 bool readOutStep(Evening& evening, FileSource& files, bool perTable, Dialogs& ui) {
     std::optional<LoadedResults> read = readOutFiles(evening.results, perTable, files, ui);
-    if (!read) return false;
+    // The director's split and weighted scores belong with the results: a
+    // file of them that is there but refused (named already) is never taken
+    // for none, or the ranking would leave them out unseen.
+    if (!read || !readSplitScoresStep(*read, files, ui)) return false;
     evening.results = std::move(*read);
     evening.outRead = true;
     warnOfScoreMismatches(evening.results, ui);
+    return true;
+}
+
+bool readSplitScoresStep(LoadedResults& results, FileSource& files, Dialogs& ui) {
+    results.splitScores.clear();
+    const std::unique_ptr<std::istream> in = files.open(kSplitScoresFile);
+    if (!in) return !files.refused(kSplitScoresFile);  // none given: the tables' scores stand
+    const SplitScoresReading reading = readSplitScores(
+        std::string(std::istreambuf_iterator<char>(*in), std::istreambuf_iterator<char>()), results);
+    for (const SplitScoresProblem& problem : reading.problems)
+        ui.problem(problem.mismatch ? ProblemKind::Mismatch : ProblemKind::Other, problem.text, "ATTENZIONE");
+    results.splitScores = reading.scores;
     return true;
 }
 

@@ -43,6 +43,11 @@ std::string outFilesMissing(const std::string& folder, bool perTable);
 // (evening unchanged) when they were not read.
 bool readOutStep(Evening& evening, FileSource& files, bool perTable, Dialogs& ui);
 
+// Reads the split and weighted scores of "Punteggi-divisi-ponderati.txt"
+// into results, when the folder has the file; a line that cannot be taken
+// is named and left out. False when the file is there but was refused.
+bool readSplitScoresStep(LoadedResults& results, FileSource& files, Dialogs& ui);
+
 // Tells the director, in one warning, of every played result whose written
 // score is not the one its contract gives; the scores are kept as written.
 void warnOfScoreMismatches(const LoadedResults& results, Dialogs& ui);

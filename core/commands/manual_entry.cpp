@@ -13,6 +13,7 @@
 #include "core/files/corrections_file.h"
 #include "core/files/line_checks.h"
 #include "core/files/out_files.h"
+#include "core/files/split_scores_file.h"
 #include "core/movement/movement_queries.h"
 #include "core/records/score_codes.h"
 #include "core/reports/result_listing.h"
@@ -38,7 +39,9 @@ struct RowInput {
     int board = 0, table = 0, ns = 0, ew = 0;
     Typed typed = Typed::Nothing;
     int64_t first = 0, second = 0;
-    std::optional<Outcome> outcome;  // when a contract is typed
+    std::optional<Outcome> outcome;   // when a contract is typed
+    std::optional<SplitScore> split;  // when a split or weighted score is given
+    bool splitOnly = false;           // only the split or weighted score differs from the listing
 };
 
 bool isDeclarer(char c) {
@@ -124,8 +127,28 @@ bool pointsWithoutContract(const std::string& typed, bool eastWest) {
 
 const char* const kNotScored = "nessun contratto fa questi punti (multipli di 10, fino a 7600)";
 
+Refusal readPoints(const GridRow& cells, RowInput& in);
+
 // Reads one grid row; the refusal ("Dati non corretti") when it must be refused.
 Refusal readRow(const GridRow& cells, RowInput& in) {
+    if (Refusal refused = readPoints(cells, in)) return refused;
+    const std::string& split = cells[kGridSplit];
+    if (split.find_first_not_of(" \t") == std::string::npos) return std::nullopt;
+    const SplitReading reading = readSplitScore(split);
+    if (!reading.score) return refuse(kGridSplit, reading.refusal);
+    if (in.typed == Typed::Rest) return refuse(kGridSplit, "un tavolo a riposo non ha punteggio");
+    if (in.typed == Typed::Assigned || in.typed == Typed::AssignedCode)
+        return refuse(kGridSplit, "un punteggio arbitrale e uno diviso o ponderato nella stessa riga");
+    in.split = reading.score;
+    in.split->table = in.table + 1;
+    in.split->board = in.board;
+    in.split->nsPair = in.ns;
+    in.split->ewPair = in.ew;
+    return std::nullopt;
+}
+
+// Reads the row's points and outcome.
+Refusal readPoints(const GridRow& cells, RowInput& in) {
     in.board = toInt(cells[kGridBoard]);
     // Every number is checked against its range before any arithmetic on it.
     const int32_t table = toInt(cells[kGridTable]);
@@ -257,6 +280,33 @@ void applyRow(const RowInput& in, BoardResult& r) {
     if (!isDeclarer(r.declarer)) r.declarer = 'X';
 }
 
+// The row's split or weighted score in place of the one the row had, or
+// none. A board given one without a result of its own gets one, for the
+// files to hold a result there: the points North-South were given (the
+// weighted average for a weighted score).
+void storeSplit(const RowInput& in, BoardResult& r, std::vector<SplitScore>& scores) {
+    std::erase_if(scores,
+                  [&](const SplitScore& s) { return s.table == in.table + 1 && s.board == in.board; });
+    if (!in.split) return;
+    scores.push_back(*in.split);
+    std::sort(scores.begin(), scores.end(), [](const SplitScore& a, const SplitScore& b) {
+        return std::pair(a.table, a.board) < std::pair(b.table, b.board);
+    });
+    if (in.typed != Typed::Nothing || in.outcome || scoreCodeOf(r.contract, r.score) != ScoreCode::NotPlayed)
+        return;
+    int points = in.split->nsScore;
+    if (in.split->kind == SplitKind::Weighted) {
+        int sum = 0;
+        for (const ScorePart& part : in.split->parts)
+            sum += part.percent * part.score;
+        points = (sum >= 0 ? (sum + 500) / 1000 : -((-sum + 500) / 1000)) * 10;
+    }
+    r.contract = "*";
+    r.score = static_cast<int16_t>(points);
+    r.recorded = true;
+    clearOutcome(r);
+}
+
 // A result as the log of corrections writes it: "4♠+1 N 450 (attacco K♥)",
 // "Tutti Pass", "arbitrale 60-40", "non giocato" or the points alone.
 std::string loggedResult(const BoardResult& r) {
@@ -277,12 +327,32 @@ std::string loggedResult(const BoardResult& r) {
     return logged;
 }
 
+// A split or weighted score as the log writes it: "punteggio diviso: N/S
+// +620, E/O -170", or that there is none.
+std::string loggedSplit(const SplitScore* s) {
+    return s == nullptr ? "nessun punteggio diviso o ponderato" : "punteggio " + splitScoreWords(*s);
+}
+
 // One line of the log for every result that a save changed: when, from
-// which window, where, and the result before and after.
+// which window, where, and the result before and after; and one for every
+// split or weighted score given, changed or taken away.
 std::vector<std::string> correctionLines(const LoadedResults& before, const LoadedResults& after,
                                          const std::string& window) {
     std::vector<std::string> lines;
     const std::string when = localTimeText("%d/%m/%Y %H:%M:%S");
+    std::vector<const SplitScore*> changed;
+    for (const SplitScore& s : after.splitScores) {
+        const SplitScore* was = splitScoreAt(before.splitScores, s.table, s.board);
+        if (was == nullptr || *was != s) changed.push_back(&s);
+    }
+    for (const SplitScore& s : before.splitScores) {
+        if (splitScoreAt(after.splitScores, s.table, s.board) == nullptr) changed.push_back(&s);
+    }
+    for (const SplitScore* s : changed) {
+        lines.push_back(when + "  " + window + "  " + splitScorePlace(*s) + ": " +
+                        loggedSplit(splitScoreAt(before.splitScores, s->table, s->board)) + " -> " +
+                        loggedSplit(splitScoreAt(after.splitScores, s->table, s->board)));
+    }
     for (int table = 0; table < loadedTables(after); ++table) {
         for (int line = 0; line < loadedLines(after); ++line) {
             const BoardResult& was = before.boardResults[table][line];
@@ -400,7 +470,15 @@ GridSaveResult storeGridRows(const Tournament& t, LoadedResults& results, Dialog
                        "ERRORE");
             return {false, static_cast<int>(row)};
         }
-        if (typedScoreDiffers(in)) differing.push_back(static_cast<int>(row));
+        // A row whose split or weighted score alone changed keeps its result as
+        // it was: applying it again would, for example, take the auction off a
+        // passed-out board, or ask again about a score saved on purpose.
+        if (row < t.edit.gridRowsListed.size()) {
+            GridRow listed = t.edit.gridRowsListed[row];
+            listed[kGridSplit] = cells[kGridSplit];
+            in.splitOnly = listed == cells;
+        }
+        if (!in.splitOnly && typedScoreDiffers(in)) differing.push_back(static_cast<int>(row));
         inputs.push_back(in);
     }
     // A score typed against its contract may be the director's ruling, or
@@ -416,8 +494,9 @@ GridSaveResult storeGridRows(const Tournament& t, LoadedResults& results, Dialog
     for (const RowInput& in : inputs) {
         for (int l = 0; l < loadedLines(results); ++l) {
             BoardResult& r = results.boardResults[in.table][l];
-            if (r.board != 0 && r.board == in.board && r.nsPair == in.ns && r.ewPair == in.ew)
-                applyRow(in, r);
+            if (r.board == 0 || r.board != in.board || r.nsPair != in.ns || r.ewPair != in.ew) continue;
+            if (!in.splitOnly) applyRow(in, r);
+            storeSplit(in, r, results.splitScores);
         }
     }
     return {true, 0};
@@ -445,7 +524,7 @@ bool typeGridCell(Tournament& t, size_t row, GridColumn column, const std::strin
         cells[kGridEwPoints].clear();
         return true;
     }
-    if (column == kGridLead) return true;
+    if (column == kGridLead || column == kGridSplit) return true;
     // The score follows the contract, tricks and declarer once all three read.
     std::optional<Outcome> outcome;
     if (readOutcome(cells, outcome) || !outcome) return true;
@@ -455,6 +534,58 @@ bool typeGridCell(Tournament& t, size_t row, GridColumn column, const std::strin
     cells[kGridNsPoints] = *score >= 0 ? text(*score) : "";
     cells[kGridEwPoints] = *score < 0 ? text(-*score) : "";
     return true;
+}
+
+SplitFields splitFields(const Tournament& t, size_t row) {
+    SplitFields fields;
+    if (row == 0 || row >= t.edit.gridRows.size()) return fields;
+    const GridRow& cells = t.edit.gridRows[row];
+    fields.place = "Tavolo " + trimmed(cells[kGridTable]) + ", board " + trimmed(cells[kGridBoard]) +
+                   ", coppie " + trimmed(cells[kGridNs]) + "-" + trimmed(cells[kGridEw]);
+    const SplitReading reading = readSplitScore(cells[kGridSplit]);
+    if (!reading.score) return fields;
+    const SplitScore& split = *reading.score;
+    fields.weighted = split.kind == SplitKind::Weighted;
+    if (!fields.weighted) {
+        fields.nsPoints = text(split.nsScore);
+        fields.ewPoints = text(split.ewScore);
+    }
+    for (size_t k = 0; k < split.parts.size() && k < fields.points.size(); ++k) {
+        fields.percents[k] = text(split.parts[k].percent);
+        fields.points[k] = text(split.parts[k].score);
+    }
+    return fields;
+}
+
+bool typeSplitFields(Tournament& t, size_t row, const SplitFields& fields, Dialogs& ui) {
+    if (row == 0 || row >= t.edit.gridRows.size()) return false;
+    const std::string& rest = t.edit.gridRows[row][kGridNsPoints];
+    if (!rest.empty() && (rest[0] == 'R' || rest[0] == 'r')) {
+        ui.message("Riposo: " + fields.place + " non si gioca, non ha punteggio", "ATTENZIONE");
+        return false;
+    }
+    std::string typed;
+    if (!fields.weighted) {
+        if (!fields.nsPoints.empty() || !fields.ewPoints.empty())
+            typed = "N/S " + trimmed(fields.nsPoints) + " E/O " + trimmed(fields.ewPoints);
+    } else {
+        for (size_t k = 0; k < fields.points.size(); ++k) {
+            const std::string percent = trimmed(fields.percents[k]), points = trimmed(fields.points[k]);
+            if (percent.empty() && points.empty()) continue;
+            typed += (typed.empty() ? "" : " ") + percent + "% " + points;
+        }
+    }
+    if (!typed.empty()) {
+        const SplitReading reading = readSplitScore(typed);
+        if (!reading.score) {
+            ui.message("Punteggio " + std::string(fields.weighted ? "ponderato" : "diviso") +
+                           " non valido (" + fields.place + "): " + reading.refusal,
+                       "ATTENZIONE");
+            return false;
+        }
+        typed = splitScoreText(*reading.score);
+    }
+    return typeGridCell(t, row, kGridSplit, typed);
 }
 
 bool gridRowScoreDiffers(const Tournament& t, size_t row) {
@@ -499,8 +630,14 @@ bool writeResults(Tournament& t, const LoadedResults& after, const std::string& 
         ui.message(problem + "\nNulla è stato salvato.", "ERRORE");
         return false;
     }
+    // The split and weighted scores, when they changed, go into the same set.
+    const bool splitsChanged = after.splitScores != t.evening->results.splitScores;
+    if (splitsChanged && !unchangedSinceRead(t, {kSplitScoresFile}, ui, true)) return false;
+    const bool logged = !log.empty();
+    if (splitsChanged) log.emplace_back(kSplitScoresFile, splitScoresText(after.splitScores));
     if (!writeOutFiles(after, t.setup.tournamentFolder, t.setup.perTable, ui, log)) return false;
-    if (!log.empty()) names.push_back(kCorrectionsFile);
+    if (logged) names.push_back(kCorrectionsFile);
+    if (splitsChanged) names.push_back(kSplitScoresFile);
     putSavedEvening(t, eveningAfterSave(t, after, names), window == "Scheda");
     return true;
 }

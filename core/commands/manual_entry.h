@@ -3,6 +3,7 @@
 // the result store and save it back as OUT files.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -41,6 +42,27 @@ GridSaveResult storeGridRows(const Tournament& t, LoadedResults& results, Dialog
 // one (passed out, rest, an adjusted or assigned score), clear the contract
 // cells. False when the row or column is not one that is typed.
 bool typeGridCell(Tournament& t, size_t row, GridColumn column, const std::string& value);
+
+// What the grid's dialog for a split or weighted score shows and takes:
+// the row's place, then either the points of each line as each scored
+// them, or up to four shares of North-South points.
+struct SplitFields {
+    std::string place;  // "Tavolo 3, board 7, coppie 3-104"
+    bool weighted = false;
+    std::string nsPoints;                                 // split: "620"
+    std::string ewPoints;                                 // split: "-170"
+    std::array<std::string, kMaxWeightedParts> percents;  // weighted: "70", "30"
+    std::array<std::string, kMaxWeightedParts> points;    // weighted: "420", "450"
+};
+
+// The dialog's fields for a grid row, from its cell as typed (empty fields
+// when it has none, a split score proposed).
+SplitFields splitFields(const Tournament& t, size_t row);
+
+// Types the dialog's fields into the row's cell, as splitScoreText writes
+// them; fields all empty take the score away. False, after a message
+// naming what is wrong, when they do not read (nothing changed).
+bool typeSplitFields(Tournament& t, size_t row, const SplitFields& fields, Dialogs& ui);
 
 // Returns true when a row's points are not the score its contract, tricks
 // and declarer give on its board: the row the grid shows in amber, and

@@ -107,6 +107,10 @@ bool rankByVoti(Tournament& t, Dialogs& ui, const FolderReading* prepared) {
     });
 }
 
+std::vector<std::string> rankingFootnoteLines(const Tournament& t) {
+    return rankingRowsFootnote(t.rankingRows);
+}
+
 bool saveResults(const Tournament& t, const std::string& path, Dialogs& ui) {
     if (!t.evening->outRead) {
         ui.message("Prima fare la classifica", "ATTENZIONE");

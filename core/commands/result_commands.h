@@ -33,6 +33,10 @@ bool rankByMatchpoints(Tournament& t, Dialogs& ui, const FolderReading* prepared
 // "Classifica per Voti": on success the ranking rows hold the Voti ranking.
 bool rankByVoti(Tournament& t, Dialogs& ui, const FolderReading* prepared = nullptr);
 
+// The lines under the ranking shown (its penalty and note columns said in
+// words), for the windows that show the ranking rows; none without them.
+std::vector<std::string> rankingFootnoteLines(const Tournament& t);
+
 // "Salva Risultati": needs a ranking; writes the results file at path (the
 // save dialog's answer; empty when cancelled).
 bool saveResults(const Tournament& t, const std::string& path, Dialogs& ui);

@@ -70,7 +70,7 @@ bool isExchangeFileName(const std::string& name) {
 
 bool isEveningFileName(const std::string& name) {
     for (const char* file : {kPairNamesFile, kCorrectionsFile, kDealsFile, kAnalysisFile, kSettingsFile,
-                             kPbnExportFile, kCsvExportFile}) {
+                             kSplitScoresFile, kPbnExportFile, kCsvExportFile}) {
         if (name == file) return true;
     }
     return isExchangeFileName(name);

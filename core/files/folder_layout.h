@@ -17,6 +17,8 @@ inline constexpr const char* kCorrectionsFile = "Correzioni.txt";
 inline constexpr const char* kDealsFile = "Smazzate.pbn";
 inline constexpr const char* kAnalysisFile = "Smazzate-analisi.pbn";
 inline constexpr const char* kSettingsFile = "Serata.txt";
+// The split and weighted scores the director gave, beside the OUT files.
+inline constexpr const char* kSplitScoresFile = "Punteggi-divisi-ponderati.txt";
 // The evening's results exported for other programs and for spreadsheets.
 inline constexpr const char* kPbnExportFile = "Risultati.pbn";
 inline constexpr const char* kCsvExportFile = "Risultati.csv";
@@ -58,7 +60,8 @@ bool isExchangeFileName(const std::string& name);
 
 // Returns true for the name of a file of one evening: an exchange file,
 // the pair names, the correction log, the deals, their analysis, the
-// evening's settings and its exported results. Markers and locks are not files of the evening.
+// evening's settings, the split scores and its exported results. Markers
+// and locks are not files of the evening.
 bool isEveningFileName(const std::string& name);
 
 }  // namespace tavolario

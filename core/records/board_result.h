@@ -12,6 +12,7 @@
 #include "core/records/limits.h"
 #include "core/records/movement_kind.h"
 #include "core/records/penalty.h"
+#include "core/records/split_score.h"
 
 namespace tavolario {
 
@@ -108,6 +109,9 @@ struct LoadedResults {
     std::vector<Penalty> penalties;  // taken off their pairs' totals
     BoardResults boardResults{};
     AuctionStore auctions;
+    // The split and weighted scores the director gave, each in place of its
+    // table's score on its board, table by table.
+    std::vector<SplitScore> splitScores;
     bool operator==(const LoadedResults&) const = default;
 };
 

@@ -13,7 +13,8 @@
 namespace tavolario {
 
 // The columns of a grid entry row: board, table, NS, EW, NS points, EW
-// points, then the contract, tricks over or under, declarer and lead.
+// points, then the contract, tricks over or under, declarer and lead, and
+// the split or weighted score the director gave.
 enum GridColumn : int {
     kGridBoard,
     kGridTable,
@@ -25,6 +26,7 @@ enum GridColumn : int {
     kGridTricks,
     kGridDeclarer,
     kGridLead,
+    kGridSplit,
     kGridColumns
 };
 using GridRow = std::array<std::string, kGridColumns>;
@@ -72,7 +74,8 @@ struct RankedPair {
     float votiAverage = 0;
     RankingList list = RankingList::All;
     bool shared = false;  // another pair of the list has the same figure, and the same place
-    float penalty = 0;    // matchpoints taken off by the director
+    float penalty = 0;    // taken off by the director: matchpoints, or Voti in the Voti ranking
+    std::string note;     // its assigned, split and weighted boards ("arb. 3; div. 7")
 };
 
 // "Linea Nord-Sud", "Linea Est-Ovest"; empty for the one list.
@@ -89,9 +92,21 @@ inline const char* rankingListTitle(RankingList list) {
 }
 
 // One row of the ranking window: position, pair, name, matchpoints,
-// percentage or Voti, and the penalty; the last column is there only when a
-// pair has one (its heading empty otherwise).
-using RankingRow = std::array<std::string, 6>;
+// percentage or Voti, the penalty and the note; the last two columns are
+// there only when a pair has one (their heading empty otherwise).
+using RankingRow = std::array<std::string, 7>;
+inline constexpr size_t kRankingPenalty = 5;
+inline constexpr size_t kRankingNote = 6;
+
+// The columns of the ranking rows that are shown: the first five, then
+// the penalty and the note when their heading is there.
+inline std::vector<size_t> shownRankingColumns(const std::vector<RankingRow>& rows) {
+    std::vector<size_t> columns{0, 1, 2, 3, 4};
+    for (const size_t c : {kRankingPenalty, kRankingNote}) {
+        if (!rows.empty() && !rows[0][c].empty()) columns.push_back(c);
+    }
+    return columns;
+}
 
 // One round of a pair's scorecard: where it sits, which boards, against whom.
 struct ScorecardLine {
@@ -228,6 +243,8 @@ struct BiddingView {
     // Row 0 the seat headings "  N", "  E", "  S", "  W"; then the calls from
     // North's column, the seats before the dealer filled with "--".
     std::array<std::array<BiddingCell, 4>, kAuctionRows> auction{};
+    // The director's split or weighted score at this table, in words; empty when none.
+    std::string ruling;
 };
 
 }  // namespace tavolario

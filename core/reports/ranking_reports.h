@@ -15,8 +15,17 @@
 namespace tavolario {
 
 // The rows of the ranking window, header first: by matchpoints, or by Voti
-// with "   ---" in place of the matchpoints.
+// with "   ---" in place of the matchpoints; the penalty and the note
+// columns headed only when a pair has one.
 std::vector<RankingRow> rankingRows(const std::vector<RankedPair>& ranked, bool byVoti);
+
+// The lines under a ranking that has penalties or notes, saying what they
+// are (the penalty in Voti for the Voti ranking); none without any.
+std::vector<std::string> rankingFootnote(const std::vector<RankedPair>& ranked, bool byVoti);
+
+// The same lines for ranking rows (rankingRows): the penalty in Voti when
+// they are the Voti ranking's.
+std::vector<std::string> rankingRowsFootnote(const std::vector<RankingRow>& rows);
 
 // The bytes of the results text file, lines ended by CR LF, under title
 // (the provisional ranking says so in its title).

@@ -64,10 +64,13 @@ std::vector<GridRow> gridListing(const LoadedResults& results, bool withPoints) 
                 row[1] = "   " + text(table + 1);
                 row[2] = "  " + text(r.nsPair);
                 row[3] = "  " + text(r.ewPair);
-                if (isSitOut(results, r))
+                if (isSitOut(results, r)) {
                     row[4] = "R";  // the absent pair's table rests
-                else if (withPoints)
+                } else if (withPoints) {
                     pointsCells(r, row);
+                    if (const SplitScore* split = splitScoreAt(results.splitScores, table + 1, r.board))
+                        row[kGridSplit] = splitScoreText(*split);
+                }
             }
         }
     }
@@ -75,8 +78,8 @@ std::vector<GridRow> gridListing(const LoadedResults& results, bool withPoints) 
 }
 
 GridRow gridHeader() {
-    return {"Board",     "Tav",       " N/S", " E/O",  "Punti N/S",
-            "Punti E/O", "Contratto", "Ris.", "Dich.", "Attacco"};
+    return {"Board",     "Tav",  " N/S",  " E/O",    "Punti N/S",       "Punti E/O",
+            "Contratto", "Ris.", "Dich.", "Attacco", "Diviso/Ponderato"};
 }
 
 std::string tricksText(int tricks) {

@@ -10,7 +10,7 @@
 namespace tavolario {
 
 // The header row: "Board", "Tav", " N/S", " E/O", "Punti N/S", "Punti E/O",
-// "Contratto", "Ris.", "Dich.", "Attacco".
+// "Contratto", "Ris.", "Dich.", "Attacco", "Diviso/Ponderato".
 GridRow gridHeader();
 
 // Tricks over or under as the grid shows them: "=", "+1", "-2".

@@ -187,6 +187,9 @@ DetailGrid detailGrid(const Tournament& t, DetailView view) {
     for (int b = 0; b < boards; ++b) {
         for (int p = 0; p < pairs; ++p) {
             DetailCell& c = grid.at(b + 1, p + 1);
+            // A split ("D") or weighted ("P") score is marked in every view.
+            if (t.scores.boardMark[b][p] != 0 && c.text != kNone)
+                c.text += std::string(" ") + t.scores.boardMark[b][p];
             c.style =
                 c.text.size() > 1 && c.text[1] == 'v' ? DetailCellStyle::Against : DetailCellStyle::Result;
             c.background = resultBackground(t, view, c.text, b, p);
@@ -241,6 +244,8 @@ BiddingView biddingView(const Tournament& t) {
     view.lead = leadForDisplay(r.lead);
     view.contract = contractWithResult(r.contract, r.result);
     if (r.declarer != '\0') view.declarer = std::string(1, r.declarer);
+    if (const SplitScore* split = splitScoreAt(t.evening->results.splitScores, table + 1, board))
+        view.ruling = "Punteggio " + splitScoreWords(*split);
 
     // The calls from North's column; a seat before the dealer shows "--" on
     // a dark cell and no time, a call taken in under a second no time either.

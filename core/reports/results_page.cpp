@@ -14,6 +14,7 @@
 #include "core/records/score_codes.h"
 #include "core/reports/formatting.h"
 #include "core/reports/hand_reports.h"
+#include "core/reports/ranking_reports.h"
 #include "core/scoring/evening_status.h"
 #include "core/scoring/rankings.h"
 #include "core/state/conversion.h"
@@ -191,18 +192,19 @@ class Page {
         const std::vector<RankedPair> ranked = rankedPairs(t_, byVoti);
         const bool penalties =
             std::any_of(ranked.begin(), ranked.end(), [](const RankedPair& p) { return p.penalty != 0; });
-        out_ += byVoti      ? "<th>Voti</th></tr>\n"
-                : penalties ? "<th>Punti MP</th><th>%</th><th>Voti</th><th>Penalità</th></tr>\n"
-                            : "<th>Punti MP</th><th>%</th><th>Voti</th></tr>\n";
+        const bool notes =
+            std::any_of(ranked.begin(), ranked.end(), [](const RankedPair& p) { return !p.note.empty(); });
+        out_ += byVoti ? "<th>Voti</th>" : "<th>Punti MP</th><th>%</th><th>Voti</th>";
+        if (penalties) out_ += "<th>Penalità</th>";
+        if (notes) out_ += "<th class=\"nome\">Note</th>";
+        out_ += "</tr>\n";
+        const int columns = (byVoti ? 4 : 6) + (penalties ? 1 : 0) + (notes ? 1 : 0);
         RankingList list = RankingList::All;
         for (const RankedPair& p : ranked) {
             if (p.list != list) {
                 list = p.list;
-                out_ += std::string("<tr><th class=\"linea\" colspan=\"") +
-                        (byVoti      ? "4"
-                         : penalties ? "7"
-                                     : "6") +
-                        "\">" + rankingListTitle(list) + "</th></tr>\n";
+                out_ += "<tr><th class=\"linea\" colspan=\"" + text(columns) + "\">" +
+                        rankingListTitle(list) + "</th></tr>\n";
             }
             const int pair = static_cast<int>(p.pairNumber);
             out_ += "<tr><td>" + text(p.position) + (p.shared ? "=" : "") + "</td><td>" + pairLink(pair) +
@@ -210,11 +212,14 @@ class Page {
                     html(trimmed(p.name)) + "</a></td>";
             if (!byVoti) out_ += "<td>" + number(p.mpTotal) + "</td><td>" + number(p.percent) + "</td>";
             out_ += "<td>" + number(p.votiAverage) + "</td>";
-            if (penalties && !byVoti)
+            if (penalties)
                 out_ += "<td>" + (p.penalty != 0 ? "&minus;" + number(p.penalty) : std::string()) + "</td>";
+            if (notes) out_ += "<td class=\"nome\">" + html(p.note) + "</td>";
             out_ += "</tr>\n";
         }
         out_ += "</table></div>\n";
+        for (const std::string& line : rankingFootnote(ranked, byVoti))
+            out_ += "<p class=\"info\">" + html(line) + "</p>\n";
     }
 
     // The contract as played, with its result: "4♠=", "3NTX-2"; the other
@@ -240,7 +245,17 @@ class Page {
                escapeHtml(declarer) + "</td><td>" + withSuits(html(r.lead)) + "</td>";
     }
 
-    std::string scoreOf(const BoardResult& r, bool ns) const {
+    // The points of a line at a table: its split or weighted score, marked
+    // "D" or "P" with the words of the ruling, when the director gave one.
+    std::string scoreOf(const BoardResult& r, int table, bool ns) const {
+        if (const SplitScore* split = splitScoreAt(t_.evening->results.splitScores, table, r.board)) {
+            std::string points;
+            for (const ScorePart& part : lineParts(*split, !ns))
+                points += (points.empty() ? "" : " + ") +
+                          (part.percent == 100 ? "" : text(part.percent) + "% ") + text(part.score);
+            return points + " <sup title=\"" + escapeHtml(splitScoreWords(*split)) + "\">" +
+                   splitScoreMark(*split) + "</sup>";
+        }
         const ScoreCode code = scoreCodeOf(r.contract, r.score);
         if (code == ScoreCode::NotPlayed || code == ScoreCode::Assigned) return "&mdash;";
         return text(ns ? r.score : -r.score);
@@ -294,7 +309,7 @@ class Page {
             out_ += "<tr><td>" + text(r.round) + "</td><td>" + boardLink(r.record->board) + "</td><td>" +
                     (ns ? "NS" : "EO") + "</td><td class=\"nome\">" + pairLink(opponent) + " " +
                     html(nameOf(opponent)) + "</td>" + contractCell(*r.record) + "<td>" +
-                    scoreOf(*r.record, ns) + "</td>" + marks(r.record->board, pair) +
+                    scoreOf(*r.record, r.table, ns) + "</td>" + marks(r.record->board, pair) +
                     pairAgainstPar(*r.record, ns) + auctionLink(*r.record) + "</tr>\n";
         }
         out_ += "</table></div>\n";
@@ -384,12 +399,19 @@ class Page {
             if (r.record->board != board || isSitOut(t_.evening->results, *r.record)) continue;
             const BoardResult& b = *r.record;
             out_ += "<tr class=\"risultato\"><td>" + text(r.table) + "</td><td>" + pairLink(b.nsPair) +
-                    "</td><td>" + pairLink(b.ewPair) + "</td>" + contractCell(b) + "<td>" + scoreOf(b, true) +
-                    "</td><td>" + scoreOf(b, false) + "</td>" + marks(board, b.nsPair) +
-                    marks(board, b.ewPair) + againstPar(b) + auctionLink(b) + "</tr>\n";
+                    "</td><td>" + pairLink(b.ewPair) + "</td>" + contractCell(b) + "<td>" +
+                    scoreOf(b, r.table, true) + "</td><td>" + scoreOf(b, r.table, false) + "</td>" +
+                    marks(board, b.nsPair) + marks(board, b.ewPair) + againstPar(b) + auctionLink(b) +
+                    "</tr>\n";
             played.push_back(&b);
         }
         out_ += "</table></div>\n";
+        // The rulings of the board in words, under its traveller.
+        for (const SplitScore& split : t_.evening->results.splitScores) {
+            if (split.board == board)
+                out_ += "<p class=\"info\">" + std::string(splitScoreMark(split)) + ": tavolo " +
+                        text(split.table) + ", punteggio " + escapeHtml(splitScoreWords(split)) + "</p>\n";
+        }
         for (const BoardResult* b : played) {
             if (scoreCodeOf(b->contract, b->score) == ScoreCode::Played || !b->bidding.empty()) auction(*b);
         }

@@ -9,6 +9,38 @@
 #include "core/records/score_codes.h"
 
 namespace tavolario {
+namespace {
+
+// The points a weighted result shows: the weighted average, to the nearest 10.
+int weightedAverage(const std::vector<ScorePart>& parts) {
+    int sum = 0;
+    for (const ScorePart& part : parts)
+        sum += part.percent * part.score;
+    const int tens = sum >= 0 ? (sum + 500) / 1000 : -((-sum + 500) / 1000);
+    return tens * 10;
+}
+
+// A split or weighted score in place of its table's score: each line
+// compared on its own points, or on the shares of a weighted result.
+void loadSplitScore(ScoreTables& s, const LoadedResults& results, const SplitScore& split) {
+    const int ns = pairIndexOf(split.nsPair, results.size.tables);
+    const int ew = pairIndexOf(split.ewPair, results.size.tables);
+    const int b = split.board - 1;
+    if (b < 0 || b >= loadedBoards(results) || ns < 0 || ns >= kMaxPairIndexes || ew < 0 ||
+        ew >= kMaxPairIndexes)
+        return;
+    const char mark = *splitScoreMark(split);
+    for (const bool eastWest : {false, true}) {
+        const int p = eastWest ? ew : ns;
+        s.boardScore[b][p] = weightedAverage(lineParts(split, eastWest));
+        s.boardMP[b][p] = s.boardPercent[b][p] = -1;
+        s.boardLine[b][p] = eastWest ? 1 : 0;
+        s.boardMark[b][p] = mark;
+    }
+    if (split.kind == SplitKind::Weighted) s.weighted.push_back({b, ns, ew, split.parts});
+}
+
+}  // namespace
 
 void loadBoardScores(ScoreTables& s, const LoadedResults& results) {
     const int tables = loadedTables(results), lines = loadedLines(results);
@@ -18,8 +50,10 @@ void loadBoardScores(ScoreTables& s, const LoadedResults& results) {
             s.boardScore[b][p] = -1;
             s.boardMP[b][p] = -1;
             s.boardPercent[b][p] = -1;
+            s.boardMark[b][p] = 0;
         }
     }
+    s.weighted.clear();
     for (int table = 0; table < tables; ++table) {
         for (int line = 0; line < lines; ++line) {
             const BoardResult& r = results.boardResults[table][line];
@@ -49,6 +83,8 @@ void loadBoardScores(ScoreTables& s, const LoadedResults& results) {
             s.boardLine[b][ew] = 1;
         }
     }
+    for (const SplitScore& split : results.splitScores)
+        loadSplitScore(s, results, split);
 }
 
 }  // namespace tavolario

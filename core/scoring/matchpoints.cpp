@@ -24,19 +24,53 @@ std::vector<int> fieldOf(const ScoreTables& s, int board, int line, int pairs) {
     return field;
 }
 
+// The scores a pair is compared on: its one score in full, or each share
+// of a weighted result, as its line scored it.
+std::vector<ScorePart> comparedScores(const ScoreTables& s, int board, int p) {
+    for (const WeightedTable& w : s.weighted) {
+        if (w.board != board || (w.ns != p && w.ew != p)) continue;
+        std::vector<ScorePart> parts = w.parts;
+        if (w.ew == p) {
+            for (ScorePart& part : parts)
+                part.score = -part.score;
+        }
+        return parts;
+    }
+    return {{100, s.boardScore[board][p]}};
+}
+
+// Two for the better score, one for the same: between two weighted
+// results, each share against each, by the product of their shares.
+double comparison(const std::vector<ScorePart>& mine, const std::vector<ScorePart>& theirs) {
+    double points = 0;
+    for (const ScorePart& a : mine) {
+        for (const ScorePart& b : theirs) {
+            const double share = a.percent * b.percent / 10000.0;
+            if (a.score > b.score) points += 2 * share;
+            if (a.score == b.score) points += share;
+        }
+    }
+    return points;
+}
+
+// A weighted result is matchpointed share by share, as if each were the
+// table's result, and gets the weighted sum; every other table is compared
+// with each share and gets the weighted sum of those comparisons. A split
+// result needs nothing more: each line already holds its own score.
 void scoreBoardLine(ScoreTables& s, const std::vector<int>& field, int board, int expected, bool neuberg) {
     const double top = 2.0 * (expected - 1);
     const int n = static_cast<int>(field.size());
-    for (const int i : field) {
+    std::vector<std::vector<ScorePart>> scores;
+    for (const int p : field)
+        scores.push_back(comparedScores(s, board, p));
+    for (size_t i = 0; i < field.size(); ++i) {
         double raw = 0;
-        for (const int j : field) {
-            if (i == j) continue;
-            if (s.boardScore[board][i] > s.boardScore[board][j]) raw += 2;
-            if (s.boardScore[board][i] == s.boardScore[board][j]) raw += 1;
+        for (size_t j = 0; j < field.size(); ++j) {
+            if (i != j) raw += comparison(scores[i], scores[j]);
         }
         const double mp = neuberg ? (raw + 1) * expected / n - 1 : raw;
-        s.boardMP[board][i] = static_cast<float>(mp);
-        s.boardPercent[board][i] = static_cast<float>(top != 0 ? mp * 100 / top : 100);
+        s.boardMP[board][field[i]] = static_cast<float>(mp);
+        s.boardPercent[board][field[i]] = static_cast<float>(top != 0 ? mp * 100 / top : 100);
     }
 }
 
@@ -76,6 +110,58 @@ void votiOfBoard(ScoreTables& s, int b, int pairs) {
     for (int p = 0; p < pairs; ++p) {
         s.boardVoti[b][p] =
             taking[p] ? static_cast<float>(static_cast<double>(v[p] * c * 50) / total) : -1.0f;
+    }
+}
+
+// The most combinations of shares the Voti of one board are worked out
+// for; past it (many weighted results on one board) each weighted result
+// counts as its weighted average.
+constexpr int kMaxVotiCombinations = 4096;
+
+// The Voti of a board with weighted results: worked out for every
+// combination of their shares, as if those were the tables' results, each
+// pair getting the sum of its marks weighted by the combination's share.
+void votiWithShares(ScoreTables& s, int b, int pairs) {
+    std::vector<const WeightedTable*> tables;
+    int combinations = 1;
+    for (const WeightedTable& w : s.weighted) {
+        if (w.board != b || w.parts.empty()) continue;
+        tables.push_back(&w);
+        combinations *= static_cast<int>(w.parts.size());
+        if (combinations > kMaxVotiCombinations) break;
+    }
+    if (tables.empty() || combinations > kMaxVotiCombinations) {
+        votiOfBoard(s, b, pairs);
+        return;
+    }
+    std::vector<int32_t> shown(static_cast<size_t>(pairs));
+    for (int p = 0; p < pairs; ++p)
+        shown[static_cast<size_t>(p)] = s.boardScore[b][p];
+    std::vector<double> sum(static_cast<size_t>(pairs), 0);
+    std::vector<bool> marked(static_cast<size_t>(pairs), false);
+    for (int c = 0; c < combinations; ++c) {
+        double share = 1;
+        int rest = c;
+        for (const WeightedTable* w : tables) {
+            const ScorePart& part = w->parts[static_cast<size_t>(rest) % w->parts.size()];
+            rest /= static_cast<int>(w->parts.size());
+            s.boardScore[b][w->ns] = part.score;
+            s.boardScore[b][w->ew] = -part.score;
+            share *= part.percent / 100.0;
+        }
+        for (int p = 0; p < pairs; ++p)
+            s.boardVoti[b][p] = -1;
+        votiOfBoard(s, b, pairs);
+        for (int p = 0; p < pairs; ++p) {
+            if (s.boardVoti[b][p] == -1) continue;
+            sum[static_cast<size_t>(p)] += share * s.boardVoti[b][p];
+            marked[static_cast<size_t>(p)] = true;
+        }
+    }
+    for (int p = 0; p < pairs; ++p) {
+        s.boardScore[b][p] = shown[static_cast<size_t>(p)];
+        s.boardVoti[b][p] =
+            marked[static_cast<size_t>(p)] ? static_cast<float>(sum[static_cast<size_t>(p)]) : -1.0f;
     }
 }
 
@@ -162,7 +248,7 @@ void computeVoti(ScoreTables& s, const LoadedResults& results) {
     for (int b = 0; b < boards; ++b) {
         for (int p = 0; p < pairs; ++p)
             s.boardVoti[b][p] = -1;
-        votiOfBoard(s, b, pairs);
+        votiWithShares(s, b, pairs);
         for (int p = 0; p < pairs; ++p) {
             if (s.boardScore[b][p] == -1 && s.boardPercent[b][p] != 0)
                 s.boardVoti[b][p] = s.boardPercent[b][p];

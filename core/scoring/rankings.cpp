@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/records/pair_numbers.h"
+#include "core/records/score_codes.h"
 
 namespace tavolario {
 namespace {
@@ -22,7 +23,38 @@ float sumOver(const BoardPairTable<float>& table, int pair, int boards, int& cou
     return sum;
 }
 
+// The boards of a pair, by board number, whose result is of a kind.
+std::string boardList(const std::vector<int>& boards) {
+    std::string list;
+    for (const int board : boards)
+        list += (list.empty() ? "" : ",") + std::to_string(board);
+    return list;
+}
+
 }  // namespace
+
+std::string rankingNote(const LoadedResults& results, int pair) {
+    std::vector<int> assigned, split, weighted;
+    for (int table = 0; table < loadedTables(results); ++table) {
+        for (int line = 0; line < loadedLines(results); ++line) {
+            const BoardResult& r = results.boardResults[table][line];
+            if (r.board == 0 || (r.nsPair != pair && r.ewPair != pair) || isSitOut(results, r)) continue;
+            if (const SplitScore* given = splitScoreAt(results.splitScores, table + 1, r.board))
+                (given->kind == SplitKind::Split ? split : weighted).push_back(r.board);
+            else if (scoreCodeOf(r.contract, r.score) == ScoreCode::Assigned)
+                assigned.push_back(r.board);
+        }
+    }
+    std::string note;
+    for (const auto& [word, boards] : {std::pair<const char*, std::vector<int>*>{"arb.", &assigned},
+                                       {"div.", &split},
+                                       {"pond.", &weighted}}) {
+        if (boards->empty()) continue;
+        std::sort(boards->begin(), boards->end());
+        note += (note.empty() ? "" : "; ") + std::string(word) + " " + boardList(*boards);
+    }
+    return note;
+}
 
 void totalMatchpoints(ScoreTables& s, const LoadedResults& results) {
     std::array<float, kMaxPairIndexes> keys{};
@@ -56,6 +88,17 @@ void totalVoti(ScoreTables& s, const LoadedResults& results) {
         int count = 0;
         const float sum = sumOver(s.boardVoti, q, loadedBoards(results), count);
         standing.votiAverage = count > 0 ? sum / static_cast<float>(count) : 0;
+        // A board's marks run on the scale of its percentages (50 the
+        // average, 100 about a top): a penalty takes off the Voti average
+        // the same part of a top, over the boards played, as it takes off
+        // the percentage.
+        standing.votiPenalty = 0;
+        for (const Penalty& penalty : results.penalties) {
+            if (pairIndexOf(penalty.pair, results.size.tables) != q || count == 0 || s.top <= 0) continue;
+            const float mp = static_cast<float>(penaltyMatchpoints(penalty.amount, s.top).value_or(0));
+            standing.votiPenalty += mp * 100 / (s.top * static_cast<float>(count));
+        }
+        standing.votiAverage -= standing.votiPenalty;
         keys[q] = standing.votiAverage;
     }
     sortDescending(loadedPairs(results), keys.data(), s.orderByVoti.data());
@@ -91,7 +134,8 @@ std::vector<RankedPair> rankedPairs(const Tournament& t, bool byVoti) {
                 continue;
             ranked.push_back({++position, q, standing.pairNumber, t.evening->names[q], standing.mpTotal,
                               standing.percent, standing.votiAverage, list, false,
-                              byVoti ? 0.0f : standing.penalty});
+                              byVoti ? standing.votiPenalty : standing.penalty,
+                              rankingNote(results, static_cast<int>(standing.pairNumber))});
         }
         // Pairs whose figure as shown (two decimals) is the same share the
         // place, and the next place skips: 1, 2, 2, 4.

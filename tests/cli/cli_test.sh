@@ -311,6 +311,31 @@ grep -q "^1,2,.*,3NT,-2,E,K♥,100," "$nights"/A/OUT_*.txt || { echo "FAIL sessi
   { echo "FAIL session: log of corrections"; failures=$((failures + 1)); }
 [ ! -e "$nights/A/Tavolario-in-uso.txt" ] || { echo "FAIL session: lock left behind"; failures=$((failures + 1)); }
 
+# Split and weighted scores from a session: the refused one says why and
+# fails its line, the others are saved beside the OUT files and every
+# ranking notes them; a penalty shows in the Voti ranking too.
+split="$scratch/divisi"
+"$cli" generate --kind Mitchell --tables 7 --boards-per-round 2 --per-table --folder "$split" >/dev/null 2>&1
+"$cli" play --folder "$split" --per-table --names --seed 3 >/dev/null 2>&1
+printf '%s\n' "rank --folder $split --per-table" grid-open "grid-split 1 1 620 -170" \
+  "grid-weighted 3 1 70% 420 30% 450" "grid-weighted 5 1 60 420 30 450" grid-save "penalty 2 1/4 ritardo" \
+  "rank --per-table" "rank --voti --per-table" >"$scratch/split.txt"
+"$cli" session <"$scratch/split.txt" >"$scratch/out" 2>"$scratch/err"
+[ $? -eq 1 ] && grep -q "riga 5 non riuscita" "$scratch/err" && ! grep -q "riga [^5] non riuscita" "$scratch/err" &&
+  grep -q "le parti devono fare 100%, non 90%" "$scratch/err" ||
+  { echo "FAIL session, split scores: lines"; cat "$scratch/err"; failures=$((failures + 1)); }
+[ "$(printf 'tavolo 1, board 1, coppie 1-101: N/S 620 E/O -170\r')" = "$(sed -n 2p "$split/Punteggi-divisi-ponderati.txt")" ] &&
+  [ "$(printf 'tavolo 3, board 1, coppie 3-105: 70%% 420 30%% 450\r')" = "$(sed -n 3p "$split/Punteggi-divisi-ponderati.txt")" ] ||
+  { echo "FAIL session, split scores: file"; cat "$split/Punteggi-divisi-ponderati.txt"; failures=$((failures + 1)); }
+[ "$(grep -c "^Posiz. .* | Penalità | Note$" "$scratch/out")" = 2 ] &&
+  [ "$(grep -c "^ *[0-9]* | *1 | .* | div. 1$" "$scratch/out")" = 2 ] &&
+  [ "$(grep -c "^ *[0-9]* | *105 | .* | pond. 1$" "$scratch/out")" = 2 ] &&
+  grep -q "^ *[0-9]* | *2 | .* |    --- | [0-9.]* |    -1.79 |$" "$scratch/out" ||
+  { echo "FAIL session, split scores: rank"; cat "$scratch/out"; failures=$((failures + 1)); }
+"$cli" results --folder "$split" --per-table --output "$scratch/split-ranking.txt" >/dev/null 2>&1
+grep -q "   div. 1"$'\r'"$" "$scratch/split-ranking.txt" && grep -q "^  Note: arb. punteggio arbitrale" "$scratch/split-ranking.txt" ||
+  { echo "FAIL results, split scores"; cat "$scratch/split-ranking.txt"; failures=$((failures + 1)); }
+
 # The evening live: status while results are missing (3) and once complete
 # (0); watch ends at once on a complete evening; rank says "provvisoria".
 live="$scratch/live"

@@ -167,11 +167,11 @@ TEST_F(PlayedEvening, AnEveningStillInPlayIsNotExported) {
 std::vector<RankedPair> twoLists() {
     const RankingList ns = RankingList::NorthSouth, ew = RankingList::EastWest;
     return {
-        {1, 0, 1, "Rossi; \"Ciccio\" - Bianchi", 30.5f, 63.54f, 0, ns, false, 0},
-        {2, 1, 2, "Verdi - Neri", 24, 50, 0, ns, true, 0},
-        {2, 2, 3, "Caffè - Pirò", 24, 50, 0, ns, true, 0},
-        {4, 3, 4, "", 17.5f, 36.46f, 0, ns, false, 1.5f},
-        {1, 4, 101, "Gialli - Blu", 26, 54.17f, 0, ew, false, 0},
+        {1, 0, 1, "Rossi; \"Ciccio\" - Bianchi", 30.5f, 63.54f, 0, ns, false, 0, ""},
+        {2, 1, 2, "Verdi - Neri", 24, 50, 0, ns, true, 0, ""},
+        {2, 2, 3, "Caffè - Pirò", 24, 50, 0, ns, true, 0, ""},
+        {4, 3, 4, "", 17.5f, 36.46f, 0, ns, false, 1.5f, ""},
+        {1, 4, 101, "Gialli - Blu", 26, 54.17f, 0, ew, false, 0, ""},
     };
 }
 

@@ -29,6 +29,7 @@
 #include "test_support.h"
 #include "ui/live_watch.h"
 #include "ui/program_windows.h"
+#include "ui/split_score_dialog.h"
 
 namespace tavolario::ui {
 namespace {
@@ -405,6 +406,80 @@ TEST_F(Windows, TheGridStoresTypedPointsAndPointsAtARefusedRow) {
     EXPECT_TRUE(gridEntry.close());
     EXPECT_EQ(boxes.questions.back(), (Message{"1 riga della griglia non è salvata. Vuoi salvare?", "NOTA"}));
     EXPECT_FALSE(model.changed());
+}
+
+TEST_F(Windows, TheGridsDialogGivesASplitScoreThatEveryRankingShows) {
+    ScratchFolder folder;
+    openPlayedEvening(folder);
+    run("Mostra1");
+    run("Immissionemanuale1");
+    ASSERT_TRUE(gridEntry.isVisible());
+    GridEntryModel& model = gridEntry.model();
+    EXPECT_EQ(model.headerData(kGridSplit, Qt::Horizontal, Qt::DisplayRole).toString(), "Diviso/Ponderato");
+    // Without a row chosen the dialog is not opened.
+    boxes.messages.clear();
+    EXPECT_FALSE(gridEntry.ButDivisoClick());
+    EXPECT_EQ(boxes.messages.back().text, "Scegliere prima la riga del board e del tavolo");
+    // Board 1 at table 1 (pairs 1-101): North-South +620, East-West -170.
+    gridEntry.grid()->setCurrentIndex(model.index(0, kGridNsPoints));
+    QString place;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TPunteggioDiviso*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        place = dialog->findChildren<QLabel*>().front()->text();
+        dialog->findChild<QRadioButton*>("RadioDiviso")->setChecked(true);
+        dialog->findChild<QLineEdit*>("EditPuntiNS")->setText("620");
+        dialog->findChild<QLineEdit*>("EditPuntiEO")->setText("-170");
+        dialog->accept();
+    });
+    ASSERT_TRUE(gridEntry.ButDivisoClick());
+    EXPECT_EQ(place, "Tavolo 1, board 1, coppie 1-101");
+    EXPECT_EQ(model.data(model.index(0, kGridSplit), Qt::DisplayRole).toString(), "N/S 620 E/O -170");
+    EXPECT_TRUE(model.changed());
+    ASSERT_TRUE(gridEntry.ButSalvaClick());
+    main.waitForSearch();  // the ranking is made again
+    EXPECT_NE(testing::slurp(folder.path() / "Punteggi-divisi-ponderati.txt")
+                  .find("tavolo 1, board 1, coppie 1-101: N/S 620 E/O -170\r\n"),
+              std::string::npos);
+    // The ranking window notes the board of both pairs of the table.
+    const RankingModel& rows = ranking.model();
+    const int note = rows.columnCount() - 1;
+    EXPECT_EQ(rows.headerData(note, Qt::Horizontal, Qt::DisplayRole).toString(), "Note");
+    int noted = 0;
+    for (int row = 0; row < rows.rowCount(); ++row)
+        noted += rows.data(rows.index(row, note), Qt::DisplayRole).toString() == "div. 1" ? 1 : 0;
+    EXPECT_EQ(noted, 2);
+    // The detail marks the board of both pairs; the bidding window says the ruling.
+    run("MostraDettagli1");
+    const DetailModel& detail = windows.detail.model();
+    EXPECT_TRUE(detail.data(detail.index(0, 0), Qt::DisplayRole).toString().endsWith(" D"));
+    EXPECT_TRUE(detail.data(detail.index(0, 3), Qt::DisplayRole).toString().endsWith(" D"));
+    EXPECT_FALSE(detail.data(detail.index(0, 1), Qt::DisplayRole).toString().endsWith(" D"));
+    run("MostraLicite1");
+    auto* ruling = windows.bidding.findChild<QLabel*>("LabelArbitro");
+    EXPECT_EQ(ruling->text(), "Punteggio diviso: N/S +620, E/O -170");
+    EXPECT_TRUE(ruling->isVisibleTo(&windows.bidding));
+    // "Togli" in the dialog takes it away again.
+    gridEntry.grid()->setCurrentIndex(model.index(0, kGridNsPoints));
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<TPunteggioDiviso*>(QApplication::activeModalWidget()))
+            dialog->findChild<QPushButton*>("ButTogli")->click();
+    });
+    ASSERT_TRUE(gridEntry.ButDivisoClick());
+    EXPECT_EQ(model.data(model.index(0, kGridSplit), Qt::DisplayRole).toString(), "");
+    // A weighted score: shares of North-South points.
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TPunteggioDiviso*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        dialog->findChild<QRadioButton*>("RadioPonderato")->setChecked(true);
+        dialog->findChild<QLineEdit*>("EditPercento1")->setText("70");
+        dialog->findChild<QLineEdit*>("EditPunti1")->setText("420");
+        dialog->findChild<QLineEdit*>("EditPercento2")->setText("30");
+        dialog->findChild<QLineEdit*>("EditPunti2")->setText("450");
+        dialog->accept();
+    });
+    ASSERT_TRUE(gridEntry.ButDivisoClick());
+    EXPECT_EQ(model.data(model.index(0, kGridSplit), Qt::DisplayRole).toString(), "70% 420 30% 450");
 }
 
 TEST_F(Windows, TheFolderChooserOpensAtTheEveningAndMakesANewFolderThere) {
