@@ -56,6 +56,7 @@ class TLicitaXboard : public QWidget {
     QLineEdit* EditContr;
     QLineEdit* EditRis;
     QLineEdit* EditAttacco;
+    QLabel* LabelNota = nullptr;
     QLabel* LabelNessun;
     QLabel* LabelMani;
     QTableView* StringGrid1;

@@ -122,13 +122,8 @@ bool publishResults(const Tournament& t, const std::string& path, Dialogs& ui) {
         return false;
     }
     if (path.empty()) return false;
-    std::string folder = t.setup.tournamentFolder;
-    while (!folder.empty() && (folder.back() == '/' || folder.back() == '\\'))
-        folder.pop_back();
-    const std::string name =
-        folder.substr(folder.find_last_of("/\\") == std::string::npos ? 0 : folder.find_last_of("/\\") + 1);
     SaveFailure failure;
-    if (replaceFileSafely(path, resultsPage(t, name, readCorrections(t.setup.tournamentFolder)), failure))
+    if (replaceFileSafely(path, resultsPage(t, readCorrections(t.setup.tournamentFolder)), failure))
         return true;
     ui.message(fileNotWrittenMessage(failure), "ERRORE");
     return false;

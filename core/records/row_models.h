@@ -229,6 +229,9 @@ struct BiddingView {
     // Row 0 the seat headings "  N", "  E", "  S", "  W"; then the calls from
     // North's column, the seats before the dealer filled with "--".
     std::array<std::array<BiddingCell, 4>, kAuctionRows> auction{};
+    // Said beside the grid: the auction is the one bid at the table and the
+    // contract was corrected since, or a score assigned has no auction.
+    std::string auctionNote;
 };
 
 }  // namespace tavolario
