@@ -80,6 +80,34 @@ std::string seatName(char letter) {
     return seat < kSeats ? kSeatNames[seat] : "";
 }
 
+// A line of the log of corrections as the page writes results: no trump as
+// "SA" and each declarer by its seat's name ("3NT+1 E" reads "3SA+1 Est").
+// The log keeps the files' own forms; the line is otherwise as written.
+std::string correctionShown(const std::string& line) {
+    std::string out;
+    bool afterContract = false;
+    for (size_t at = 0; at < line.size();) {
+        const size_t space = line.find(' ', at);
+        const size_t end = space == std::string::npos ? line.size() : space;
+        std::string word = line.substr(at, end - at);
+        const bool isContract =
+            word.size() >= 2 && word[0] >= '1' && word[0] <= '7' &&
+            (word.compare(1, 2, "NT") == 0 || (static_cast<unsigned char>(word[1]) == 0xE2));
+        if (isContract) {
+            word = italianStrain(word);
+        } else if (afterContract && word.size() == 1) {
+            const std::string seat = seatName(word[0]);
+            if (!seat.empty()) word = seat;
+        }
+        afterContract = isContract;
+        out += word;
+        if (space == std::string::npos) break;
+        out += ' ';
+        at = space + 1;
+    }
+    return out;
+}
+
 std::string number(float value) {
     return value < 0 ? "&mdash;" : format("%.2f", static_cast<double>(value));
 }
@@ -190,7 +218,7 @@ class Page {
         if (corrections_.empty()) return;
         out_ += "<h2 id=\"rettifiche\">Rettifiche</h2>\n<ul class=\"rettifiche\">\n";
         for (const std::string& line : corrections_)
-            out_ += "<li>" + html(line) + "</li>\n";
+            out_ += "<li>" + withSuits(html(correctionShown(line))) + "</li>\n";
         out_ += "</ul>\n";
     }
 

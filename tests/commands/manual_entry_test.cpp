@@ -263,7 +263,14 @@ TEST_F(ManualEntry, AResultEditedWholeIsScoredStoredAndLogged) {
     ASSERT_TRUE(publishResults(*t, page.string(), ui));
     const std::string html = testing::slurp(page);
     EXPECT_LT(html.find("id=\"classifica-voti\""), html.find("<h2 id=\"rettifiche\">Rettifiche</h2>"));
-    EXPECT_NE(html.find("3NT+1 E -430 (attacco 5♦) -&gt; Tutti Pass</li>"), std::string::npos);
+    // In the page's own notation: no trump as SA, the declarer by its seat's name.
+    EXPECT_NE(
+        html.find("coppie 1-101: 4♠= Sud 420 (attacco K<span class=\"rosso\">♥</span>) -&gt; 3SA+1 Est -430 "
+                  "(attacco 5<span class=\"rosso\">♦</span>)</li>"),
+        std::string::npos)
+        << html.substr(html.find("<ul class=\"rettifiche\">"), 600);
+    EXPECT_NE(html.find("3SA+1 Est -430 (attacco 5<span class=\"rosso\">♦</span>) -&gt; Tutti Pass</li>"),
+              std::string::npos);
 }
 
 TEST_F(ManualEntry, AScoreAgainstItsContractIsShownAndConfirmed) {
