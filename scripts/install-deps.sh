@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing,
 # and the packages named as arguments (for the Windows build, the package).
+# With --run first, only what building and running the program need.
 set -euo pipefail
-packages=(g++ clang clang-format libclang-rt-dev qt6-base-dev qt6-translations-l10n fonts-dejavu-core poppler-utils chromium cmake make libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libdds-dev libsqlite3-dev "$@")
+run_packages=(g++ cmake make qt6-base-dev qt6-translations-l10n fonts-dejavu-core libcli11-dev libdds-dev libsqlite3-dev)
+test_packages=(clang clang-format libclang-rt-dev poppler-utils chromium libgtest-dev libgmock-dev libbenchmark-dev)
+if [ "${1:-}" = "--run" ]; then
+  shift
+  packages=("${run_packages[@]}" "$@")
+else
+  packages=("${run_packages[@]}" "${test_packages[@]}" "$@")
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -139,6 +139,12 @@ TLicitaXboard::TLicitaXboard(Tournament& t, Dialogs& ui, QWidget* parent)
     LabelArbitro->setWordWrap(true);
     LabelArbitro->setStyleSheet("color: #a00; font-weight: bold;");
     LabelArbitro->setVisible(false);
+    LabelNota = new QLabel(this);
+    LabelNota->setObjectName("LabelNota");
+    LabelNota->setWordWrap(true);
+    LabelNota->setMaximumWidth(4 * kColumnWidth + 2);
+    LabelNota->setStyleSheet("background: #fff3c4; color: black; padding: 3px;");
+    LabelNota->setVisible(false);
 
     StringGrid1 = new QTableView(this);
     StringGrid1->setObjectName("StringGrid1");
@@ -185,6 +191,7 @@ TLicitaXboard::TLicitaXboard(Tournament& t, Dialogs& ui, QWidget* parent)
     column->addLayout(fields);
     column->addWidget(LabelNessun);
     column->addWidget(LabelArbitro);
+    column->addWidget(LabelNota);
     column->addWidget(StringGrid1, 0, Qt::AlignHCenter);
     column->addStretch();
     // The four hands of the board beside the auction, when the folder has them.
@@ -197,10 +204,11 @@ TLicitaXboard::TLicitaXboard(Tournament& t, Dialogs& ui, QWidget* parent)
 
 namespace {
 
-// The four hands round the table as rich text, hearts and diamonds in red.
+// The four hands round the table as rich text, each suit by the letter the
+// windows use for it (P, C, Q, F), hearts and diamonds in red.
 QString handsText(const Deal& deal) {
-    static const char* const kSymbols[kSuits] = {"&#9824;", "<font color=\"#c00\">&#9829;</font>",
-                                                 "<font color=\"#c00\">&#9830;</font>", "&#9827;"};
+    static const char* const kSymbols[kSuits] = {"<b>P</b>", "<b><font color=\"#c00\">C</font></b>",
+                                                 "<b><font color=\"#c00\">Q</font></b>", "<b>F</b>"};
     auto hand = [&](int seat) {
         QString text = QString("<b>%1</b><br>").arg(QString("NESO")[seat]);
         for (int suit = 0; suit < kSuits; ++suit) {
@@ -229,6 +237,8 @@ void TLicitaXboard::showBoardResult() {
     LabelNessun->setVisible(!view.hasResult);
     LabelArbitro->setText(shownText(view.ruling));
     LabelArbitro->setVisible(!view.ruling.empty());
+    LabelNota->setText(shownText(view.auctionNote));
+    LabelNota->setVisible(!view.auctionNote.empty());
     model_.setView(view);
     const auto deal = t_.evening->hands.deals.find(t_.bidding.board);
     LabelMani->setText(deal == t_.evening->hands.deals.end() ? QString() : handsText(deal->second));

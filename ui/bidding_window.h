@@ -56,8 +56,9 @@ class TLicitaXboard : public QWidget {
     QLineEdit* EditContr;
     QLineEdit* EditRis;
     QLineEdit* EditAttacco;
+    QLabel* LabelNota = nullptr;
     QLabel* LabelNessun;
-    QLabel* LabelArbitro;
+    QLabel* LabelArbitro = nullptr;
     QLabel* LabelMani;
     QTableView* StringGrid1;
 };

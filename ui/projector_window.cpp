@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QResizeEvent>
 #include <QScreen>
 #include <algorithm>
 
@@ -31,8 +32,12 @@ TProiezione::TProiezione(const Tournament& t, QWidget* parent) : QWidget(parent,
     layout->setContentsMargins(40, 24, 40, 24);
     layout->addWidget(LabelClub);
     layout->addWidget(LabelTitolo);
+    layout->setSpacing(0);
+    // The rows are sized from the window's height, never the other way round.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     rowsGrid_ = new QGridLayout();
     rowsGrid_->setHorizontalSpacing(36);
+    rowsGrid_->setVerticalSpacing(0);
     rowsGrid_->setColumnStretch(2, 1);
     layout->addLayout(rowsGrid_);
     layout->addStretch(1);
@@ -85,23 +90,41 @@ void TProiezione::showRanking(const EveningStatus& status) {
     showPage();
 }
 
+void TProiezione::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!rows_.empty()) showPage();
+}
+
 void TProiezione::nextPage() {
     page_ = (page_ + 1) % pages();
     showPage();
 }
 
+// The rows of a page share the screen's height below the headings: the club
+// a row high, the title three quarters of one. The type is as large as a row
+// allows, and narrower when the names would not fit the width.
 void TProiezione::showPage() {
-    // Type as large as the rows of a page allow on this screen.
     const int perPage = std::max(t_.live.rowsPerPage, 1);
-    const int rowHeight = std::max(height() - 200, 200) / (perPage + 1);
+    const QMargins margins = layout()->contentsMargins();
+    const int free = std::max(height() - margins.top() - margins.bottom(), 100);
+    const int headingQuarters = (LabelClub->isVisibleTo(this) ? 4 : 0) + 3;
+    // The lines that say what the penalty and the notes mean, under the
+    // rows, half a row each.
+    const int noteLines =
+        LabelNote->isVisibleTo(this) ? static_cast<int>(LabelNote->text().count('\n')) + 1 : 0;
+    const int rowHeight = std::max(free * 4 / (4 * perPage + headingQuarters + 2 * noteLines), 12);
     QFont rowFont = font();
-    rowFont.setPixelSize(std::clamp(rowHeight * 6 / 10, 14, 96));
+    rowFont.setPixelSize(std::max(rowHeight * 62 / 100, 10));
     QFont titleFont = rowFont;
     titleFont.setBold(true);
     LabelClub->setFont(titleFont);
+    LabelClub->setFixedHeight(rowHeight);
     QFont subtitle = rowFont;
-    subtitle.setPixelSize(std::max(rowFont.pixelSize() * 3 / 4, 12));
+    subtitle.setPixelSize(std::max(rowFont.pixelSize() * 3 / 4, 10));
     LabelTitolo->setFont(subtitle);
+    LabelTitolo->setFixedHeight(rowHeight * 3 / 4);
+    for (int row = 0; row < std::max(perPage, rowsGrid_->rowCount()); ++row)
+        rowsGrid_->setRowMinimumHeight(row, row < perPage ? rowHeight : 0);
     for (QLabel* label : rowLabels_)
         delete label;
     rowLabels_.clear();
@@ -142,8 +165,9 @@ void TProiezione::showPage() {
         cellsPerRow_ = cells.size();
     }
     QFont footFont = rowFont;
-    footFont.setPixelSize(std::max(rowFont.pixelSize() / 2, 12));
+    footFont.setPixelSize(std::max(rowFont.pixelSize() * 2 / 3, 12));
     LabelNote->setFont(footFont);
+    LabelNote->setFixedHeight(noteLines * rowHeight / 2);
     if (pages() > 1)
         LabelTitolo->setText(LabelTitolo->text().section("  (", 0, 0) +
                              QString("  (pagina %1 di %2)").arg(page_ + 1).arg(pages()));

@@ -34,6 +34,11 @@ class TProiezione : public QWidget {
     // The rows on screen, their cells joined by spaces, for the tests.
     std::vector<QString> rowTexts() const;
 
+  protected:
+    // A new size (full screen arrives after the window is shown, or another
+    // screen) lays the page out again for its height.
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
     void showPage();
 

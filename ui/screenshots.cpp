@@ -262,11 +262,11 @@ int saveScreenshots(const char* folder, const char* evening, const char* inPlay)
         main.menuItem("StatoSerata1")->trigger();
         saved &= save(windows.status, folder, "evening-status.png");
         t.live.clubName = "Circolo del Bridge";
-        t.live.rowsPerPage = 6;
+        t.live.rowsPerPage = 12;
         main.menuItem("ClassificaProvvisoria1")->trigger();
         main.waitForSearch();
         windows.ranking.close();
-        windows.projector.resize(1024, 576);
+        windows.projector.resize(1920, 1080);
         windows.projector.showRanking(statusOf(t));
         windows.projector.show();
         saved &= save(windows.projector, folder, "projector.png");

@@ -64,14 +64,31 @@ std::optional<NewEvening> QtWindowDialogs::askNewEvening(const NewEvening& propo
     return NewEvening{event->text().toStdString(), date->date().toString(Qt::ISODate).toStdString()};
 }
 
+void proposePdfFile(QPrinter& printer, const std::string& pdfPath) {
+    if (pdfPath.empty()) {
+        printer.setDocName("Stampa di ZEMO Tavolario V20");
+        return;
+    }
+    const QString path = QString::fromStdString(pdfPath);
+    printer.setDocName(QFileInfo(path).completeBaseName());
+#ifndef Q_OS_WIN
+    // A file name makes the printer a PDF writer; the printer the system
+    // chose is put back, so the dialog still opens on it and shows the file
+    // beside "Print to File", ready for when the director prints to a file.
+    // (The Windows dialog would take the name for its own "Stampa su file",
+    // which writes the driver's format, not a PDF: there the name stays the
+    // job's, and "Microsoft Print to PDF" asks for the file.)
+    const QString systemPrinter = printer.printerName();
+    printer.setOutputFileName(path);
+    if (!systemPrinter.isEmpty()) printer.setPrinterName(systemPrinter);
+#endif
+}
+
 PageCanvas* QtWindowDialogs::choosePrinter(int& copies, const std::string& pdfPath) {
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setResolution(kPrinterDotsPerInch);
     printer_->setFullPage(true);
-    // The job, and the PDF when printed to a file, take the report's own name
-    // ("Classifica", "Cartellini"); the printer stays the one the system chose.
-    const QFileInfo pdf(QString::fromStdString(pdfPath));
-    printer_->setDocName(pdfPath.empty() ? QString("Stampa di ZEMO Tavolario V20") : pdf.completeBaseName());
+    proposePdfFile(*printer_, pdfPath);
     QPrintDialog dialog(printer_.get(), parent_);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted) return nullptr;

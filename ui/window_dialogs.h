@@ -25,6 +25,11 @@ class WindowDialogs : public SaveFileDialog,
     virtual std::string lastSaved() const = 0;
 };
 
+// Names the print job after the report ("Cartellini" of ".../Cartellini.pdf")
+// and proposes pdfPath, in the tournament folder, as the file the print
+// dialog writes when the director prints to a file.
+void proposePdfFile(QPrinter& printer, const std::string& pdfPath);
+
 // The dialogs of the toolkit.
 class QtWindowDialogs : public WindowDialogs {
   public:

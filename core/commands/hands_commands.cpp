@@ -43,6 +43,9 @@ bool importHands(Tournament& t, const std::string& path, Dialogs& ui) {
             ui.message(reading.refusal, "ERRORE");
             return false;
         }
+        // The boards without a deal are played all the same: they only show no hands.
+        const std::string missing = missingBoardsText(reading, name);
+        if (!missing.empty()) ui.message(missing + ": di quei boards non si vedranno le mani.", "ATTENZIONE");
         if (!reading.differences.empty()) {
             std::string text = "Mazziere o zona diversi dal numero del board (vale il numero):";
             for (const std::string& difference : reading.differences)

@@ -32,15 +32,6 @@ void scoreProvisionally(Tournament& t) {
     t.rankingHeading = rankingTitle(eveningStatus(t.evening->results));
 }
 
-// The folder's name, for the page's heading.
-std::string folderName(const std::string& folder) {
-    std::string trimmed = folder;
-    while (!trimmed.empty() && (trimmed.back() == '/' || trimmed.back() == '\\'))
-        trimmed.pop_back();
-    const size_t cut = trimmed.find_last_of("/\\");
-    return cut == std::string::npos ? trimmed : trimmed.substr(cut + 1);
-}
-
 }  // namespace
 
 bool rankProvisionally(Tournament& t, Dialogs& ui, const LiveRead* prepared) {
@@ -154,8 +145,7 @@ bool writeLivePage(const Tournament& t) {
     if (t.live.pagePath.empty() || !t.evening->outRead) return false;
     const std::string updated = localTimeText("%H:%M");
     return replaceFileSafely(t.live.pagePath,
-                             resultsPage(t, folderName(t.setup.tournamentFolder),
-                                         readCorrections(t.setup.tournamentFolder), updated));
+                             resultsPage(t, readCorrections(t.setup.tournamentFolder), updated));
 }
 
 std::optional<std::chrono::milliseconds> sinceNewestWrite(const Tournament& t) {

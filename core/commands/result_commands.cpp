@@ -138,10 +138,7 @@ bool publishResults(const Tournament& t, const std::string& path, Dialogs& ui) {
     }
     if (path.empty()) return false;
     SaveFailure failure;
-    if (replaceFileSafely(
-            path,
-            resultsPage(t, folderName(t.setup.tournamentFolder), readCorrections(t.setup.tournamentFolder)),
-            failure))
+    if (replaceFileSafely(path, resultsPage(t, readCorrections(t.setup.tournamentFolder)), failure))
         return true;
     ui.message(fileNotWrittenMessage(failure), "ERRORE");
     return false;

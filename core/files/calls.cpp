@@ -102,8 +102,11 @@ DisplayedContract contractForDisplay(const std::string& contract) {
             if (contract.size() > 4) shown += contract.substr(4, 2);
             return {shown, 1};
         }
-        case State::NoTrump:
-            return {contract, 1};
+        case State::NoTrump: {
+            // The windows write no trump as the rest of their calls do: 3NTX shows 3SAX.
+            const size_t nt = contract.find("NT");
+            return {contract.substr(0, nt) + "SA" + contract.substr(nt + 2), 1};
+        }
         case State::AllPass:
             return {"PASS", -1};
         case State::Undetermined:
@@ -120,7 +123,7 @@ std::string contractWithResult(const std::string& contract, int result) {
     const DisplayedContract shown = contractForDisplay(contract);
     std::string text = shown.text;
     if (shown.result != 1) return text;
-    if (text.front() != 'P' && text.front() != 'N') {
+    if (text.front() >= '1' && text.front() <= '9') {
         if (result == 0) text += '=';
         if (result > 0) text += '+';
     }
@@ -133,6 +136,20 @@ std::string leadForDisplay(const std::string& lead) {
     const int suit = suitOf(lead.substr(1));
     if (suit < 0) return " --";
     return lead.substr(0, 1) + "-" + kStrainLetters[suit];
+}
+
+std::string declarerForDisplay(char declarer) {
+    switch (declarer) {
+        case 'N':
+        case 'E':
+        case 'S':
+        case 'O':
+            return std::string(1, declarer);
+        case 'W':
+            return "O";
+        default:
+            return "";
+    }
 }
 
 }  // namespace tavolario

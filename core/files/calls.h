@@ -25,12 +25,16 @@ struct DisplayedContract {
 DisplayedContract contractForDisplay(const std::string& contract);
 
 // Returns the display text of a contract with its tricks result after it when
-// it is a contract: "=" for 0, then a signed result ("4C=", "4C+1", "3NT-2").
+// it is a contract: "=" for 0, then a signed result ("4C=", "4C+1", "3SA-2").
 // The display text of anything else stands alone ("PASS", "---").
 std::string contractWithResult(const std::string& contract, int result);
 
 // Returns the display text of a lead, for example "K-P", or " --".
 std::string leadForDisplay(const std::string& lead);
+
+// Returns a declarer as the windows show it: "N", "E", "S", "O" (West
+// written 'W' by some terminals); empty for none or an unknown one.
+std::string declarerForDisplay(char declarer);
 
 // The black suit symbols of clubs, diamonds, hearts and spades, as bytes.
 const std::array<std::string, 4>& suitSymbols();

@@ -232,8 +232,32 @@ PbnReading readPbn(const std::string& bytes, const std::string& file, int boards
         }
     }
     if (!finish()) return reading;
-    if (reading.deals.empty()) reading.refusal = file + ": nessuna smazzata trovata";
+    if (reading.deals.empty()) {
+        reading.refusal = file + ": nessuna smazzata trovata";
+        return reading;
+    }
+    for (int b = 1; b <= boards; ++b) {
+        if (!reading.deals.count(b)) reading.missingBoards.push_back(b);
+    }
     return reading;
+}
+
+std::string missingBoardsText(const PbnReading& reading, const std::string& file) {
+    const std::vector<int>& missing = reading.missingBoards;
+    if (missing.empty()) return "";
+    std::string list;
+    for (size_t k = 0; k < missing.size();) {
+        size_t last = k;
+        while (last + 1 < missing.size() && missing[last + 1] == missing[last] + 1)
+            ++last;
+        if (last < k + 2) last = k;  // two in a row are named one by one
+        if (!list.empty()) list += ", ";
+        list += std::to_string(missing[k]);
+        if (last > k) list += "-" + std::to_string(missing[last]);
+        k = last + 1;
+    }
+    return "Il file " + file + " non ha " +
+           (missing.size() == 1 ? "la smazzata del board " : "le smazzate dei boards ") + list;
 }
 
 std::string pbnDeal(const Deal& deal) {

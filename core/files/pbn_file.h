@@ -23,11 +23,17 @@ struct PbnReading {
     std::map<int, Deal> deals;
     std::string refusal;                   // empty when the file was read
     std::vector<std::string> differences;  // "board 3: mazziere E nel file, S dal numero del board"
+    std::vector<int> missingBoards;        // boards 1 .. boards the file has no deal for
 };
 
+// "Il file Mani.pbn non ha le smazzate dei boards 5, 9-12": the boards a
+// reading of file lacks, runs of three or more written as ranges; empty when none.
+std::string missingBoardsText(const PbnReading& reading, const std::string& file);
+
 // Reads the PBN bytes of file (its name for the messages); a board number
-// above boards (when boards > 0) is refused. Each deal then carries its
-// board number's dealer and vulnerability.
+// above boards (when boards > 0) is refused, and one of 1 .. boards without a
+// deal is listed. Each deal then carries its board number's dealer and
+// vulnerability.
 PbnReading readPbn(const std::string& bytes, const std::string& file, int boards);
 
 // The board's dealer ("N" .. "W") and vulnerability ("None", "NS", "EW",

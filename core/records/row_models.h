@@ -245,6 +245,9 @@ struct BiddingView {
     std::array<std::array<BiddingCell, 4>, kAuctionRows> auction{};
     // The director's split or weighted score at this table, in words; empty when none.
     std::string ruling;
+    // Said beside the grid: the auction is the one bid at the table and the
+    // contract was corrected since, or a score assigned has no auction.
+    std::string auctionNote;
 };
 
 }  // namespace tavolario

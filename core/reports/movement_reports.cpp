@@ -92,8 +92,8 @@ const std::string kCardRule(kCardColumns.size() + 12, '_');
 constexpr int kCardLeft = 150;
 // A card's title may take its half of the page, less a margin before the next card.
 constexpr int kCardTitleRoom = kRightCardOffset - 200;
-constexpr int kTitleHeight = 70;
-constexpr int kSmallestTitleHeight = 45;
+// Every title of the sheet in one size; a long one goes on as many lines as it needs.
+constexpr int kTitleHeight = 60;
 
 // The horizontal middle, from the card's left edge, of a heading word.
 int columnMiddle(PageCanvas& canvas, const std::string& word) {
@@ -101,36 +101,84 @@ int columnMiddle(PageCanvas& canvas, const std::string& word) {
     return canvas.textWidth(kCardColumns.substr(0, at)) + canvas.textWidth(word) / 2;
 }
 
-// Takes characters off the end of title (never half of one) until it fits
-// the room, and marks the cut.
-std::string fittedTitle(PageCanvas& canvas, std::string title) {
-    while (!title.empty() && title.back() == ' ')
-        title.pop_back();
-    if (canvas.textWidth(title) <= kCardTitleRoom) return title;
-    while (!title.empty() && canvas.textWidth(title + "...") > kCardTitleRoom) {
-        title.pop_back();
-        while (!title.empty() && (static_cast<unsigned char>(title.back()) & 0xC0) == 0x80)
-            title.pop_back();
-        if (!title.empty() && static_cast<unsigned char>(title.back()) >= 0xC0) title.pop_back();
-    }
-    return title + "...";
+std::string withoutOuterSpaces(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// Draws a card's title in the proportional face, as large as fits its half
-// of the page down to the smallest height, then cut to fit.
-void drawTitle(PageCanvas& canvas, int x, int y, const std::string& title) {
-    int height = kTitleHeight;
-    canvas.setFontHeight(height);
-    while (height > kSmallestTitleHeight && canvas.textWidth(title) > kCardTitleRoom) {
-        height -= 5;
-        canvas.setFontHeight(height);
+// The longest start of word (never half of a character) that fits the room;
+// at least one character, so that a line always moves on.
+size_t fittingBytes(PageCanvas& canvas, const std::string& word) {
+    size_t end = 0;
+    for (size_t next = 1; next <= word.size(); ++next) {
+        if (next < word.size() && (static_cast<unsigned char>(word[next]) & 0xC0) == 0x80) continue;
+        if (end > 0 && canvas.textWidth(word.substr(0, next)) > kCardTitleRoom) break;
+        end = next;
     }
-    canvas.textOut(x, y, fittedTitle(canvas, title));
+    return end;
 }
 
-void drawHeading(PageCanvas& canvas, const Scorecard& left, const Scorecard* right, int& line,
+// Fills lines word by word; a word wider than a whole line is cut across lines.
+std::vector<std::string> wrappedWords(PageCanvas& canvas, const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t start = text.find_first_not_of(' ', at);
+        if (start == std::string::npos) break;
+        const size_t end = std::min(text.find(' ', start), text.size());
+        std::string word = text.substr(start, end - start);
+        const std::string spaces = line.empty() ? "" : text.substr(at, start - at);
+        at = end;
+        if (canvas.textWidth(line + spaces + word) <= kCardTitleRoom) {
+            line += spaces + word;
+            continue;
+        }
+        if (!line.empty()) lines.push_back(line);
+        line.clear();
+        while (canvas.textWidth(word) > kCardTitleRoom) {
+            const size_t cut = fittingBytes(canvas, word);
+            lines.push_back(word.substr(0, cut));
+            word.erase(0, cut);
+        }
+        line = word;
+    }
+    if (!line.empty() || lines.empty()) lines.push_back(line);
+    return lines;
+}
+
+// A card's title in the lines it takes at the sheet's title size: one line
+// when it fits, else the pair's number above its names, wrapped at their
+// spaces. Nothing of the names is ever cut off.
+std::vector<std::string> titleLines(PageCanvas& canvas, const Scorecard& card) {
+    canvas.setFontName("Arial");
+    canvas.setFontHeight(kTitleHeight);
+    const std::string title = withoutOuterSpaces(scorecardTitle(card));
+    if (canvas.textWidth(title) <= kCardTitleRoom) return {title};
+    std::vector<std::string> lines = {"Coppia N. " + text(card.pairNumber)};
+    for (std::string& line : wrappedWords(canvas, withoutOuterSpaces(card.name)))
+        lines.push_back(std::move(line));
+    return lines;
+}
+
+// The titles of a group of two cards, and the layout lines they take with
+// the space under them.
+struct GroupTitles {
+    std::vector<std::string> left, right;
+    int layoutLines() const {
+        const int lines = static_cast<int>(std::max(left.size(), right.size()));
+        return std::max(2, (kTitleHeight * lines + 30 + 49) / 50);
+    }
+};
+
+GroupTitles groupTitles(PageCanvas& canvas, const Scorecard& left, const Scorecard* right) {
+    return {titleLines(canvas, left),
+            right != nullptr ? titleLines(canvas, *right) : std::vector<std::string>{}};
+}
+
+void drawHeading(PageCanvas& canvas, const GroupTitles& titles, bool hasRight, int& line,
                  const std::string& event) {
-    const bool hasRight = right != nullptr;
     canvas.setFontName("Courier");
     canvas.setFontHeight(55);
     drawPair(canvas, kCardLeft, 50 * line, kCardRule, hasRight ? &kCardRule : nullptr);
@@ -141,9 +189,15 @@ void drawHeading(PageCanvas& canvas, const Scorecard& left, const Scorecard* rig
     const std::string version = event.empty() ? "ZE.MO Tavolario V 2.0" : event;
     drawPair(canvas, event.empty() ? 500 : kCardLeft, 50 * line, version, hasRight ? &version : nullptr);
     line += 1;
-    drawTitle(canvas, kCardLeft, 50 * line, scorecardTitle(left));
-    if (hasRight) drawTitle(canvas, kCardLeft + kRightCardOffset, 50 * line, scorecardTitle(*right));
-    line += 2;
+    // Both cards of the group take the lines of the longer title, so that
+    // their columns stay side by side.
+    canvas.setFontHeight(kTitleHeight);
+    for (size_t k = 0; k < titles.left.size(); ++k)
+        canvas.textOut(kCardLeft, 50 * line + kTitleHeight * static_cast<int>(k), titles.left[k]);
+    for (size_t k = 0; k < titles.right.size(); ++k)
+        canvas.textOut(kCardLeft + kRightCardOffset, 50 * line + kTitleHeight * static_cast<int>(k),
+                       titles.right[k]);
+    line += titles.layoutLines();
     canvas.setFontName("Courier");
     canvas.setFontHeight(55);
     canvas.setDefaultCharset();
@@ -241,17 +295,21 @@ std::string scorecardsText(const std::vector<Scorecard>& cards) {
 void drawScorecards(const std::vector<Scorecard>& cards, PageCanvas& canvas, const std::string& event) {
     int line = 1;
     int firstGroupLines = 0;
+    int firstTitleLines = 0;
     const size_t count = cards.size();
     for (size_t k = 0; k < count; k += 2) {
+        const Scorecard& left = cards[k];
+        const Scorecard* right = k + 1 < count ? &cards[k + 1] : nullptr;
+        const GroupTitles titles = groupTitles(canvas, left, right);
         // A new page when the group of two cards would not fit below the pen,
-        // judged by the lines the first group took.
-        if (k > 0 && kPageBottom - canvas.penY() < 51 * firstGroupLines) {
+        // judged by the lines the first group took and the lines its titles take.
+        const int groupLines = firstGroupLines + titles.layoutLines() - firstTitleLines;
+        if (k > 0 && kPageBottom - canvas.penY() < 51 * groupLines) {
             canvas.newPage();
             line = 1;
         }
-        const Scorecard& left = cards[k];
-        const Scorecard* right = k + 1 < count ? &cards[k + 1] : nullptr;
-        drawHeading(canvas, left, right, line, event);
+        if (k == 0) firstTitleLines = titles.layoutLines();
+        drawHeading(canvas, titles, right != nullptr, line, event);
         canvas.setFontHeight(55);
         for (size_t r = 0; r < left.rounds.size(); ++r) {
             if (canvas.penY() > kPageBottom) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/files/calls.h"
 #include "core/records/score_codes.h"
 #include "core/scoring/duplicate_score.h"
 #include "core/state/conversion.h"
@@ -13,15 +14,23 @@
 namespace tavolario {
 namespace {
 
+// A lead in the letters of the windows, as it is typed: "KC" for K♥.
+std::string leadCell(const std::string& lead) {
+    const std::string shown = leadForDisplay(lead);
+    return shown.size() == 3 && shown[1] == '-' && shown[0] != ' ' ? shown.substr(0, 1) + shown.substr(2)
+                                                                   : lead;
+}
+
 // The contract, tricks, declarer and lead of a played board, when the
-// record holds a contract: a score typed by hand without one shows none.
+// record holds a contract, in the letters of the windows ("4P", "3SAX",
+// "O", "KC"), which the grid reads back as typed: a score typed by hand
+// without one shows none.
 void outcomeCells(const BoardResult& r, GridRow& row) {
     if (!contractOf(r.contract)) return;
-    row[kGridContract] = r.contract;
+    row[kGridContract] = contractForDisplay(r.contract).text;
     row[kGridTricks] = tricksText(r.result);
-    if (std::string("NESOW").find(r.declarer) != std::string::npos && r.declarer != '\0')
-        row[kGridDeclarer] = std::string(1, r.declarer);
-    row[kGridLead] = r.lead;
+    row[kGridDeclarer] = declarerForDisplay(r.declarer);
+    row[kGridLead] = leadCell(r.lead);
 }
 
 void pointsCells(const BoardResult& r, GridRow& row) {

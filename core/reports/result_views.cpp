@@ -7,7 +7,9 @@
 
 #include "core/files/calls.h"
 #include "core/records/pair_numbers.h"
+#include "core/records/score_codes.h"
 #include "core/reports/formatting.h"
+#include "core/scoring/auction_contract.h"
 
 namespace tavolario {
 namespace {
@@ -208,6 +210,29 @@ std::vector<std::pair<int, int>> boardResultList(const LoadedResults& results, i
     return list;
 }
 
+namespace {
+
+// The result the director left, as the window writes it: "3SA-1 E", the
+// two percentages of an assigned score, or the points typed alone.
+std::string correctedResultText(const BoardResult& r) {
+    switch (scoreCodeOf(r.contract, r.score)) {
+        case ScoreCode::PassedOut:
+            return "PASS";
+        case ScoreCode::NotPlayed:
+            return "non giocato";
+        case ScoreCode::Assigned:
+            return std::to_string(assignedNsPercent(r.score)) + "% - " +
+                   std::to_string(assignedEwPercent(r.score)) + "%";
+        case ScoreCode::Played:
+            break;
+    }
+    if (!contractOf(r.contract)) return "punti NS " + std::to_string(r.score) + " inseriti a mano";
+    const std::string declarer = declarerForDisplay(r.declarer);
+    return contractWithResult(r.contract, r.result) + (declarer.empty() ? "" : " " + declarer);
+}
+
+}  // namespace
+
 BiddingView biddingView(const Tournament& t) {
     BiddingView view;
     const int board = t.bidding.board;
@@ -220,7 +245,7 @@ BiddingView biddingView(const Tournament& t) {
             view.ewVulnerable = r.ewVulnerable != "false";
         }
     }
-    const char* const seats[4] = {"  N", "  E", "  S", "  W"};
+    const char* const seats[4] = {"  N", "  E", "  S", "  O"};
     for (int column = 0; column < 4; ++column) {
         const bool vulnerable = column % 2 == 0 ? view.nsVulnerable : view.ewVulnerable;
         view.auction[0][column] = {seats[column], "", vulnerable ? Rgb{255, 100, 100} : Rgb{100, 255, 100}};
@@ -243,13 +268,27 @@ BiddingView biddingView(const Tournament& t) {
     view.ewPair = std::to_string(r.ewPair);
     view.lead = leadForDisplay(r.lead);
     view.contract = contractWithResult(r.contract, r.result);
-    if (r.declarer != '\0') view.declarer = std::string(1, r.declarer);
+    view.declarer = declarerForDisplay(r.declarer);
     if (const SplitScore* split = splitScoreAt(t.evening->results.splitScores, table + 1, board))
         view.ruling = "Punteggio " + splitScoreWords(*split);
 
     // The calls from North's column; a seat before the dealer shows "--" on
     // a dark cell and no time, a call taken in under a second no time either.
+    // A score the director assigned has no auction; a contract corrected
+    // since play keeps the one bid at the table, said as such.
     const Auction& auction = t.evening->results.auctions.at(r.nsPair, board);
+    switch (auctionStanding(r, auction)) {
+        case AuctionStanding::None:
+            if (scoreCodeOf(r.contract, r.score) == ScoreCode::Assigned)
+                view.auctionNote = "Punteggio assegnato dall'arbitro: nessuna licita.";
+            return view;
+        case AuctionStanding::Corrected:
+            view.auctionNote =
+                "Licita giocata al tavolo; contratto corretto dall'arbitro: " + correctedResultText(r) + ".";
+            break;
+        case AuctionStanding::AsBid:
+            break;
+    }
     const size_t calls = std::min<size_t>(auction.calls.size(), kMaxAuctionCalls);
     for (size_t k = 0; k < calls && auction.calls[k] != kCallEnd; ++k) {
         const int code = auction.calls[k];

@@ -15,6 +15,8 @@
 #include "core/reports/formatting.h"
 #include "core/reports/hand_reports.h"
 #include "core/reports/ranking_reports.h"
+#include "core/scoring/auction_contract.h"
+#include "core/scoring/duplicate_score.h"
 #include "core/scoring/evening_status.h"
 #include "core/scoring/rankings.h"
 #include "core/state/conversion.h"
@@ -33,7 +35,7 @@ th{background:#dfe}td.nome,th.nome{text-align:left;white-space:normal}th.linea{t
 tr:nth-child(even) td{background:#f6faf8}.parola{text-align:left;font-style:italic}
 .licita td{text-align:center;min-width:3.2em}.licita td small{display:block;color:#a33;font-size:.75em}
 .licita td.lento{background:#fdd;font-weight:bold}.vuln{background:#f99}.nonvuln{background:#9e9}
-.rosso{color:#c00}.info{color:#456}
+p.corretta{background:#fff3c4;border:1px solid #e0b000;padding:.2em .5em;font-size:.9em}.rosso{color:#c00}.info{color:#456}
 table.mani td{border:none;background:none;text-align:left;vertical-align:top;padding:.2em .6em}
 table.mani td.centro{text-align:center;vertical-align:middle;color:#456;font-size:.85em}
 .mano b{display:block;font-size:.85em;color:#456}.mano span.seme{display:inline-block;width:1.1em}
@@ -69,6 +71,42 @@ std::string withSuits(const std::string& escaped) {
 std::string italianStrain(const std::string& text) {
     const size_t nt = text.find("NT");
     return nt == std::string::npos ? text : text.substr(0, nt) + "SA" + text.substr(nt + 2);
+}
+
+// A seat as the page names it ("Nord", "Est", "Sud", "Ovest"), from the
+// letter the files use; empty for none or an unknown one.
+std::string seatName(char letter) {
+    const std::string shown = declarerForDisplay(letter);
+    const size_t seat = shown.empty() ? std::string::npos : std::string("NESO").find(shown);
+    return seat < kSeats ? kSeatNames[seat] : "";
+}
+
+// A line of the log of corrections as the page writes results: no trump as
+// "SA" and each declarer by its seat's name ("3NT+1 E" reads "3SA+1 Est").
+// The log keeps the files' own forms; the line is otherwise as written.
+std::string correctionShown(const std::string& line) {
+    std::string out;
+    bool afterContract = false;
+    for (size_t at = 0; at < line.size();) {
+        const size_t space = line.find(' ', at);
+        const size_t end = space == std::string::npos ? line.size() : space;
+        std::string word = line.substr(at, end - at);
+        const bool isContract =
+            word.size() >= 2 && word[0] >= '1' && word[0] <= '7' &&
+            (word.compare(1, 2, "NT") == 0 || (static_cast<unsigned char>(word[1]) == 0xE2));
+        if (isContract) {
+            word = italianStrain(word);
+        } else if (afterContract && word.size() == 1) {
+            const std::string seat = seatName(word[0]);
+            if (!seat.empty()) word = seat;
+        }
+        afterContract = isContract;
+        out += word;
+        if (space == std::string::npos) break;
+        out += ' ';
+        at = space + 1;
+    }
+    return out;
 }
 
 std::string number(float value) {
@@ -110,17 +148,20 @@ class Page {
         }
     }
 
-    std::string render(const std::string& folderName) {
-        // The event names the page; an evening without club or event, its folder.
+    std::string render() {
+        // The club, the event and the date name the page, as they head every sheet.
         const EveningSettings& settings = t_.evening->settings;
-        std::string title = eventHeading(settings);
-        if (settings.club.empty() && settings.event.empty())
-            title = folderName + (settings.date.empty() ? "" : " — " + shownDate(settings.date));
+        const std::string date = shownDate(settings.date);
+        const std::string title = !settings.club.empty() || !settings.event.empty() ? eventHeading(settings)
+                                  : date.empty()                                    ? std::string("Torneo")
+                                                                                    : "Torneo del " + date;
         out_ += "<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta charset=\"utf-8\">\n";
         out_ += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
-        out_ += "<title>Risultati " + html(title) + "</title>\n<style>" + std::string(kStyle) + "</style>\n";
+        out_ +=
+            "<title>Risultati — " + html(title) + "</title>\n<style>" + std::string(kStyle) + "</style>\n";
         out_ += "</head>\n<body>\n";
         heading(title);
+        out_ += "<main>\n";
         ranking(false);
         ranking(true);
         correctionList();
@@ -130,7 +171,7 @@ class Page {
         out_ += "<h2 id=\"boards\">I boards</h2>\n";
         for (int board = 1; board <= loadedBoards(t_); ++board)
             travellers(board);
-        out_ += "</body>\n</html>\n";
+        out_ += "</main>\n</body>\n</html>\n";
         return out_;
     }
 
@@ -153,10 +194,10 @@ class Page {
         const ResultSize& size = results.size;
         const EveningSettings& settings = t_.evening->settings;
         out_ +=
-            "<h1>" + html(title) + "</h1>\n<p class=\"info\">" + escapeHtml(movementKindText(results.kind)) +
-            " &middot; " + text(size.tables) + " tavoli &middot; " +
-            text(size.pairs - (results.absentPair != 0 ? 1 : 0)) + " coppie &middot; " + text(size.boards) +
-            " boards &middot; " + text(size.rounds) + " turni &middot; " +
+            "<header>\n<h1>" + html(title) + "</h1>\n<p class=\"info\">" +
+            escapeHtml(movementKindText(results.kind)) + " &middot; " + text(size.tables) +
+            " tavoli &middot; " + text(size.pairs - (results.absentPair != 0 ? 1 : 0)) + " coppie &middot; " +
+            text(size.boards) + " boards &middot; " + text(size.rounds) + " turni &middot; " +
             (t_.setup.neuberg ? "punti match con Neuberg" : "punti match senza Neuberg") +
             (results.twoWinners ? " &middot; due vincitori" : "") +
             (settings.switchedRounds.empty() ? "" : " &middot; cambio di linea") +
@@ -170,7 +211,7 @@ class Page {
             "<nav><a href=\"#classifica\">Classifica</a><a href=\"#classifica-voti\">Classifica per Voti</a>"
             "<a href=\"#coppie\">Coppie</a><a href=\"#boards\">Boards</a>";
         if (!corrections_.empty()) out_ += "<a href=\"#rettifiche\">Rettifiche</a>";
-        out_ += "</nav>\n";
+        out_ += "</nav>\n</header>\n";
     }
 
     // Every result the director corrected by hand, as the log has it.
@@ -178,7 +219,7 @@ class Page {
         if (corrections_.empty()) return;
         out_ += "<h2 id=\"rettifiche\">Rettifiche</h2>\n<ul class=\"rettifiche\">\n";
         for (const std::string& line : corrections_)
-            out_ += "<li>" + html(line) + "</li>\n";
+            out_ += "<li>" + withSuits(html(correctionShown(line))) + "</li>\n";
         out_ += "</ul>\n";
     }
 
@@ -239,10 +280,27 @@ class Page {
         if (r.contract.empty() || r.contract[0] < '1' || r.contract[0] > '7')
             return "<td class=\"parola\" colspan=\"3\">Inserito a mano</td>";
         const std::string result = r.result == 0 ? "=" : r.result > 0 ? "+" + text(r.result) : text(r.result);
-        const std::string declarer =
-            r.declarer == '\0' || r.declarer == '?' ? "" : std::string(1, r.declarer);
         return "<td>" + withSuits(html(italianStrain(r.contract))) + result + "</td><td>" +
-               escapeHtml(declarer) + "</td><td>" + withSuits(html(r.lead)) + "</td>";
+               seatName(r.declarer) + "</td><td>" + withSuits(html(r.lead)) + "</td>";
+    }
+
+    // The result that replaced the one bid, as the traveller writes it.
+    std::string correctedResult(const BoardResult& r) const {
+        switch (scoreCodeOf(r.contract, r.score)) {
+            case ScoreCode::PassedOut:
+                return "tutti passano";
+            case ScoreCode::NotPlayed:
+                return "non giocato";
+            case ScoreCode::Assigned:
+                return "assegnato " + text(assignedNsPercent(r.score)) + "% - " +
+                       text(assignedEwPercent(r.score)) + "%";
+            case ScoreCode::Played:
+                break;
+        }
+        if (!contractOf(r.contract)) return "punti inseriti a mano";
+        const std::string result = r.result == 0 ? "=" : r.result > 0 ? "+" + text(r.result) : text(r.result);
+        const std::string declarer = seatName(r.declarer);
+        return withSuits(html(italianStrain(r.contract))) + result + (declarer.empty() ? "" : " " + declarer);
     }
 
     // The points of a line at a table: its split or weighted score, marked
@@ -269,8 +327,12 @@ class Page {
                number(t_.scores.boardPercent[board - 1][index]) + "</td>";
     }
 
+    AuctionStanding standingOf(const BoardResult& r) const {
+        return auctionStanding(r, t_.evening->results.auctions.at(r.nsPair, r.board));
+    }
+
     std::string auctionLink(const BoardResult& r) const {
-        if (scoreCodeOf(r.contract, r.score) != ScoreCode::Played && r.bidding.empty()) return "<td></td>";
+        if (standingOf(r) == AuctionStanding::None) return "<td></td>";
         return "<td><a href=\"#licita-" + text(r.board) + "-" + text(r.nsPair) + "\">licita</a></td>";
     }
 
@@ -346,7 +408,7 @@ class Page {
             out_ += "<th>" + withSuits(symbol) + "</th>";
         out_ += "</tr>\n";
         for (const int seat : {0, 2, 1, 3}) {
-            out_ += "<tr><th>" + std::string(1, "NESO"[seat]) + "</th>";
+            out_ += "<tr><th>" + std::string(kSeatNames[seat]) + "</th>";
             for (int strain = 0; strain < kDdStrains; ++strain)
                 out_ += "<td>" + text(dd.tricks[seat][strain]) + "</td>";
             out_ += "</tr>\n";
@@ -413,11 +475,11 @@ class Page {
                         text(split.table) + ", punteggio " + escapeHtml(splitScoreWords(split)) + "</p>\n";
         }
         for (const BoardResult* b : played) {
-            if (scoreCodeOf(b->contract, b->score) == ScoreCode::Played || !b->bidding.empty()) auction(*b);
+            if (standingOf(*b) != AuctionStanding::None) auction(*b);
         }
     }
 
-    // The auction in four columns N, E, S, O from the dealer's seat on, with
+    // The auction in four columns Nord, Est, Sud, Ovest from the dealer's seat on, with
     // the seconds under each call; calls of 10 seconds or more are marked.
     void auction(const BoardResult& r) {
         const Auction& a = t_.evening->results.auctions.at(r.nsPair, r.board);
@@ -425,14 +487,19 @@ class Page {
         out_ += "<div class=\"licita\" id=\"licita-" + text(r.board) + "-" + text(r.nsPair) +
                 "\"><h3>Board " + text(r.board) + ", coppie " + pairLink(r.nsPair) + " - " +
                 pairLink(r.ewPair) + ": licita</h3>\n";
-        out_ += "<p class=\"info\">Mazziere " +
-                escapeHtml(std::string(1, r.dealer == '\0' ? '?' : r.dealer)) + " &middot; " +
+        const std::string dealer = seatName(r.dealer);
+        out_ += "<p class=\"info\">Mazziere " + (dealer.empty() ? "?" : dealer) + " &middot; " +
                 (nsVulnerable ? "NS in zona" : "NS in prima") + " &middot; " +
-                (ewVulnerable ? "EO in zona" : "EO in prima") + "</p>\n<table>\n<tr>";
+                (ewVulnerable ? "EO in zona" : "EO in prima") + "</p>\n";
+        if (standingOf(r) == AuctionStanding::Corrected) {
+            out_ += "<p class=\"corretta\">Licita giocata al tavolo; contratto corretto dall&#39;arbitro: " +
+                    correctedResult(r) + ".</p>\n";
+        }
+        out_ += "<table>\n<tr>";
         for (int seat = 0; seat < 4; ++seat) {
             const bool vulnerable = seat % 2 == 0 ? nsVulnerable : ewVulnerable;
-            out_ += std::string("<th class=\"") + (vulnerable ? "vuln" : "nonvuln") + "\">" + "NESO"[seat] +
-                    "</th>";
+            out_ += std::string("<th class=\"") + (vulnerable ? "vuln" : "nonvuln") + "\">" +
+                    kSeatNames[seat] + "</th>";
         }
         out_ += "</tr>\n";
         size_t k = 0;
@@ -498,9 +565,9 @@ std::string escapeHtml(const std::string& text) {
     return out;
 }
 
-std::string resultsPage(const Tournament& t, const std::string& folderName,
-                        const std::vector<std::string>& corrections, const std::string& updated) {
-    return Page(t, corrections, updated).render(folderName);
+std::string resultsPage(const Tournament& t, const std::vector<std::string>& corrections,
+                        const std::string& updated) {
+    return Page(t, corrections, updated).render();
 }
 
 }  // namespace tavolario

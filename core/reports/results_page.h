@@ -11,13 +11,13 @@
 namespace tavolario {
 
 // Returns the page of the scored results (after the matchpoints and the
-// Voti); folderName names the evening in the heading, and the lines of its
-// log of corrections, when there are any, are listed under the rankings
+// Voti), titled and headed by the club, the event and the date; the lines of
+// its log of corrections, when there are any, are listed under the rankings
 // ("Rettifiche"). While results are missing the page says it is
 // provisional (updated at that time, when given) and shows nothing of the
 // boards still in play. Every text from the files is escaped.
-std::string resultsPage(const Tournament& t, const std::string& folderName,
-                        const std::vector<std::string>& corrections = {}, const std::string& updated = "");
+std::string resultsPage(const Tournament& t, const std::vector<std::string>& corrections = {},
+                        const std::string& updated = "");
 
 // Returns text with &, <, >, " and ' written as HTML entities.
 std::string escapeHtml(const std::string& text);

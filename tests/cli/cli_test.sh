@@ -190,7 +190,7 @@ played="$(cat "$night"/OUT_*.txt | grep -c '^[0-9]')"
 [ "$(grep -o 'class="licita"' <<<"$dom" | wc -l)" = "$played" ] || { echo "FAIL html: auctions"; failures=$((failures + 1)); }
 grep -q '&lt;script&gt;document.title="x"&lt;/script&gt;' <<<"$dom" ||
   { echo "FAIL html: escaped name"; failures=$((failures + 1)); }
-grep -q '<title>Risultati dieci — [0-9/]*</title>' <<<"$dom" && ! grep -q '<script' <<<"$dom" ||
+grep -q '<title>Risultati — Torneo del [0-9/]*</title>' <<<"$dom" && ! grep -q '<script' <<<"$dom" ||
   { echo "FAIL html: a script ran"; failures=$((failures + 1)); }
 for anchor in classifica classifica-voti coppia-101 board-20 licita-1-1; do
   grep -q "id=\"$anchor\"" <<<"$dom" || { echo "FAIL html: anchor $anchor"; failures=$((failures + 1)); }

@@ -462,7 +462,7 @@ TEST(OneEvening, ACorrectionTypedInTheGridSurvivesEveryReadingCommand) {
         auto back = freshTournament();
         setTournamentFolder(*back, a.text());
         ASSERT_TRUE(openManualEntry(*back, ui));
-        EXPECT_EQ(back->edit.gridRows[row][kGridContract], "4NT");
+        EXPECT_EQ(back->edit.gridRows[row][kGridContract], "4SA");
         EXPECT_EQ(back->edit.gridRows[row][kGridDeclarer], "N");
         playedEvening(a);  // the next command starts from the evening as played
     }

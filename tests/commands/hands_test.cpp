@@ -66,10 +66,14 @@ class Hands : public ::testing::Test {
 
 TEST_F(Hands, ImportedDealsAreAnalysedOnceAndPrinted) {
     ASSERT_TRUE(importHands(*t, (elsewhere.path() / "macchina.pbn").string(), ui));
-    EXPECT_EQ(ui.messages,
-              (std::vector<Message>{{"Mazziere o zona diversi dal numero del board (vale il numero):\n"
-                                     "board 2: mazziere W nel file, E dal numero del board",
-                                     "ATTENZIONE"}}));
+    // The movement plays eight boards; the file deals two of them.
+    EXPECT_EQ(ui.messages, (std::vector<Message>{
+                               {"Il file macchina.pbn non ha le smazzate dei boards 3-8: di quei boards non "
+                                "si vedranno le mani.",
+                                "ATTENZIONE"},
+                               {"Mazziere o zona diversi dal numero del board (vale il numero):\n"
+                                "board 2: mazziere W nel file, E dal numero del board",
+                                "ATTENZIONE"}}));
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "Smazzate.pbn"));
     ASSERT_TRUE(analyseHands(*t, solver, quiet, ui));
     EXPECT_EQ(solver.asked, 2);

@@ -182,7 +182,9 @@ TEST_F(ManualEntry, ARefusedRowStoresNothingAndWritesNoFile) {
 TEST_F(ManualEntry, AResultEditedWholeIsScoredStoredAndLogged) {
     GridRow& edited = row(1, 1);
     const size_t at = static_cast<size_t>(&edited - t->edit.gridRows.data());
-    ASSERT_EQ(edited[kGridContract], "4♠");
+    // Listed in the letters of the windows.
+    ASSERT_EQ(edited[kGridContract], "4P");
+    ASSERT_EQ(edited[kGridLead], "KC");
     ASSERT_TRUE(typeGridCell(*t, at, kGridContract, "3nt"));
     ASSERT_TRUE(typeGridCell(*t, at, kGridTricks, "+1"));
     ASSERT_TRUE(typeGridCell(*t, at, kGridDeclarer, "e"));
@@ -215,6 +217,33 @@ TEST_F(ManualEntry, AResultEditedWholeIsScoredStoredAndLogged) {
         << log;
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1);
 
+    {
+        // The auction stays the one bid at the table, said as such beside the
+        // result that replaced it; its seats by their Italian names.
+        ASSERT_TRUE(rankByMatchpoints(*t, ui));
+        const std::filesystem::path corrected = folder.path() / "Corretta.html";
+        ASSERT_TRUE(publishResults(*t, corrected.string(), ui));
+        const std::string html = testing::slurp(corrected);
+        const size_t auction = html.find("<div class=\"licita\" id=\"licita-1-1\">");
+        ASSERT_NE(auction, std::string::npos);
+        const std::string board1 = html.substr(auction, html.find("</div>", auction) - auction);
+        EXPECT_NE(board1.find(
+                      "<p class=\"corretta\">Licita giocata al tavolo; contratto corretto dall&#39;arbitro: "
+                      "3SA+1 Est.</p>"),
+                  std::string::npos)
+            << board1;
+        EXPECT_NE(board1.find(">Nord</th>"), std::string::npos);
+        EXPECT_NE(board1.find(">Ovest</th>"), std::string::npos);
+        EXPECT_EQ(board1.find(">W</th>"), std::string::npos);
+        // Named by the evening, not by its folder, with its content in one landmark.
+        const std::string title =
+            html.substr(html.find("<title>"), html.find("</title>") - html.find("<title>"));
+        EXPECT_EQ(title.rfind("<title>Risultati — ", 0), 0u) << title;
+        EXPECT_EQ(title.find(folder.path().filename().string()), std::string::npos) << title;
+        EXPECT_LT(html.find("</header>\n<main>\n"), html.find("<h2 id=\"classifica\">"));
+        EXPECT_NE(html.find("</main>\n</body>"), std::string::npos);
+    }
+
     // A pass typed as the contract passes the board out; the grid lists
     // the evening saved.
     ASSERT_EQ(t->edit.gridRows, t->edit.gridRowsListed);
@@ -234,7 +263,14 @@ TEST_F(ManualEntry, AResultEditedWholeIsScoredStoredAndLogged) {
     ASSERT_TRUE(publishResults(*t, page.string(), ui));
     const std::string html = testing::slurp(page);
     EXPECT_LT(html.find("id=\"classifica-voti\""), html.find("<h2 id=\"rettifiche\">Rettifiche</h2>"));
-    EXPECT_NE(html.find("3NT+1 E -430 (attacco 5♦) -&gt; Tutti Pass</li>"), std::string::npos);
+    // In the page's own notation: no trump as SA, the declarer by its seat's name.
+    EXPECT_NE(
+        html.find("coppie 1-101: 4♠= Sud 420 (attacco K<span class=\"rosso\">♥</span>) -&gt; 3SA+1 Est -430 "
+                  "(attacco 5<span class=\"rosso\">♦</span>)</li>"),
+        std::string::npos)
+        << html.substr(html.find("<ul class=\"rettifiche\">"), 600);
+    EXPECT_NE(html.find("3SA+1 Est -430 (attacco 5<span class=\"rosso\">♦</span>) -&gt; Tutti Pass</li>"),
+              std::string::npos);
 }
 
 TEST_F(ManualEntry, AScoreAgainstItsContractIsShownAndConfirmed) {

@@ -36,7 +36,7 @@ TEST(ContractForDisplay, ShowsLevelLetterAndDoubling) {
     };
     const Case cases[] = {
         {"4♠X", "4PX", 1},   {"2♥", "2C", 1},     {"6♣XX", "6FXX", 1},        {"4♤", "4P", 1},
-        {"3NTX", "3NTX", 1}, {"3♦NT", "3♦NT", 1}, {"Tutti Pass", "PASS", -1}, {"", "---", -1},
+        {"3NTX", "3SAX", 1}, {"3♦NT", "3♦SA", 1}, {"Tutti Pass", "PASS", -1}, {"", "---", -1},
         {"*", "NA", -1},     {"?", "?", -1},
     };
     for (const Case& c : cases) {
@@ -56,17 +56,25 @@ TEST(ContractWithResult, AddsTheTricksOnlyToAContract) {
         {"4♥", 0, "4C="},
         {"4♣", 1, "4F+1"},
         {"4♣", -2, "4F-2"},
-        {"3NT", 1, "3NT+1"},
+        {"3NT", 1, "3SA+1"},
         {"6♠XX", 0, "6PXX="},
         {"Tutti Pass", 0, "PASS"},
         {"", 3, "---"},
         {"?", -1, "?"},
         // A no-trump text that begins with its letters takes no "=" or "+".
-        {"NT", 0, "NT"},
-        {"NT", 2, "NT2"},
+        {"NT", 0, "SA"},
+        {"NT", 2, "SA2"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(contractWithResult(c.contract, c.result), c.shown) << c.contract;
+}
+
+TEST(DeclarerForDisplay, WestIsOvest) {
+    EXPECT_EQ(declarerForDisplay('N'), "N");
+    EXPECT_EQ(declarerForDisplay('O'), "O");
+    EXPECT_EQ(declarerForDisplay('W'), "O");
+    EXPECT_EQ(declarerForDisplay('?'), "");
+    EXPECT_EQ(declarerForDisplay('\0'), "");
 }
 
 TEST(LeadForDisplay, ShowsRankAndSuitLetter) {

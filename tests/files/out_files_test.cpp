@@ -71,7 +71,7 @@ TEST(ReadOutFilesByTable, LoadsEveryFieldOfTheFixture) {
     EXPECT_EQ(t->bidding.board, 1);
     EXPECT_EQ(t->bidding.entry, 0);
     EXPECT_EQ(t->edit.gridRows[1],
-              (GridRow{"   1", "   1", "  1", "  101", "420", "", "4♠", "=", "S", "K♥"}));
+              (GridRow{"   1", "   1", "  1", "  101", "420", "", "4P", "=", "S", "KC"}));
 }
 
 TEST(ReadOutFilesByTable, MissingFilesAndBadContent) {
@@ -320,8 +320,8 @@ TEST(ReadOutFilesByPair, LoadsTheHowellFixtureWhateverFileALineIsIn) {
     EXPECT_EQ(calls(*t, 5, 1), (std::vector<int>{-1}));
     EXPECT_EQ(t->evening->results.boardResults[2][2].contract, "Tutti Pass");
     EXPECT_EQ(t->edit.gridRows[1],
-              (GridRow{"   1", "   3", "  1", "  6", "430", "", "3NT", "+1", "S", "4♥"}));
-    EXPECT_EQ(t->edit.gridRows[2], (GridRow{"   1", "   1", "  4", "  3", "400", "", "3NT", "=", "N", "5♠"}));
+              (GridRow{"   1", "   3", "  1", "  6", "430", "", "3SA", "+1", "S", "4C"}));
+    EXPECT_EQ(t->edit.gridRows[2], (GridRow{"   1", "   1", "  4", "  3", "400", "", "3SA", "=", "N", "5P"}));
 }
 
 TEST(ReadOutFilesByPair, LineThatNoInFileAnnouncesIsRefused) {

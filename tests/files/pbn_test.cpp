@@ -33,6 +33,30 @@ TEST(Pbn, ReadsTheDealsFromAnySeatAndNamesWhatDiffersFromTheBoardNumber) {
               std::vector<std::string>{"board 2: mazziere S nel file, E dal numero del board"});
 }
 
+TEST(Pbn, TheBoardsOfTheMovementWithoutADealAreNamed) {
+    struct Case {
+        int boards;
+        std::vector<int> missing;
+        std::string text;
+    };
+    const Case cases[] = {
+        {2, {}, ""},
+        {3, {3}, "Il file serata.pbn non ha la smazzata del board 3"},
+        {7, {3, 4, 5, 6, 7}, "Il file serata.pbn non ha le smazzate dei boards 3-7"},
+        {0, {}, ""},  // no movement to hold the file against
+    };
+    for (const Case& c : cases) {
+        const PbnReading reading = readPbn(file(kDeal1, kDeal2), "serata.pbn", c.boards);
+        EXPECT_EQ(reading.missingBoards, c.missing) << c.boards;
+        EXPECT_EQ(missingBoardsText(reading, "serata.pbn"), c.text);
+    }
+    // Boards 1 and 4 only, of six: two in a row are named one by one.
+    std::string gaps = file(kDeal1, kDeal2);
+    gaps.replace(gaps.find("[Board \"2\"]"), 11, "[Board \"4\"]");
+    EXPECT_EQ(missingBoardsText(readPbn(gaps, "f.pbn", 6), "f.pbn"),
+              "Il file f.pbn non ha le smazzate dei boards 2, 3, 5, 6");
+}
+
 TEST(Pbn, ARefusalNamesTheFileTheLineAndTheBoard) {
     struct Case {
         std::string bytes;

@@ -282,26 +282,69 @@ TEST(PrintReport, CopiesStartOnANewPage) {
     EXPECT_TRUE(canvas.calls.empty());
 }
 
-TEST(DrawScorecards, ALongNameFitsItsHalfOfThePage) {
+TEST(DrawScorecards, EveryTitleInOneSizeAndALongNameWrappedWhole) {
     ScratchFolder folder;
     auto t = freshTournament();
     RecordingDialogs ui(true);
     setUp(*t, "Mitchell", "3", "2");
     t->setup.tournamentFolder = folder.text();
     ASSERT_EQ(generateTournament(*t, ui), GenerationOutcome::Saved);
-    spit(folder.path() / "Coppie.txt", " Mariagrazia Bonaccorsi - Massimiliano Ferdinandi\r\n B\r\n");
+    // Pair 1 and 2 share a group, so do pair 3 and 101; each name fills its 40 bytes.
+    const std::string names[] = {"Mariagrazia Bonaccorsi - Massimiliano F",
+                                 "Pierluigi Casiraghi - Annamaria Bonfant", "B",
+                                 "Castiglioni-Bevilacqua-Montefeltro-Orsi"};
+    std::string coppie;
+    for (const std::string& name : names)
+        coppie += " " + name + "\r\n";
+    spit(folder.path() / "Coppie.txt", coppie);
     RecordingCanvas canvas;
     FixedPrinter printer{&canvas, 1};
     ASSERT_TRUE(printScorecards(*t, ui, printer));
     EXPECT_EQ(printer.proposedPdf, folder.text() + "Cartellini.pdf");
-    for (const auto& shown : canvas.texts) {
-        if (shown.text.rfind("Coppia N.", 0) != 0) continue;
-        // From its left edge to the next card, less a margin.
-        EXPECT_LE(static_cast<int>(shown.text.size()) * shown.fontHeight * 3 / 5, 1200) << shown.text;
-        EXPECT_GE(shown.fontHeight, 45);
+    // A card's title: its lines at its left edge, one under the other.
+    const auto titleOf = [&](int x, const std::string& first) {
+        std::vector<const RecordingCanvas::Text*> lines;
+        for (size_t k = 0; k < canvas.texts.size(); ++k) {
+            if (canvas.texts[k].text != first || canvas.texts[k].x != x) continue;
+            for (size_t j = k; j < canvas.texts.size() && canvas.texts[j].x == x &&
+                               canvas.texts[j].font == "Arial" && canvas.texts[j].fontHeight == 60;
+                 ++j)
+                lines.push_back(&canvas.texts[j]);
+            break;
+        }
+        return lines;
+    };
+    struct Card {
+        int x;
+        std::vector<std::string> lines;
+    };
+    const Card cards[] = {
+        {150, {"Coppia N. 1", "Mariagrazia Bonaccorsi -", "Massimiliano F"}},
+        {1550, {"Coppia N. 2", "Pierluigi Casiraghi - Annamaria", "Bonfant"}},
+        {150, {"Coppia N. 3  -   B"}},
+        // A word wider than the card goes on across lines, never half a character.
+        {1550, {"Coppia N. 101", "Castiglioni-Bevilacqua-Montefeltr", "o-Orsi"}},
+    };
+    for (const Card& card : cards) {
+        const auto lines = titleOf(card.x, card.lines[0]);
+        std::vector<std::string> texts;
+        for (size_t k = 0; k < lines.size(); ++k) {
+            texts.push_back(lines[k]->text);
+            // Within its half of the page, one title line under the other.
+            EXPECT_LE(static_cast<int>(lines[k]->text.size()) * 60 * 3 / 5, 1200) << lines[k]->text;
+            EXPECT_EQ(lines[k]->y, lines[0]->y + 60 * static_cast<int>(k)) << lines[k]->text;
+        }
+        EXPECT_EQ(texts, card.lines);
     }
-    EXPECT_EQ(canvas.texts[4].text.substr(0, 20), "Coppia N. 1  -   Mar");
-    EXPECT_EQ(canvas.texts[4].text.substr(canvas.texts[4].text.size() - 3), "...");
+    // Beside a long title the short one's columns wait for it: each group's
+    // headings and seats stand level on both cards.
+    for (const auto& shown : canvas.texts) {
+        if (shown.font != "Courier" || shown.x != 150) continue;
+        bool level = false;
+        for (const auto& other : canvas.texts)
+            level = level || (other.x > 1400 && other.y == shown.y && other.page == shown.page);
+        EXPECT_TRUE(level) << shown.text << " at " << shown.y;
+    }
 }
 
 TEST(DrawScorecards, TwoCardsAGroupAndGroupsMoveToANewPage) {

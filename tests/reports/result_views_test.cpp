@@ -108,10 +108,10 @@ TEST_F(ResultViews, TheContractViewPutsTheContractWithTheDeclarerAndVsWithTheOpp
     // Board 1 declared by North-South everywhere; board 3 by West at table 1
     // (pair 102, column 5) and by East-West "O" at table 3 (pair 103, column 6).
     EXPECT_EQ(rowTexts(grid, 1),
-              (std::vector<std::string>{"4P=", "4P-1", "3NT+1", " vs.1", " vs.3", " vs.2"}));
+              (std::vector<std::string>{"4P=", "4P-1", "3SA+1", " vs.1", " vs.3", " vs.2"}));
     EXPECT_EQ(rowTexts(grid, 2), (std::vector<std::string>{"PASS", "---", "PASS", "PASS", "---", "PASS"}));
     EXPECT_EQ(rowTexts(grid, 3),
-              (std::vector<std::string>{" vs.5", "2C+1", " vs.6", " vs.2", "3NTX-2", "4P="}));
+              (std::vector<std::string>{" vs.5", "2C+1", " vs.6", " vs.2", "3SAX-2", "4P="}));
     EXPECT_EQ(rowTexts(grid, 4), (std::vector<std::string>(6, "")));
     EXPECT_EQ(grid.at(1, 4).style, DetailCellStyle::Against);
     EXPECT_EQ(grid.at(1, 1).style, DetailCellStyle::Result);
@@ -176,7 +176,8 @@ TEST_F(ResultViews, TheBiddingViewShowsTheFirstResultOfBoardOne) {
     EXPECT_EQ(view.contract, "4P=");
     EXPECT_EQ(view.declarer, "S");
     EXPECT_EQ(view.lead, "K-C");
-    EXPECT_EQ(calls(view, 0), (std::vector<std::string>{"  N", "  E", "  S", "  W"}));
+    EXPECT_EQ(calls(view, 0), (std::vector<std::string>{"  N", "  E", "  S", "  O"}));
+    EXPECT_EQ(view.auctionNote, "");
     for (const BiddingCell& c : view.auction[0])
         EXPECT_EQ(c.background, kGreen);
     EXPECT_EQ(calls(view, 1), (std::vector<std::string>{"1P", "PASS", "4P", "PASS"}));
@@ -193,9 +194,10 @@ TEST_F(ResultViews, AnAuctionAfterTheDealerStartsWithFillersAndUntimedCallsShowM
     const BiddingView view = showBoardResult(*t);
     EXPECT_EQ(view.table, "1");
     EXPECT_EQ(view.hand, "3");
-    EXPECT_EQ(view.contract, "3NTX-2");
-    EXPECT_EQ(view.declarer, "W");
+    EXPECT_EQ(view.contract, "3SAX-2");
+    EXPECT_EQ(view.declarer, "O");  // the terminal's W, in the windows' letters
     EXPECT_EQ(view.lead, "2-F");
+    EXPECT_EQ(view.auctionNote, "");  // 3SAX by West, as bid
     EXPECT_EQ(view.auction[0][0].background, kGreen);
     EXPECT_EQ(view.auction[0][1].background, kRed);
     EXPECT_EQ(view.auction[0][2].background, kGreen);
@@ -206,6 +208,42 @@ TEST_F(ResultViews, AnAuctionAfterTheDealerStartsWithFillersAndUntimedCallsShowM
     EXPECT_EQ(view.auction[1][2].background, kCall);
     EXPECT_EQ(calls(view, 2), (std::vector<std::string>{"PASS", "3SA", "X", "PASS"}));
     EXPECT_EQ(times(view, 2), (std::vector<std::string>{"-1", "-1", "4", ""}));
+}
+
+TEST_F(ResultViews, ACorrectedResultKeepsTheTableAuctionSaidAsSuchAndAnAssignedOneShowsNone) {
+    // Board 1 at table 1 was bid and played as 4P= by South.
+    struct Case {
+        const char* contract;
+        int result;
+        char declarer;
+        int score;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"4♠", 0, 'S', 420, ""},
+        {"4♠", 1, 'S', 450, ""},  // a trick more: still the contract bid
+        {"4♠", 0, 'N', 420, ""},  // North or South: the side that won the auction
+        {"4♠", -1, 'E', 50, "Licita giocata al tavolo; contratto corretto dall'arbitro: 4P-1 E."},
+        {"4♠X", -1, 'S', -100, "Licita giocata al tavolo; contratto corretto dall'arbitro: 4PX-1 S."},
+        {"3NT", -1, 'E', 50, "Licita giocata al tavolo; contratto corretto dall'arbitro: 3SA-1 E."},
+        {"Tutti Pass", 0, 'X', 0, "Licita giocata al tavolo; contratto corretto dall'arbitro: PASS."},
+        {"", 0, 'X', 10000 + 100 * 60 + 40, "Punteggio assegnato dall'arbitro: nessuna licita."},
+    };
+    for (const Case& c : cases) {
+        BoardResult& r = testing::editEvening(*t).results.boardResults[0][0];
+        r.contract = c.contract;
+        r.result = c.result;
+        r.declarer = c.declarer;
+        r.score = static_cast<int16_t>(c.score);
+        const BiddingView view = showBoardResult(*t);
+        EXPECT_EQ(view.auctionNote, c.note) << c.contract;
+        const bool assigned = c.score > 10000;
+        // The calls stay the table's, unless the score was assigned.
+        EXPECT_EQ(calls(view, 1), assigned ? (std::vector<std::string>{"", "", "", ""})
+                                           : (std::vector<std::string>{"1P", "PASS", "4P", "PASS"}))
+            << c.contract;
+        EXPECT_EQ(calls(view, 0)[3], "  O");
+    }
 }
 
 TEST_F(ResultViews, TheBoardButtonsStayWithinTheBoardsAndTakeTheFirstTable) {

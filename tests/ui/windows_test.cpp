@@ -30,6 +30,7 @@
 #include "ui/live_watch.h"
 #include "ui/program_windows.h"
 #include "ui/split_score_dialog.h"
+#include "ui/window_dialogs.h"
 
 namespace tavolario::ui {
 namespace {
@@ -843,6 +844,22 @@ TEST_F(RankedEvening, TheBiddingWindowStepsThroughBoardsAndTables) {
     EXPECT_EQ(boxes.messages,
               (std::vector<Message>{{"'tre' is not a valid integer value.", "TavolarioV22"}}));
     EXPECT_EQ(field("EditTav"), "3");
+
+    // Board 1 at table 1 corrected since play to 3SA-1 by East: the calls
+    // stay the table's, and the window says so.
+    QLabel* note = bidding.findChild<QLabel*>("LabelNota");
+    EXPECT_FALSE(note->isVisibleTo(&bidding));
+    BoardResult& corrected = testing::editEvening(*t).results.boardResults[0][0];
+    corrected.contract = "3NT";
+    corrected.declarer = 'E';
+    corrected.result = -1;
+    corrected.score = 50;
+    bidding.findChild<QLineEdit*>("EditBoard")->setText("1");
+    bidding.ButBoadMClick();
+    EXPECT_EQ(field("EditContr"), "3SA-1");
+    EXPECT_EQ(model.data(model.index(1, 0), Qt::DisplayRole).toString(), "1P");
+    EXPECT_TRUE(note->isVisibleTo(&bidding));
+    EXPECT_EQ(note->text(), "Licita giocata al tavolo; contratto corretto dall'arbitro: 3SA-1 E.");
 }
 
 TEST_F(RankedEvening, EscClosesEverySecondaryWindow) {
@@ -916,6 +933,47 @@ TEST_F(Windows, TheStatusFollowsTheTablesAsTheirResultsArrive) {
     run("StatoSerata1");
     EXPECT_TRUE(main.liveWatch().running());
     status.close();
+}
+
+TEST_F(Windows, TheProjectorRowsShareTheWholeHeightOfTheScreen) {
+    ScratchFolder folder;
+    openPlayedEvening(folder);
+    run("ClassificaProvvisoria1");
+    t->live.clubName = "Circolo del Bridge";
+    struct Case {
+        int width, height, rows;
+    };
+    // A room's full-HD screen, an old projector, and more rows than pairs.
+    const Case cases[] = {{1920, 1080, 6}, {1024, 768, 6}, {1920, 1080, 12}};
+    for (const Case& c : cases) {
+        t->live.rowsPerPage = c.rows;
+        run("Proiezione1");
+        projector.showNormal();
+        projector.resize(c.width, c.height);
+        QApplication::processEvents();  // the new size lays the page out again
+        ASSERT_EQ(projector.height(), c.height);
+        projector.layout()->activate();
+        // The rows' cells: the labels without a name.
+        int top = c.height, bottom = 0, rowHeight = 0, pixels = 0;
+        for (const QLabel* label : projector.findChildren<QLabel*>()) {
+            if (!label->objectName().isEmpty()) continue;
+            top = std::min(top, label->geometry().top());
+            bottom = std::max(bottom, label->geometry().bottom() + 1);
+            rowHeight = label->geometry().height();
+            pixels = std::max(pixels, label->font().pixelSize());  // the notes are smaller
+        }
+        const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+        // Six pairs on a page of six fill it to its foot (or to the lines that
+        // say what the notes mean); on a page of twelve, half of it, each row
+        // as tall as a full page would have it.
+        const QLabel* note = projector.findChild<QLabel*>("LabelNote");
+        const int foot = note->isVisible() ? note->geometry().top() : c.height;
+        EXPECT_EQ(bottom - top, rowHeight * 6) << size;
+        EXPECT_GE(top + rowHeight * c.rows, foot * 92 / 100) << size << " " << c.rows;
+        EXPECT_LE(top + rowHeight * c.rows, foot) << size << " " << c.rows;
+        EXPECT_GE(pixels, rowHeight / 2) << size;
+        projector.close();
+    }
 }
 
 TEST_F(Windows, TheSerataGroupMakesAnOddEveningAndTwoWinnersShowAsTwoLists) {
@@ -1017,6 +1075,17 @@ TEST_F(Windows, TheStatusSeesEveryRoundAndWaitsOutAHalfWrittenFile) {
     status.close();
 }
 
+TEST(PrintDialog, ProposesTheReportsFileInTheTournamentFolder) {
+    ScratchFolder folder;
+    QPrinter printer(QPrinter::HighResolution);
+    const std::string pdf = folder.text() + "Cartellini.pdf";
+    proposePdfFile(printer, pdf);
+    EXPECT_EQ(printer.docName(), "Cartellini");
+#ifndef Q_OS_WIN
+    EXPECT_EQ(printer.outputFileName().toStdString(), pdf);
+#endif
+}
+
 TEST_F(Windows, ImportedHandsAreAnalysedOffTheWindowThreadAndShownBesideTheAuction) {
     ScratchFolder folder, machine;
     openPlayedEvening(folder);
@@ -1025,7 +1094,12 @@ TEST_F(Windows, ImportedHandsAreAnalysedOffTheWindowThreadAndShownBesideTheAucti
                   "KT7.K832.Q87.Q87\"]\r\n");
     dialogs.openFile = (machine.path() / "serata.pbn").string();
     run("ImportaSmazzate1");
-    EXPECT_TRUE(boxes.messages.empty());
+    // The file deals board 1 alone: the others are named, and imported all the same.
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(
+        boxes.messages[0].text,
+        "Il file serata.pbn non ha le smazzate dei boards 2, 3: di quei boards non si vedranno le mani.");
+    EXPECT_EQ(boxes.messages[0].caption, "ATTENZIONE");
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "Smazzate.pbn"));
     if (analysis::DdsSolver::available()) {
         EXPECT_EQ(main.statusBar()->currentMessage(), "Analizzate 1 smazzate");
