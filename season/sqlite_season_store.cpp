@@ -198,6 +198,9 @@ int SqliteSeasonStore::schemaVersion() {
 }
 
 void SqliteSeasonStore::migrate() {
+    // A file already up to date is only read: a second program opens it
+    // while the first is writing, without waiting for the write lock.
+    if (schemaVersion() == kSeasonSchemaVersion) return;
     inTransaction(db_, path_, [this] {
         const int version = schemaVersion();
         if (version > kSeasonSchemaVersion)

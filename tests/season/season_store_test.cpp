@@ -142,6 +142,22 @@ TEST(SeasonStore, ASecondProgramWaitsThenSaysTheDatabaseIsBusy) {
     EXPECT_TRUE(addPlayer(store, {0, "Rossi", "Mario", "", "", true}, ui));
 }
 
+TEST(SeasonStore, ASecondProgramOpensAndReadsWhileTheFirstWrites) {
+    ScratchFolder folder;
+    const auto path = folder.path() / "c.sqlite";
+    {
+        SqliteSeasonStore first(path.string());
+        first.addPlayer({0, "Rossi", "Mario", "", "", true});
+    }
+    RawDatabase writer(path);
+    ASSERT_EQ(writer.run("BEGIN IMMEDIATE"), SQLITE_OK);
+    ASSERT_EQ(writer.run("INSERT INTO players (surname, name) VALUES ('Bianchi', 'Ugo')"), SQLITE_OK);
+    SqliteSeasonStore second(path.string(), 50);
+    EXPECT_EQ(second.players().size(), 1u);  // what was committed, not what is being written
+    writer.run("COMMIT");
+    EXPECT_EQ(second.players().size(), 2u);
+}
+
 TEST(SeasonStore, AnImportWithABadLineImportsNobody) {
     ScratchFolder folder;
     SqliteSeasonStore store((folder.path() / "c.sqlite").string());
@@ -205,9 +221,10 @@ TEST(CloseEvening, KeepsTheRankedEveningAndReplacesItWhenClosedAgain) {
     // Closed again, through the folder typed another way.
     setTournamentFolder(*t, evenings.path().string() + "/./");
     ASSERT_TRUE(closeEvening(*t, store, ui));
-    EXPECT_NE(ui.messages.back().text.find("registrata di nuovo nel campionato, al posto della registrazione "
-                                           "precedente"),
-              std::string::npos);
+    EXPECT_EQ(ui.messages.back(),
+              (Message{"Torneo del martedì del 06/10/2026, 10 coppie: sostituita nel campionato la "
+                       "registrazione precedente della stessa cartella.",
+                       "AVVISO"}));
     EXPECT_EQ(store.evenings("", "").size(), 1u);
 }
 
