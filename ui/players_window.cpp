@@ -146,7 +146,7 @@ TGiocatori::TGiocatori(const Tournament& t, ClubDatabase& database, Dialogs& ui,
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid1->horizontalHeader()->setStretchLastSection(true);
+    StringGrid1->verticalHeader()->setDefaultSectionSize(22);
     StringGrid1->setToolTip("Doppio clic: modifica. Ctrl+clic su due giocatori: Unisci.");
     LabelConta = new QLabel(this);
     LabelConta->setObjectName("LabelConta");
@@ -192,6 +192,7 @@ void TGiocatori::refresh(int64_t selected) {
     if (!found) return;
     model_.setPlayers(*found);
     StringGrid1->resizeColumnsToContents();
+    StringGrid1->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
     const int shown = model_.rowCount();
     LabelConta->setText(EditCerca->text().isEmpty() ? QString("%1 giocatori").arg(shown)
                                                     : QString("%1 giocatori trovati").arg(shown));

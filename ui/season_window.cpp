@@ -70,12 +70,14 @@ TCampionato::TCampionato(const Tournament& t, ClubDatabase& database, Dialogs& u
     auto* grid = new QGridLayout(choices);
     EditDal = new QLineEdit(choices);
     EditDal->setObjectName("EditDal");
-    EditDal->setPlaceholderText("01/09/2026");
+    EditDal->setPlaceholderText("gg/mm/aaaa");
     EditDal->setToolTip("Vuoto: dalla prima serata");
     EditAl = new QLineEdit(choices);
     EditAl->setObjectName("EditAl");
-    EditAl->setPlaceholderText("30/06/2027");
+    EditAl->setPlaceholderText("gg/mm/aaaa");
     EditAl->setToolTip("Vuoto: fino all'ultima serata");
+    EditDal->setMinimumWidth(100);
+    EditAl->setMinimumWidth(100);
     grid->addWidget(new QLabel("Dal", choices), 0, 0);
     grid->addWidget(EditDal, 0, 1);
     grid->addWidget(new QLabel("Al", choices), 0, 2);
@@ -140,6 +142,7 @@ TCampionato::TCampionato(const Tournament& t, ClubDatabase& database, Dialogs& u
     StringGrid1->setObjectName("StringGrid1");
     StringGrid1->setModel(&model_);
     StringGrid1->verticalHeader()->hide();
+    StringGrid1->verticalHeader()->setDefaultSectionSize(22);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGrid1->horizontalHeader()->setStyleSheet(headerStyle(colours::kRankingFixed, "#b05800"));

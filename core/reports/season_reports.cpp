@@ -39,7 +39,9 @@ std::string periodText(const SeasonRankOptions& o, size_t evenings) {
                          : !o.from.empty() ? "Dal " + shownDate(o.from)
                          : !o.to.empty()   ? "Fino al " + shownDate(o.to)
                                            : std::string("Tutte le serate");
-    return period + (evenings == 1 ? ", 1 serata" : ", " + std::to_string(evenings) + " serate");
+    return period + (evenings == 0   ? ", nessuna serata registrata"
+                     : evenings == 1 ? ", 1 serata"
+                                     : ", " + std::to_string(evenings) + " serate");
 }
 
 std::string schemeText(const SeasonRankOptions& o) {
