@@ -105,8 +105,13 @@ void drawSeasonSheet(const SeasonSheet& sheet, PageCanvas& canvas) {
     canvas.setFontHeight(70);
     canvas.textOut(300, (sampleHeight(canvas) + 10) * 2, sheet.title);
     canvas.setFontHeight(55);
-    const std::string under = sheet.club.empty() ? sheet.subtitle : sheet.club + " - " + sheet.subtitle;
-    canvas.textOut(300, (sampleHeight(canvas) + 10) * 3 + 40, under);
+    // The club, then the period and the scheme, each on a line of its own.
+    int y = (sampleHeight(canvas) + 10) * 3 + 40;
+    for (const std::string& under : {sheet.club, sheet.subtitle}) {
+        if (under.empty()) continue;
+        canvas.textOut(300, y, under);
+        y += sampleHeight(canvas) + 10;
+    }
     canvas.setFontName("Courier");
     canvas.setFontHeight(55);
     // The numbers start after the longest name, never over it.
@@ -120,7 +125,7 @@ void drawSeasonSheet(const SeasonSheet& sheet, PageCanvas& canvas) {
         canvas.textOut(nameX, y, sheet.heading[1]);
         canvas.textOut(numbersX, y, numbersText(sheet.heading));
     };
-    int line = 5;
+    int line = 6;
     headings((sampleHeight(canvas) + 30) * line++);
     for (const auto& row : sheet.lines) {
         if (canvas.penY() > kPageBottom) {

@@ -98,8 +98,9 @@ TEST(PrintedSeasonRanking, EveryRowOnceHeadingsOnEveryPageAndNoNumberOverAName) 
                   pagesWithHeadings.end());
     EXPECT_GT(numbersX, nameEnd);
     EXPECT_EQ(canvas.texts[1].text, "Classifica del campionato - Giocatori");
-    EXPECT_EQ(canvas.texts[2].text,
-              "Circolo del Ponte - Tutte le serate, 9 serate - somma delle percentuali");
+    EXPECT_EQ(canvas.texts[2].text, "Circolo del Ponte");
+    EXPECT_EQ(canvas.texts[3].text, "Tutte le serate, 9 serate - somma delle percentuali");
+    EXPECT_LT(canvas.texts[3].y, canvas.texts[4].y);  // above the headings
 }
 
 TEST(SeasonPage, EscapesTheNamesAndSaysWhenThePeriodHasNoEvening) {
