@@ -67,9 +67,15 @@ TEST(SeasonStore, TheCodeIsUniqueOnlyWhenGiven) {
     SqliteSeasonStore store((folder.path() / "c.sqlite").string());
     store.addPlayer({0, "Rossi", "Mario", "", "", true});
     store.addPlayer({0, "Rossi", "Luca", "", "", true});
-    store.addPlayer({0, "Verdi", "Ugo", "A1", "", true});
-    EXPECT_THROW(store.addPlayer({0, "Neri", "Ada", "A1", "", true}), SeasonError);
-    EXPECT_EQ(store.players().size(), 3u);
+    const int64_t verdi = store.addPlayer({0, "Verdi", "Ugo", "A1", "", true});
+    const int64_t neri = store.addPlayer({0, "Neri", "Ada", "", "", true});
+    // Whose the code is, for the director, when it is given to another.
+    RecordingDialogs ui;
+    EXPECT_FALSE(addPlayer(store, {0, "Gialli", "Ivo", "A1", "", true}, ui));
+    EXPECT_FALSE(editPlayer(store, {neri, "Neri", "Ada", "A1", "", true}, ui));
+    EXPECT_EQ(ui.messages, std::vector<Message>(2, {"Il codice federale A1 è già di Verdi Ugo.", "ERRORE"}));
+    EXPECT_TRUE(editPlayer(store, {verdi, "Verdi", "Ugolino", "A1", "", true}, ui));  // his own, kept
+    EXPECT_EQ(store.players().size(), 4u);
 }
 
 TEST(SeasonStore, AFailedStatementLeavesNothingHalfWritten) {

@@ -1,6 +1,7 @@
 // The windows on the offscreen platform: what each menu command says before
 // its work can be done, the options, the folder chooser, "Nuovo Torneo",
-// the summary of a search and the number error, as the director meets them.
+// the summary of a search, the number error and the club's season, as the
+// director meets them.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -23,6 +24,9 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#if TAVOLARIO_SEASON
+#include <sqlite3.h>
+#endif
 
 #include "analysis/dds_solver.h"
 #include "core/commands/season_commands.h"
@@ -1096,6 +1100,35 @@ TEST_F(SeasonWindows, TheRegisterIsFoundByTypingAddedChangedMergedAndImported) {
     EXPECT_TRUE(players.ButEsportaClick());
     EXPECT_EQ(dialogs.requests.back().name, "Giocatori.csv");
     EXPECT_EQ(testing::slurp(dialogs.file).substr(0, 33), "cognome,nome,codice,email,attivo\n");
+}
+
+TEST_F(SeasonWindows, ASecondCopyOnTheSameDatabaseReadsWhileTheFirstWritesAndWaitsToWrite) {
+    store().addPlayer({0, "Rossi", "Mario", "", "", true});
+    auto other = testing::freshTournament();
+    other->clubDatabase = t->clubDatabase;
+    RecordedBoxes otherBoxes;
+    AnsweredDialogs otherDialogs;
+    ProgramWindows second(*other, otherBoxes, otherDialogs, 100);
+    AnsweredForms otherForms;
+    second.players.setForms(&otherForms);
+    // The first copy in the middle of a write.
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(t->clubDatabase.c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    second.players.showPlayers();
+    EXPECT_EQ(second.players.model().rowCount(), 1);
+    otherForms.answers = {{0, "Verdi", "Ugo", "", "", true}};
+    EXPECT_FALSE(second.players.ButNuovoClick());
+    ASSERT_EQ(otherBoxes.messages.size(), 1u);
+    EXPECT_EQ(otherBoxes.messages[0],
+              (Message{"Il database del circolo " + t->clubDatabase +
+                           " è occupato da un altro programma che vi sta scrivendo: riprovare tra poco.",
+                       "ERRORE"}));
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+    otherForms.answers = {{0, "Verdi", "Ugo", "", "", true}};
+    EXPECT_TRUE(second.players.ButNuovoClick());
+    EXPECT_EQ(second.players.model().rowCount(), 2);
 }
 
 TEST_F(SeasonWindows, TheSeasonWindowRanksTheEveningsOfThePeriodByTheSchemeChosen) {
