@@ -110,7 +110,7 @@ std::optional<int> QtPlayerForms::chooseKept(const Player& first, const Player& 
     layout->addWidget(new QLabel("La stessa persona in due schede: quale resta nell'anagrafica?", &dialog));
     auto* keepFirst = new QRadioButton(shownText(playerLabel(first)), &dialog);
     auto* keepSecond = new QRadioButton(shownText(playerLabel(second)), &dialog);
-    keepFirst->setChecked(true);
+    (keptProposed(first, second) == 0 ? keepFirst : keepSecond)->setChecked(true);
     layout->addWidget(keepFirst);
     layout->addWidget(keepSecond);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);

@@ -43,7 +43,7 @@ class PlayerForms {
     virtual ~PlayerForms() = default;
     // The form titled title, opened on player; nothing when cancelled.
     virtual std::optional<Player> askPlayer(const Player& player, const std::string& title) = 0;
-    // Which of the two stays (0 or 1); nothing when cancelled.
+    // Which of the two stays (0 or 1), the core's proposal chosen first; nothing when cancelled.
     virtual std::optional<int> chooseKept(const Player& first, const Player& second) = 0;
 };
 

@@ -138,6 +138,21 @@ bool saveSeasonRegister(ProgramWindows& windows, Dialogs& ui, const QString& fol
     windows.players.searchField()->setText("ross");
     windows.players.grid()->selectAll();
     saved &= save(windows.players, folder, "players-found.png");
+    // The player's form and the choice of the record that stays, pictured once up, then closed.
+    const auto pictureDialog = [&saved, folder](const char* name) {
+        QTimer::singleShot(0, [&saved, folder, name] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                saved &= save(*dialog, folder, name);
+                dialog->close();
+            }
+        });
+    };
+    QtPlayerForms forms(&windows.players);
+    pictureDialog("player-form.png");
+    forms.askPlayer({1, "Rossi", "Mario", "FIGB1021", "mario.rossi@esempio.it", true}, "Modifica giocatore");
+    pictureDialog("players-merge.png");
+    forms.chooseKept({13, "Rossi", "M.", "", "mario.rossi@esempio.it", false},
+                     {1, "Rossi", "Mario", "FIGB1021", "", true});
     windows.players.searchField()->clear();
     windows.players.close();
     return saved;
@@ -271,6 +286,9 @@ int saveScreenshots(const char* folder, const char* evening, const char* inPlay)
         main.menuItem("Campionato1")->trigger();
         windows.season.ButGiocatori->setChecked(true);
         saved &= save(windows.season, folder, "season-ranking.png");
+        windows.season.EditPunti->setText("12,10,8,7,6,5,4,3,2,1");
+        windows.season.ComboSchema->setCurrentIndex(2);
+        saved &= save(windows.season, folder, "season-ranking-points.png");
         windows.season.close();
         main.menuItem("Immissionemanuale1")->trigger();
         main.waitForSearch();

@@ -221,6 +221,12 @@ bool mergePlayers(SeasonStore& store, int64_t kept, int64_t merged, Dialogs& ui)
     });
 }
 
+int keptProposed(const Player& first, const Player& second) {
+    if (first.code.empty() != second.code.empty()) return first.code.empty() ? 1 : 0;
+    if (first.active != second.active) return first.active ? 0 : 1;
+    return second.id < first.id ? 1 : 0;
+}
+
 bool mergePlayersAsked(SeasonStore& store, const Player& kept, const Player& merged, Dialogs& ui) {
     if (kept.id == merged.id) {
         ui.message("Scegliere due giocatori diversi da unire.", "ATTENZIONE");

@@ -56,6 +56,10 @@ bool editPlayer(SeasonStore& store, const Player& player, Dialogs& ui);
 // The same person twice: merged's evenings and pairs go to kept, then it is removed.
 bool mergePlayers(SeasonStore& store, int64_t kept, int64_t merged, Dialogs& ui);
 
+// Which of two records of one person the windows propose to keep (0 or 1):
+// the one with a federation code, else the active one, else the older.
+int keptProposed(const Player& first, const Player& second);
+
 // The same from the windows: asks first, naming both, which stays and
 // which goes; only Yes merges.
 bool mergePlayersAsked(SeasonStore& store, const Player& kept, const Player& merged, Dialogs& ui);

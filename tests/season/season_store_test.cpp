@@ -134,6 +134,18 @@ TEST(SeasonStore, MergeMovesTheSecondsPairsToTheFirstAndRemovesIt) {
     EXPECT_THROW(store.mergePlayers(kept, twice), SeasonError);
 }
 
+TEST(MergePlayers, TheRecordProposedToStayHasTheCodeThenIsActiveThenIsOlder) {
+    const Player coded{7, "Rossi", "Mario", "A1", "", false}, plain{3, "Rossi", "M.", "", "", true},
+        active{5, "Rossi", "M.", "", "", true}, inactive{2, "Rossi", "M.", "", "", false};
+    const struct {
+        Player first, second;
+        int kept;
+    } cases[] = {
+        {plain, coded, 1}, {coded, plain, 0}, {inactive, active, 1}, {active, plain, 1}, {plain, active, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(keptProposed(c.first, c.second), c.kept) << c.first.id << " " << c.second.id;
+}
+
 TEST(SeasonStore, ASecondProgramWaitsThenSaysTheDatabaseIsBusy) {
     ScratchFolder folder;
     const auto path = folder.path() / "c.sqlite";
