@@ -63,6 +63,19 @@ CLI::Validator seconds() {
         "");
 }
 
+// One of the words given, refused in Italian otherwise.
+CLI::Validator oneOf(const std::vector<std::string>& words) {
+    std::string listed;
+    for (size_t k = 0; k < words.size(); ++k)
+        listed += (k == 0 ? "" : k + 1 == words.size() ? " o " : ", ") + words[k];
+    return CLI::Validator(
+        [words, listed](std::string& value) -> std::string {
+            if (std::find(words.begin(), words.end(), value) != words.end()) return "";
+            return "il valore '" + value + "' non va bene: deve essere " + listed;
+        },
+        "");
+}
+
 // The words of the help in Italian.
 void speakItalian(CLI::App& app) {
     auto formatter = app.get_formatter();
@@ -312,6 +325,18 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
     addRankOptions(*htmlCommand);
     htmlCommand->add_option("--output", htmlOutput, "File HTML da scrivere")->required();
 
+    std::string exportFormat;
+    CLI::App* exportCommand = addCommand(
+        "export",
+        "\"Classifica per MP\", poi i risultati della serata finita nella cartella del torneo: Risultati.pbn "
+        "(PBN 2.1: per ogni board la smazzata e i risultati dei tavoli, con la classifica) o Risultati.csv "
+        "(la classifica per un foglio di calcolo: separatore ';', virgola decimale).");
+    addRankOptions(*exportCommand);
+    exportCommand->add_option("--format", exportFormat, "Formato: pbn o csv")
+        ->required()
+        ->check(oneOf({"pbn", "csv"}))
+        ->type_name("pbn|csv");
+
     const std::string movementText =
         " Se la cartella contiene già un movimento (files IN), stampa quello; altrimenti lo genera con "
         "--kind, --tables e --boards-per-round e ne salva i files IN.";
@@ -521,6 +546,7 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
     if (*watchCommand) return runWatch(program, status, watchHtml);
     if (*resultsCommand) return runResults(program, rank, output);
     if (*htmlCommand) return runHtml(program, rank, htmlOutput);
+    if (*exportCommand) return runExport(program, rank, exportFormat == "pbn");
     if (*scorecardsCommand)
         return runMovementReport(program, reportGenerate, MovementReport::Scorecards, output);
     if (*centreCardsCommand) {

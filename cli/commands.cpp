@@ -483,6 +483,11 @@ int runHtml(Program& p, const RankOptions& options, const std::string& output) {
     return publishResults(*p.t, output, p.ui) ? 0 : 1;
 }
 
+int runExport(Program& p, const RankOptions& options, bool pbn) {
+    if (!setUpRanking(p, options)) return 1;
+    return exportResults(*p.t, pbn ? ExportFormat::Pbn : ExportFormat::Csv, p.ui) ? 0 : 1;
+}
+
 namespace {
 
 // The movement a report prints: the one whose IN files the folder already

@@ -135,6 +135,10 @@ int runResults(Program& p, const RankOptions& options, const std::string& output
 // "Classifica per MP", then the results page into output.
 int runHtml(Program& p, const RankOptions& options, const std::string& output);
 
+// "Esporta PBN..." (pbn) or "Esporta CSV...": the evening's results into
+// its folder as "Risultati.pbn" or "Risultati.csv".
+int runExport(Program& p, const RankOptions& options, bool pbn);
+
 enum class MovementReport { Scorecards, CentreCards };
 
 // Writes the scorecards or the table centre cards to output: of the

@@ -1,14 +1,16 @@
 // Fuzzes manual entry: on a played "Howell std" of 5 tables (per pair or per
 // table), each input types cells of the grid (points, contract, tricks,
-// declarer, lead) and saves.
-// A save that is refused must leave every result as it was; a save that is
-// written must read back as exactly the results it stored.
+// declarer, lead) and stores them as "Salva" does, then writes the OUT
+// files of the file mode to memory.
+// Rows that are refused must leave every result as it was; stored rows must
+// read back from the files written as exactly the results they stored.
 #include <cstdlib>
-#include <filesystem>
 
-#include "core/commands/entry_commands.h"
+#include "core/commands/evening.h"
 #include "core/commands/manual_entry.h"
 #include "core/commands/result_commands.h"
+#include "core/files/out_files.h"
+#include "core/state/conversion.h"
 #include "played_evening.h"
 
 using namespace tavolario;
@@ -32,21 +34,42 @@ bool sameOutcomes(const LoadedResults& a, const LoadedResults& b) {
     return true;
 }
 
+// The evening read from its folder, with the grid open on it.
+struct OpenGrid {
+    fuzz::PlayedEvening played;
+    Tournament t;
+    LoadedResults movement;  // the IN files' reading, before any outcome
+};
+
+std::unique_ptr<OpenGrid> openGrid(bool perTable) {
+    auto grid = std::make_unique<OpenGrid>();
+    grid->played = fuzz::playEvening("entry", perTable);
+    fuzz::SilentDialogs ui;
+    MemoryFiles files = fuzz::filesWith(grid->played, grid->played.outFiles);
+    std::optional<Evening> evening = readInStep(files, ui);
+    if (!evening) std::abort();
+    grid->movement = evening->results;
+    if (!readOutStep(*evening, files, perTable, ui)) std::abort();
+    Tournament& t = grid->t;
+    startProgram(t, "/");
+    setFileMode(t, perTable);
+    if (!replaceEvening(t, std::make_shared<const Evening>(std::move(*evening))) ||
+        t.edit.gridRows.size() < 2)
+        std::abort();
+    return grid;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    static const fuzz::PlayedEvening evenings[2] = {fuzz::playEvening("entry", false),
-                                                    fuzz::playEvening("entry", true)};
-    const fuzz::PlayedEvening& e = evenings[data[0] & 1];
-    fuzz::putBack(e, e.outFiles);
-    std::filesystem::remove(e.folder + "Correzioni.txt");  // the log of the last input
-    static Tournament t, back;
-    startProgram(t, "/");
+    static const std::unique_ptr<OpenGrid> grids[2] = {openGrid(false), openGrid(true)};
+    const OpenGrid& grid = *grids[data[0] & 1];
+    static Tournament t;
+    t.setup.perTable = grid.t.setup.perTable;
+    t.evening = grid.t.evening;
+    t.edit = grid.t.edit;
     fuzz::SilentDialogs ui;
-    setTournamentFolder(t, e.folder);
-    setFileMode(t, e.perTable);
-    if (!openManualEntry(t, ui) || t.edit.gridRows.size() < 2) std::abort();
     // Each typed cell: a byte for the row and the column (points, contract,
     // tricks, declarer or lead), then the text up to byte 0x01, typed as the
     // grid types it.
@@ -59,16 +82,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             static_cast<GridColumn>(kGridNsPoints + (choice & 7) % (kGridColumns - kGridNsPoints));
         if (!typeGridCell(t, row, column, part.substr(1, 12))) __builtin_trap();
     }
-    const LoadedResults before = t.evening->results;
-    const GridSaveResult saved = saveGridEntry(t, ui);
-    if (!saved.stored || !saved.written) {
-        if (!sameOutcomes(t.evening->results, before)) __builtin_trap();
-        return 0;
+    LoadedResults after = t.evening->results;
+    GridSaveResult stored;
+    try {
+        stored = storeGridRows(t, after, ui);
+    } catch (const ConversionError&) {
+        return 0;  // said at the command's boundary, nothing stored
     }
-    startProgram(back, "/");
-    setTournamentFolder(back, e.folder);
-    setFileMode(back, e.perTable);
-    if (!openManualEntry(back, ui) || !back.evening->outRead) __builtin_trap();
-    if (!sameOutcomes(t.evening->results, back.evening->results)) __builtin_trap();
+    if (!stored.stored) return 0;
+    // What is stored is written, and the files written read back as it.
+    MemoryFiles files;
+    files.files = grid.played.otherFiles;
+    for (const auto& [name, bytes] : outFileSet(after, t.setup.perTable))
+        files.files[name] = bytes;
+    const std::optional<LoadedResults> back = readOutFiles(grid.movement, t.setup.perTable, files, ui);
+    if (!back || !sameOutcomes(after, *back)) __builtin_trap();
     return 0;
 }

@@ -1,6 +1,7 @@
 // What the fuzz targets that drive the program's commands share: a played
-// "Howell std" of 5 tables in a folder of their own, with the OUT files as
-// the tables wrote them, to put back before every input.
+// "Howell std" of 5 tables, made once in a folder of their own and then
+// held in memory, every file as the program and the tables wrote it, so
+// that each input is read and written without touching the disk.
 #pragma once
 
 #include <unistd.h>
@@ -20,7 +21,8 @@ namespace tavolario::fuzz {
 struct PlayedEvening {
     std::string folder;
     bool perTable = false;
-    std::map<std::string, std::string> outFiles;  // as the tables wrote them
+    std::map<std::string, std::string> outFiles;    // as the tables wrote them
+    std::map<std::string, std::string> otherFiles;  // IN files, settings, names
 };
 
 // Generates and plays the evening (with names) in a new folder named for
@@ -45,18 +47,22 @@ inline PlayedEvening playEvening(const std::string& name, bool perTable) {
     setFileMode(t, perTable);
     generateTournament(t, ui);
     sim::playTournament({e.folder, 1, perTable, true}, ui);
-    for (const std::string& file : exchangeFilesIn(e.folder)) {
+    for (const auto& entry : std::filesystem::directory_iterator(e.folder)) {
+        const std::string file = entry.path().filename().string();
         std::string bytes;
-        if (file.rfind("OUT_", 0) == 0 && readWholeFile(e.folder + file, bytes) == FileRead::Read)
-            e.outFiles[file] = bytes;
+        if (!entry.is_regular_file() || readWholeFile(e.folder + file, bytes) != FileRead::Read) continue;
+        (file.rfind("OUT_", 0) == 0 ? e.outFiles : e.otherFiles)[file] = bytes;
     }
+    std::filesystem::remove_all(e.folder);
     return e;
 }
 
-// Puts files back into the evening's folder.
-inline void putBack(const PlayedEvening& e, const std::map<std::string, std::string>& files) {
-    for (const auto& [file, bytes] : files)
-        replaceFileSafely(e.folder + file, bytes);
+// The evening's files in memory, with outFiles in place of the tables' own.
+inline MemoryFiles filesWith(const PlayedEvening& e, const std::map<std::string, std::string>& outFiles) {
+    MemoryFiles files;
+    files.files = e.otherFiles;
+    files.files.insert(outFiles.begin(), outFiles.end());
+    return files;
 }
 
 }  // namespace tavolario::fuzz

@@ -4,12 +4,18 @@
 // careless copy can (a file cut anywhere, a line twice, a line moved to
 // another file, two lines swapped, a byte of a line's table, board, pairs,
 // dealer or vulnerability changed, a line end put inside a line), and the
-// ranking is made again. It must come out as before, or say something, or
-// be refused: a ranking changed without a word is a crash.
+// ranking is made again through the steps of a folder's reading (the OUT
+// files, the names and hands, the scores), from memory. It must come out
+// as before, or say something, or be refused: a ranking changed without a
+// word is a crash.
 #include <cstdlib>
 #include <map>
 
-#include "core/commands/result_commands.h"
+#include "core/commands/evening.h"
+#include "core/reports/ranking_reports.h"
+#include "core/scoring/matchpoints.h"
+#include "core/scoring/rankings.h"
+#include "core/state/conversion.h"
 #include "played_evening.h"
 
 using namespace tavolario;
@@ -26,23 +32,39 @@ class CountingDialogs : public Dialogs {
 };
 
 struct RankedEvening : fuzz::PlayedEvening {
+    Evening in;                       // the reading of the IN files and the settings
     std::vector<RankingRow> ranking;  // of the OUT files as written
 };
 
-std::vector<RankingRow> rank(const RankedEvening& e, CountingDialogs& ui, bool& ranked) {
-    Tournament t;
-    startProgram(t, "/");
-    setTournamentFolder(t, e.folder);
-    setFileMode(t, e.perTable);
-    ranked = rankByMatchpoints(t, ui);
-    return t.rankingRows;
+// Reads the OUT files and the names into the evening of the IN files,
+// scores it and ranks it by matchpoints, as "Classifica per MP" does.
+std::vector<RankingRow> rank(const RankedEvening& e, const std::map<std::string, std::string>& outFiles,
+                             CountingDialogs& ui, bool& ranked) {
+    MemoryFiles files = fuzz::filesWith(e, outFiles);
+    // One evening for every input, assigned over rather than made anew:
+    // the stores are large and a fuzzer's allocations are slow.
+    static const auto evening = std::make_shared<Evening>();
+    *evening = e.in;
+    ranked = readOutStep(*evening, files, e.perTable, ui);
+    if (!ranked) return {};
+    readNamesStep(*evening, files, ui);
+    static Tournament t;
+    t.setup.perTable = e.perTable;
+    t.evening = evening;
+    computeMatchpoints(t.scores, t.evening->results, t.setup.neuberg);
+    computeVoti(t.scores, t.evening->results);
+    return rankingRows(rankedPairs(t, false), false);
 }
 
 RankedEvening rankedEvening(bool perTable) {
-    RankedEvening e{fuzz::playEvening("sequence", perTable), {}};
-    bool ranked = false;
+    RankedEvening e{fuzz::playEvening("sequence", perTable), {}, {}};
     CountingDialogs quiet;
-    e.ranking = rank(e, quiet, ranked);
+    MemoryFiles files = fuzz::filesWith(e, {});
+    std::optional<Evening> in = readInStep(files, quiet);
+    if (!in) std::abort();
+    e.in = std::move(*in);
+    bool ranked = false;
+    e.ranking = rank(e, e.outFiles, quiet, ranked);
     if (!ranked || quiet.shown != 0) std::abort();  // the evening itself must rank quietly
     return e;
 }
@@ -135,10 +157,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const RankedEvening& e = evenings[data[0] & 1];
     std::map<std::string, std::string> files = e.outFiles;
     const bool checkable = damage(files, data + 1, size - 1);
-    fuzz::putBack(e, files);
     CountingDialogs ui;
     bool ranked = false;
-    const std::vector<RankingRow> rows = rank(e, ui, ranked);
-    if (checkable && ranked && ui.shown == 0 && rows != e.ranking) __builtin_trap();
+    try {
+        const std::vector<RankingRow> rows = rank(e, files, ui, ranked);
+        if (checkable && ranked && ui.shown == 0 && rows != e.ranking) __builtin_trap();
+    } catch (const ConversionError&) {
+        // A number out of range is said at the command's boundary: refused.
+    }
     return 0;
 }

@@ -71,16 +71,21 @@ try:
             time.sleep(0.005)
         if len(shown) > before:
             delays.append((shown[before] - written - SETTLE) * 1000)
-        time.sleep(max(0.0, written + SETTLE + 0.5 - time.monotonic()))
+        # Quiet until a second after the settle time, so that no late line
+        # of this change is taken for the next one's.
+        time.sleep(max(0.0, written + SETTLE + 1.0 - time.monotonic()))
         readings.append(len(shown) - before)
     watch.terminate()
     delays.sort()
-    within = sum(1 for d in delays if d <= 100)
     print("changes: %d, shown: %d" % (changes, len(delays)))
     if delays:
         print("after the settle time (ms): min %.0f, median %.0f, max %.0f" %
               (delays[0], delays[len(delays) // 2], delays[-1]))
+    early = [d for d in delays if d < -50]
+    within = sum(1 for d in delays if -50 <= d <= 100)
     print("within 100 ms: %d of %d (%.0f %%)" % (within, changes, 100.0 * within / changes))
+    if early:
+        print("shown before the settle time: %d (%s ms)" % (len(early), ", ".join("%.0f" % d for d in early)))
     print("readings per change: %s" % ", ".join("%d: %d changes" % (n, readings.count(n))
                                                  for n in sorted(set(readings))))
 finally:

@@ -300,6 +300,8 @@ void TTavolario::createMenus() {
         {"&File", "Legge i files degli scores", "LeggiOUT1", &TTavolario::LeggiOUT1Click},
         {"&File", "Salva Risultati", "SalvaRisultati1", &TTavolario::SalvaRisultati1Click},
         {"&File", "Pubblica Risultati (HTML)", "PubblicaRisultati1", &TTavolario::PubblicaRisultati1Click},
+        {"&File", "Esporta PBN...", "EsportaPbn1", &TTavolario::EsportaPbn1Click},
+        {"&File", "Esporta CSV...", "EsportaCsv1", &TTavolario::EsportaCsv1Click},
         {"&File", "Stampa Risultati", "Stampa1", &TTavolario::Stampa1Click},
         {"&File", "Salva Cartellini", "SalvaiCartellini1", &TTavolario::SalvaiCartellini1Click},
         {"&File", "Stampa Cartellini", "StampaCartellini1", &TTavolario::StampaCartellini1Click},
@@ -335,7 +337,11 @@ void TTavolario::createMenus() {
     std::map<std::string, QMenu*> menus;
     for (const Item& item : items) {
         QMenu*& menu = menus[item.menu];
-        if (menu == nullptr) menu = menuBar()->addMenu(item.menu);
+        if (menu == nullptr) {
+            menu = menuBar()->addMenu(item.menu);
+            // "MenuFile", "MenuRisultati": named as the "Serata" menu is.
+            menu->setObjectName(QString("Menu") + QString(item.menu).remove('&'));
+        }
         QAction* action = menu->addAction(item.caption);
         action->setObjectName(item.name);
         connect(action, &QAction::triggered, this, [this, handler = item.handler] {
@@ -585,6 +591,21 @@ void TTavolario::SalvaRisultati1Click() {
 
 void TTavolario::PubblicaRisultati1Click() {
     if (publishResults(t_, ui_, dialogs_)) showSaved();
+}
+
+// The exports read the folder as "Classifica per MP" does, then write into it.
+void TTavolario::EsportaPbn1Click() {
+    readThen(true, [this](const FolderReading* reading) {
+        exportResults(t_, ExportFormat::Pbn, ui_, reading);
+        showSetup();
+    });
+}
+
+void TTavolario::EsportaCsv1Click() {
+    readThen(true, [this](const FolderReading* reading) {
+        exportResults(t_, ExportFormat::Csv, ui_, reading);
+        showSetup();
+    });
 }
 
 void TTavolario::Stampa1Click() {

@@ -91,6 +91,8 @@ class TTavolario : public QMainWindow {
     void LeggiOUT1Click();
     void SalvaRisultati1Click();
     void PubblicaRisultati1Click();
+    void EsportaPbn1Click();
+    void EsportaCsv1Click();
     void Stampa1Click();
     void SalvaiCartellini1Click();
     void StampaCartellini1Click();

@@ -33,12 +33,16 @@
 namespace tavolario::ui {
 namespace {
 
-// Answers every question Yes and keeps the messages away from the screen.
+// Answers every question Yes and keeps the messages away from the screen;
+// the last one is kept, to be shown in a picture.
 class QuietBoxes : public MessageBoxes {
   public:
     void message(const std::string& text, const std::string& caption) override {
         std::cout << caption << ": " << text << "\n";
+        lastText = text;
+        lastCaption = caption;
     }
+    std::string lastText, lastCaption;
     bool ask(const std::string& text, const std::string& caption) override {
         if (beforeQuestion) beforeQuestion();
         std::cout << caption << ": " << text << "\n";
@@ -93,11 +97,11 @@ bool save(QWidget& window, const QString& folder, const char* name, bool settle 
     return saved;
 }
 
-// The main window with its "Serata" menu open under its title, as the
-// director sees it: the menu is a window of its own, drawn onto the picture.
-bool saveWithMenu(TTavolario& main, const QString& folder, const char* name) {
+// The main window with a menu open under its title, as the director sees
+// it: the menu is a window of its own, drawn onto the picture.
+bool saveWithMenu(TTavolario& main, const char* menuName, const QString& folder, const char* name) {
     QApplication::processEvents();
-    auto* menu = main.findChild<QMenu*>("MenuSerata");
+    auto* menu = main.findChild<QMenu*>(menuName);
     menu->resize(menu->sizeHint());
     const QRect title = main.menuBar()->actionGeometry(menu->menuAction());
     const QPoint at = main.menuBar()->mapTo(&main, title.bottomLeft());
@@ -215,7 +219,7 @@ int saveScreenshots(const char* folder, const char* evening, const char* inPlay)
     main.findChild<QComboBox*>("ComboTav")->setEditText("4");
     main.findChild<QComboBox*>("ComboBxT")->setEditText("1");
     saved &= save(main, folder, "main-window.png");
-    saved &= saveWithMenu(main, folder, "main-window-serata-menu.png");
+    saved &= saveWithMenu(main, "MenuSerata", folder, "main-window-serata-menu.png");
     // The toolkit's dialog of "Nuovo Torneo", pictured once it is up and then closed.
     QTimer::singleShot(0, [&saved, folder] {
         if (QWidget* dialog = QApplication::activeModalWidget()) {
@@ -270,6 +274,15 @@ int saveScreenshots(const char* folder, const char* evening, const char* inPlay)
         main.menuItem("Mostra1")->trigger();
         main.waitForSearch();
         saved &= save(windows.ranking, folder, "ranking-window.png");
+        // The results exported into the evening's folder, and where they went.
+        main.menuItem("EsportaPbn1")->trigger();
+        main.waitForSearch();
+        saved &= saveWithMenu(main, "MenuFile", folder, "main-window-file-menu.png");
+        QMessageBox exported(QMessageBox::Information, QString::fromStdString(boxes.lastCaption),
+                             QString::fromStdString(boxes.lastText), QMessageBox::Ok, &main);
+        exported.show();
+        saved &= save(exported, folder, "exported.png");
+        exported.close();
         main.menuItem("MostraDettagli1")->trigger();
         saved &= save(windows.detail, folder, "detail-percent.png");
         windows.detail.findChild<QRadioButton*>("RadioContratto")->setChecked(true);

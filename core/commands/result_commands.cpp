@@ -12,6 +12,7 @@
 #include "core/files/safe_file.h"
 #include "core/movement/movement_check.h"
 #include "core/reports/ranking_reports.h"
+#include "core/reports/result_exports.h"
 #include "core/reports/results_page.h"
 #include "core/scoring/duplicate_score.h"
 #include "core/scoring/evening_status.h"
@@ -43,6 +44,16 @@ FolderLoad readAndScore(Tournament& t, Dialogs& ui, const FolderReading* prepare
 // What a command adds to its message when the folder has no OUT file.
 std::string outMissing(const Tournament& t, const FolderLoad& load) {
     return load.outMissing ? outFilesMissing(t.setup.tournamentFolder, t.setup.perTable) : "";
+}
+
+// The last name of the tournament folder, which names an evening that has
+// no event: "2026-12-13 Torneo del martedì".
+std::string folderName(const std::string& path) {
+    std::string folder = path;
+    while (!folder.empty() && (folder.back() == '/' || folder.back() == '\\'))
+        folder.pop_back();
+    const size_t separator = folder.find_last_of("/\\");
+    return separator == std::string::npos ? folder : folder.substr(separator + 1);
 }
 
 bool showRanking(Tournament& t, bool byVoti) {
@@ -122,13 +133,11 @@ bool publishResults(const Tournament& t, const std::string& path, Dialogs& ui) {
         return false;
     }
     if (path.empty()) return false;
-    std::string folder = t.setup.tournamentFolder;
-    while (!folder.empty() && (folder.back() == '/' || folder.back() == '\\'))
-        folder.pop_back();
-    const std::string name =
-        folder.substr(folder.find_last_of("/\\") == std::string::npos ? 0 : folder.find_last_of("/\\") + 1);
     SaveFailure failure;
-    if (replaceFileSafely(path, resultsPage(t, name, readCorrections(t.setup.tournamentFolder)), failure))
+    if (replaceFileSafely(
+            path,
+            resultsPage(t, folderName(t.setup.tournamentFolder), readCorrections(t.setup.tournamentFolder)),
+            failure))
         return true;
     ui.message(fileNotWrittenMessage(failure), "ERRORE");
     return false;
@@ -138,6 +147,32 @@ bool publishResults(const Tournament& t, Dialogs& ui, SaveFileDialog& dialog) {
     if (!t.evening->outRead) return publishResults(t, "", ui);
     return publishResults(
         t, dialog.chooseFile({t.setup.tournamentFolder, "Risultati.html", "Pagina web (*.html)"}), ui);
+}
+
+bool exportResults(Tournament& t, ExportFormat format, Dialogs& ui, const FolderReading* prepared) {
+    if (!rankByMatchpoints(t, ui, prepared)) return false;
+    const EveningStatus status = eveningStatus(t.evening->results);
+    const std::string what = format == ExportFormat::Pbn ? "PBN" : "CSV";
+    if (!status.complete()) {
+        ui.message("La serata non è completa (" + resultsCountText(status) + "): si esportano in " + what +
+                       " solo i risultati di una serata finita.",
+                   "ATTENZIONE");
+        return false;
+    }
+    const std::vector<RankedPair> ranked = rankedPairs(t, false);
+    const std::string path =
+        t.setup.tournamentFolder + (format == ExportFormat::Pbn ? kPbnExportFile : kCsvExportFile);
+    const std::string bytes =
+        format == ExportFormat::Pbn
+            ? pbnResultsText(*t.evening, t.scores, ranked, folderName(t.setup.tournamentFolder))
+            : csvRankingText(ranked);
+    SaveFailure failure;
+    if (!replaceFileSafely(path, bytes, failure)) {
+        ui.message(fileNotWrittenMessage(failure), "ERRORE");
+        return false;
+    }
+    ui.message("Risultati esportati in " + what + ": " + path, "AVVISO");
+    return true;
 }
 
 bool printResults(const Tournament& t, Dialogs& ui, PrintDialog& printer) {

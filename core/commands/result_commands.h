@@ -1,6 +1,7 @@
 // The commands that load, score and report the results: "Legge i files degli
 // scores", "Classifica per MP", "Classifica per Voti", "Salva Risultati",
-// "Stampa Risultati", and the loading that opens the grid entry. Each reports
+// "Stampa Risultati", "Esporta PBN..." and "Esporta CSV...", and the loading
+// that opens the grid entry. Each reports
 // through the message interface and returns whether it did its job.
 #pragma once
 
@@ -43,6 +44,16 @@ bool saveResults(const Tournament& t, Dialogs& ui, SaveFileDialog& dialog);
 bool publishResults(const Tournament& t, const std::string& path, Dialogs& ui);
 // The same, asking the save-file dialog, which proposes "Risultati.html".
 bool publishResults(const Tournament& t, Dialogs& ui, SaveFileDialog& dialog);
+
+// The exports of the evening's results: PBN for the programs and sites that
+// show bridge results, CSV for a spreadsheet.
+enum class ExportFormat { Pbn, Csv };
+
+// "Esporta PBN..." and "Esporta CSV...": "Classifica per MP" on the folder
+// as it is now, then, when every result is in, "Risultati.pbn" or
+// "Risultati.csv" written into the tournament folder, and a message that
+// names it. An evening still in play is not exported.
+bool exportResults(Tournament& t, ExportFormat format, Dialogs& ui, const FolderReading* prepared = nullptr);
 
 // "Stampa Risultati": needs a ranking; prints on the printer the dialog chooses.
 bool printResults(const Tournament& t, Dialogs& ui, PrintDialog& printer);

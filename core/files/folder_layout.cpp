@@ -69,7 +69,8 @@ bool isExchangeFileName(const std::string& name) {
 }
 
 bool isEveningFileName(const std::string& name) {
-    for (const char* file : {kPairNamesFile, kCorrectionsFile, kDealsFile, kAnalysisFile, kSettingsFile}) {
+    for (const char* file : {kPairNamesFile, kCorrectionsFile, kDealsFile, kAnalysisFile, kSettingsFile,
+                             kPbnExportFile, kCsvExportFile}) {
         if (name == file) return true;
     }
     return isExchangeFileName(name);

@@ -17,6 +17,9 @@ inline constexpr const char* kCorrectionsFile = "Correzioni.txt";
 inline constexpr const char* kDealsFile = "Smazzate.pbn";
 inline constexpr const char* kAnalysisFile = "Smazzate-analisi.pbn";
 inline constexpr const char* kSettingsFile = "Serata.txt";
+// The evening's results exported for other programs and for spreadsheets.
+inline constexpr const char* kPbnExportFile = "Risultati.pbn";
+inline constexpr const char* kCsvExportFile = "Risultati.csv";
 
 // The marker that a set of files is being renamed into place; it lists the
 // files of the set, one per line.
@@ -54,8 +57,8 @@ std::vector<int> pairFileNumbers(const LoadedResults& loaded);
 bool isExchangeFileName(const std::string& name);
 
 // Returns true for the name of a file of one evening: an exchange file,
-// the pair names, the correction log, the deals, their analysis and the
-// evening's settings. Markers and locks are not files of the evening.
+// the pair names, the correction log, the deals, their analysis, the
+// evening's settings and its exported results. Markers and locks are not files of the evening.
 bool isEveningFileName(const std::string& name);
 
 }  // namespace tavolario

@@ -21,18 +21,71 @@ struct Tag {
     std::string name, value;
 };
 
+// Reads a string value that starts at text[at] with its quote: \" is a
+// quote and \\ a backslash; any other backslash stays as written (the
+// column formats of a table, "Rank\2R"). at moves past the closing quote;
+// false when there is none.
+bool readQuoted(const std::string& text, size_t& at, std::string& value) {
+    value.clear();
+    for (size_t k = at + 1; k < text.size(); ++k) {
+        const char c = text[k];
+        if (c == '"') {
+            at = k + 1;
+            return true;
+        }
+        if (c == '\\' && k + 1 < text.size() && (text[k + 1] == '"' || text[k + 1] == '\\')) ++k;
+        value += text[k];
+    }
+    return false;
+}
+
 // Reads a tag line; false for any other line.
 bool readTag(const std::string& line, Tag& tag) {
     const size_t open = line.find_first_not_of(" \t");
     if (open == std::string::npos || line[open] != '[') return false;
     const size_t space = line.find(' ', open);
-    const size_t firstQuote = line.find('"', open);
-    const size_t lastQuote = line.rfind('"');
-    if (space == std::string::npos || firstQuote == std::string::npos || lastQuote <= firstQuote)
-        return false;
+    if (space == std::string::npos) return false;
+    size_t quote = line.find('"', space);
+    if (quote == std::string::npos) return false;
     tag.name = line.substr(open + 1, space - open - 1);
-    tag.value = line.substr(firstQuote + 1, lastQuote - firstQuote - 1);
-    return true;
+    return readQuoted(line, quote, tag.value);
+}
+
+// The values of a table's row: separated by white space, a quoted value
+// read as a string; a ';' outside a string begins a comment.
+std::vector<std::string> rowValues(const std::string& line) {
+    std::vector<std::string> values;
+    size_t at = 0;
+    while (true) {
+        at = line.find_first_not_of(" \t", at);
+        if (at == std::string::npos || line[at] == ';') break;
+        std::string value;
+        if (line[at] == '"') {
+            if (!readQuoted(line, at, value)) {  // a string left open runs to the line's end
+                value = line.substr(at + 1);
+                at = line.size();
+            }
+        } else {
+            const size_t end = std::min(line.find_first_of(" \t", at), line.size());
+            value = line.substr(at, end - at);
+            at = end;
+        }
+        values.push_back(value);
+    }
+    return values;
+}
+
+// The columns of a table's tag value: "Rank\2R;PairId\2R" gives Rank and
+// PairId (a sort mark '+' or '-' before a name is not part of it).
+std::vector<std::string> tableColumns(const std::string& value) {
+    std::vector<std::string> columns;
+    std::istringstream in(value);
+    for (std::string column; std::getline(in, column, ';');) {
+        column = column.substr(0, column.find('\\'));
+        if (!column.empty() && (column[0] == '+' || column[0] == '-')) column.erase(0, 1);
+        columns.push_back(column);
+    }
+    return columns;
 }
 
 int seatIndex(char letter) {
@@ -193,6 +246,20 @@ std::string pbnDeal(const Deal& deal) {
     return text;
 }
 
+std::vector<std::string> pbnAnalysisLines(const DoubleDummy& dd) {
+    // Declarers N, S, E, W; strains NT, S, H, D, C; one hex digit each.
+    std::string tricks;
+    for (const int seat : {0, 2, 1, 3}) {
+        for (int strain = 0; strain < kDdStrains; ++strain)
+            tricks += hex(dd.tricks[seat][strain]);
+    }
+    return {"[DoubleDummyTricks \"" + tricks + "\"]",
+            "[OptimumScore \"NS " + std::to_string(dd.par.nsScore) + "\"]",
+            "[ParContract \"" +
+                (dd.par.contract.empty() ? std::string("Pass") : dd.par.side + " " + dd.par.contract) +
+                "\"]"};
+}
+
 std::string pbnText(const std::map<int, Deal>& deals, const std::map<int, DoubleDummy>* analysis) {
     std::vector<std::string> lines = {"% PBN 2.1", "% Smazzate del torneo"};
     for (const auto& [board, deal] : deals) {
@@ -204,20 +271,71 @@ std::string pbnText(const std::map<int, Deal>& deals, const std::map<int, Double
         if (analysis == nullptr) continue;
         const auto found = analysis->find(board);
         if (found == analysis->end()) continue;
-        const DoubleDummy& dd = found->second;
-        // Declarers N, S, E, W; strains NT, S, H, D, C; one hex digit each.
-        std::string tricks;
-        for (const int seat : {0, 2, 1, 3}) {
-            for (int strain = 0; strain < kDdStrains; ++strain)
-                tricks += hex(dd.tricks[seat][strain]);
-        }
-        lines.push_back("[DoubleDummyTricks \"" + tricks + "\"]");
-        lines.push_back("[OptimumScore \"NS " + std::to_string(dd.par.nsScore) + "\"]");
-        lines.push_back(
-            "[ParContract \"" +
-            (dd.par.contract.empty() ? std::string("Pass") : dd.par.side + " " + dd.par.contract) + "\"]");
+        for (std::string& line : pbnAnalysisLines(found->second))
+            lines.push_back(std::move(line));
     }
     return joinCrLfLines(lines);
+}
+
+int PbnTable::column(const std::string& name) const {
+    const auto found = std::find(columns.begin(), columns.end(), name);
+    return found == columns.end() ? -1 : static_cast<int>(found - columns.begin());
+}
+
+std::vector<PbnGame> readPbnGames(const std::string& bytes) {
+    std::vector<PbnGame> games;
+    std::istringstream in(bytes);
+    LineReader reader(in);
+    PbnGame game;
+    PbnTable* table = nullptr;  // the table whose rows the lines are
+    bool commentary = false;    // inside a "{ ... }" spanning lines
+    auto finish = [&] {
+        if (!game.tags.empty()) games.push_back(std::move(game));
+        game = PbnGame{};
+        table = nullptr;
+    };
+    for (std::string line; reader.next(line);) {
+        if (commentary) {
+            commentary = line.find('}') == std::string::npos;
+            continue;
+        }
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos) {
+            finish();
+            continue;
+        }
+        const char c = line[first];
+        if (c == '%' || c == ';') continue;
+        if (c == '{') {
+            commentary = line.find('}', first) == std::string::npos;
+            continue;
+        }
+        Tag tag;
+        if (readTag(line, tag)) {
+            if (game.tags.empty()) game.line = reader.number();
+            game.tags[tag.name] = tag.value;
+            table = nullptr;
+            const std::string suffix = "Table";
+            if (tag.name.size() > suffix.size() &&
+                tag.name.compare(tag.name.size() - suffix.size(), suffix.size(), suffix) == 0) {
+                table = &game.tables[tag.name];
+                *table = PbnTable{tableColumns(tag.value), {}};
+            }
+            continue;
+        }
+        if (table != nullptr) table->rows.push_back(rowValues(line));
+    }
+    finish();
+    return games;
+}
+
+std::string pbnQuoted(const std::string& text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "\"";
 }
 
 std::map<int, DoubleDummy> readAnalysis(const std::string& bytes, const std::map<int, Deal>& deals) {

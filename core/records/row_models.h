@@ -57,11 +57,11 @@ struct CardCursorRecord {
 // One row of the pair-names editor: pair number and name.
 using PairEditorRow = std::array<std::string, 2>;
 
-// One pair of a ranking, in ranking order.
 // The lists of a ranking: one, or with two winners the North-South and the
 // East-West pairs apart.
 enum class RankingList { All, NorthSouth, EastWest };
 
+// One pair of a ranking, in ranking order.
 struct RankedPair {
     int position = 0;      // from 1, within its list
     int pairIndex = 0;     // from 0
@@ -71,9 +71,8 @@ struct RankedPair {
     float percent = 0;
     float votiAverage = 0;
     RankingList list = RankingList::All;
-    bool shared = false;
-    float penalty = 0;  // matchpoints taken off by the director  // another pair of the list has the same
-                        // figure, and the same place
+    bool shared = false;  // another pair of the list has the same figure, and the same place
+    float penalty = 0;    // matchpoints taken off by the director
 };
 
 // "Linea Nord-Sud", "Linea Est-Ovest"; empty for the one list.

@@ -124,6 +124,45 @@ separators() { sed 's/[^|]/ /g' | sort -u; }
 expect "results" 1 "ERRORE: Apertura file: $scratch/missing/dir/x.txt (la cartella non esiste)" -- \
   "$cli" results --folder "$scratch/serata" --output "$scratch/missing/dir/x.txt"
 
+# The evening exported into its folder: PBN for other programs, CSV for a
+# spreadsheet, each file named on standard error.
+expect "export pbn" 0 "AVVISO: Risultati esportati in PBN: $scratch/serata/Risultati.pbn" -- \
+  "$cli" export --folder "$scratch/serata" --format pbn
+[ "$(grep -c '^\[Board ' "$scratch/serata/Risultati.pbn")" = 18 ] &&
+  [ "$(grep -c '^\[ScoreTable "Table\\[0-9]*R;Round' "$scratch/serata/Risultati.pbn")" = 18 ] &&
+  [ "$(grep -c '^\[TotalScoreTable ' "$scratch/serata/Risultati.pbn")" = 1 ] ||
+  { echo "FAIL export pbn: games and tables"; failures=$((failures + 1)); }
+# Its deals are the folder's: importing the export as the deals changes nothing.
+cp "$scratch/serata/Smazzate.pbn" "$scratch/deals-before"
+"$cli" hands --folder "$scratch/serata" >"$scratch/hands-before" 2>/dev/null
+expect "export pbn, read back" 0 "" -- "$cli" hands --folder "$scratch/serata" --pbn "$scratch/serata/Risultati.pbn"
+same "$scratch/out" "$scratch/hands-before" "export pbn, read back"
+same "$scratch/serata/Smazzate.pbn" "$scratch/deals-before" "export pbn, the deals"
+expect "export csv" 0 "AVVISO: Risultati esportati in CSV: $scratch/serata/Risultati.csv" -- \
+  "$cli" export --folder "$scratch/serata" --format csv
+[ "$(head -1 "$scratch/serata/Risultati.csv")" = $'\xEF\xBB\xBFPosizione;Coppia;Nomi;Punti MP;Percentuale\r' ] ||
+  { echo "FAIL export csv: header"; head -1 "$scratch/serata/Risultati.csv"; failures=$((failures + 1)); }
+# Place, pair, matchpoints and percentage of every row as the ranking prints them.
+"$cli" rank --folder "$scratch/serata" 2>/dev/null | tail -n +2 | awk -F ' [|] ' '{gsub(/ /, ""); print}' |
+  awk -F '|' '{print $1 ";" $2 ";" $4 ";" $5}' >"$scratch/ranked"
+tail -n +2 "$scratch/serata/Risultati.csv" | tr -d '\r' | awk -F ';' '{print $1 ";" $2 ";" $4 ";" $5}' | tr ',' '.' \
+  >"$scratch/exported"
+[ "$(wc -l <"$scratch/exported")" = 10 ] || { echo "FAIL export csv: rows"; failures=$((failures + 1)); }
+same "$scratch/exported" "$scratch/ranked" "export csv, the ranking"
+expect "export, unknown format" 2 \
+  "ERRORE: opzione --format: il valore 'xls' non va bene: deve essere pbn o csv\nPer l'aiuto: tavolario-cli --help" -- \
+  "$cli" export --folder "$scratch/serata" --format xls
+cp -r "$scratch/serata" "$scratch/bloccata" && rm "$scratch/bloccata/Risultati.csv" && mkdir "$scratch/bloccata/Risultati.csv"
+expect "export, not written" 1 "ERRORE: Apertura file: $scratch/bloccata/Risultati.csv (è una cartella)" -- \
+  "$cli" export --folder "$scratch/bloccata" --format csv
+inplay="$scratch/in-gioco"
+"$cli" generate --kind Mitchell --tables 4 --boards-per-round 2 --folder "$inplay" >/dev/null 2>&1
+"$cli" play --folder "$inplay" --rounds 1 --names >/dev/null 2>&1
+expect "export of an evening in play" 1 \
+  "ATTENZIONE: La serata non è completa (Risultati: 8 di 24): si esportano in PBN solo i risultati di una serata finita." -- \
+  "$cli" export --folder "$inplay" --format pbn
+[ ! -e "$inplay/Risultati.pbn" ] || { echo "FAIL export of an evening in play: written"; failures=$((failures + 1)); }
+
 # The movement check on the demo's folder, and on the same folder with a table's last line gone.
 expect "verify" 0 "" -- "$cli" verify --folder "$scratch/serata"
 [ "$(cat "$scratch/out")" = "Movimento corretto" ] || { echo "FAIL verify: sound"; failures=$((failures + 1)); }

@@ -259,28 +259,29 @@ TEST(FileSet, AKilledSaveLeavesTheOldSetTheNewSetOrTheMarker) {
             if (e.board != 0) e.board = static_cast<int16_t>(49 - e.board);
         }
     }
-    ASSERT_TRUE(writeInFiles(sets[0], folder.text(), true, quiet));
+    testing::UnflushedDisk disk;
+    ASSERT_TRUE(writeInFiles(sets[0], folder.text(), true, quiet, disk));
     std::map<std::string, std::string> contents[2];
     contents[0] = folderContents(folder);
-    ASSERT_TRUE(writeInFiles(sets[1], folder.text(), true, quiet));
+    ASSERT_TRUE(writeInFiles(sets[1], folder.text(), true, quiet, disk));
     contents[1] = folderContents(folder);
     ASSERT_EQ(contents[0].size(), 72u);
 
     // Kill moments spread over the time one save takes.
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(writeInFiles(sets[0], folder.text(), true, quiet));
+    ASSERT_TRUE(writeInFiles(sets[0], folder.text(), true, quiet, disk));
     const auto took =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
     std::mt19937 random(7);
     int withMarker = 0, beforeRenames = 0, whole = 0;
     for (int run = 0; run < 60; ++run) {
         const int old = run % 2, next = 1 - old;
-        ASSERT_TRUE(writeInFiles(sets[old], folder.text(), true, quiet));
+        ASSERT_TRUE(writeInFiles(sets[old], folder.text(), true, quiet, disk));
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             RecordingDialogs ui;
-            _exit(writeInFiles(sets[next], folder.text(), true, ui) ? 0 : 1);
+            _exit(writeInFiles(sets[next], folder.text(), true, ui, disk) ? 0 : 1);
         }
         usleep(std::uniform_int_distribution<int>(0, static_cast<int>(took.count() * 6 / 5))(random));
         kill(child, SIGKILL);
@@ -304,7 +305,7 @@ TEST(FileSet, AKilledSaveLeavesTheOldSetTheNewSetOrTheMarker) {
         }
     }
     // Whatever was interrupted, the next save puts one whole set in place.
-    ASSERT_TRUE(writeInFiles(sets[0], folder.text(), true, quiet));
+    ASSERT_TRUE(writeInFiles(sets[0], folder.text(), true, quiet, disk));
     EXPECT_EQ(folderContents(folder), contents[0]);
     RecordProperty("withMarker", withMarker);
     RecordProperty("beforeRenames", beforeRenames);

@@ -83,5 +83,42 @@ TEST(Pbn, TheAnalysisIsReadBackOnlyForTheDealsItWasMadeFor) {
     EXPECT_EQ(kept.count(2), 1u);
 }
 
+TEST(Pbn, GamesAreReadWithTheirTagsAndTables) {
+    const std::string bytes =
+        "% PBN 2.1\r\n% EXPORT\r\n\r\n"
+        "[Event \"Coppa \\\"Dante\\\" \\\\ 2\"]\r\n[Board \"1\"]\r\n"
+        "; a comment\r\n"
+        "[ScoreTable \"PairId_NS\\2R;PairId_EW\\3R;Contract\\4L;-MP_NS\\4R\"]\r\n"
+        " 1 101 4S    3.00 ; the first table\r\n"
+        "{ a commentary\r\n[Board \"9\"] inside it\r\n}\r\n"
+        " 2 102 Pass  1.00\r\n"
+        "[TotalScoreTable \"Rank\\2R;Names\\20L\"]\r\n"
+        " 1 \"Rossi \\\"Toto\\\" - Bianchi\"\r\n"
+        " 2 \"\"\r\n"
+        "\r\n\r\n"
+        "[Board \"2\"]\r\n[Deal \"" +
+        kDeal1 + "\"]\r\n";
+    const std::vector<PbnGame> games = readPbnGames(bytes);
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[0].tags.at("Event"), "Coppa \"Dante\" \\ 2");
+    EXPECT_EQ(games[0].tags.at("Board"), "1");
+    EXPECT_EQ(games[0].line, 4);
+    const PbnTable& scores = games[0].tables.at("ScoreTable");
+    EXPECT_EQ(scores.columns, (std::vector<std::string>{"PairId_NS", "PairId_EW", "Contract", "MP_NS"}));
+    EXPECT_EQ(scores.column("MP_NS"), 3);
+    EXPECT_EQ(scores.column("Lead"), -1);
+    EXPECT_EQ(scores.rows, (std::vector<std::vector<std::string>>{{"1", "101", "4S", "3.00"},
+                                                                  {"2", "102", "Pass", "1.00"}}));
+    EXPECT_EQ(games[0].tables.at("TotalScoreTable").rows,
+              (std::vector<std::vector<std::string>>{{"1", "Rossi \"Toto\" - Bianchi"}, {"2", ""}}));
+    EXPECT_EQ(games[1].tags.at("Deal"), kDeal1);
+    EXPECT_TRUE(games[1].tables.empty());
+    EXPECT_EQ(pbnQuoted("Rossi \"Toto\" \\ 2"), "\"Rossi \\\"Toto\\\" \\\\ 2\"");
+    // The deals' reader passes over the tables.
+    const PbnReading reading = readPbn(bytes, "f.pbn", 0);
+    EXPECT_TRUE(reading.refusal.empty()) << reading.refusal;
+    EXPECT_EQ(reading.deals.size(), 1u);
+}
+
 }  // namespace
 }  // namespace tavolario

@@ -110,4 +110,13 @@ class TestDisk : public Disk {
     bool released_ = false;
 };
 
+// The real disk without its flushes: a program killed loses nothing the
+// system already holds (only a power cut needs the flushes), so the tests
+// that kill a writer run at the speed of the memory, not of the device.
+class UnflushedDisk : public Disk {
+  public:
+    bool flush(const std::string&, const std::vector<std::string>&) override { return true; }
+    void syncFolder(const std::string&) override {}
+};
+
 }  // namespace tavolario::testing

@@ -214,6 +214,20 @@ bool literalIsSlow(int tables, int rounds) {
     return slow.count({tables, rounds}) != 0;
 }
 
+// The optimised builds sweep every number of rounds; the sanitized build,
+// ten times slower, checks the memory of both searches on every number of
+// tables with its fewest, middle and most rounds, where the stores are
+// used at their edges.
+#ifdef TAVOLARIO_SANITIZED
+constexpr bool kEveryRound = false;
+#else
+constexpr bool kEveryRound = true;
+#endif
+
+bool sweeps(int tables, int rounds) {
+    return kEveryRound || rounds == tables || rounds == (3 * tables - 1) / 2 || rounds == 2 * tables - 1;
+}
+
 // From first to last tables, every number of rounds the program accepts:
 // the fast search gives the literal search's outcome (result, messages,
 // starting lines, pairings, offsets) wherever the literal one answers
@@ -223,6 +237,7 @@ void compareSearches(int first, int last, int& compared, int& sound) {
     QuietWatch watch;
     for (int tables = first; tables <= last; ++tables) {
         for (int rounds = tables; rounds <= 2 * tables - 1; ++rounds) {
+            if (!sweeps(tables, rounds)) continue;
             SCOPED_TRACE(std::to_string(tables) + " tables " + std::to_string(rounds) + " rounds");
             const HowellOutcome fast = searchHowellStd(tables, 1, rounds, watch, HowellMethod::Fast);
             if (fast.result == HowellOutcome::Result::Found) {
@@ -272,7 +287,7 @@ void compareSearches(int first, int last, int& compared, int& sound) {
 TEST(HowellStd, TheFastSearchGivesExactlyTheLiteralOutcomeUpTo23Tables) {
     int compared = 0, sound = 0;
     compareSearches(3, 23, compared, sound);
-    if (HasFatalFailure()) return;
+    if (HasFatalFailure() || !kEveryRound) return;
     EXPECT_EQ(compared, 273 - 24);
     EXPECT_GT(sound, 228);
 }
@@ -280,7 +295,7 @@ TEST(HowellStd, TheFastSearchGivesExactlyTheLiteralOutcomeUpTo23Tables) {
 TEST(HowellStd, TheFastSearchGivesExactlyTheLiteralOutcomeFor24Tables) {
     int compared = 0, sound = 0;
     compareSearches(24, 24, compared, sound);
-    if (HasFatalFailure()) return;
+    if (HasFatalFailure() || !kEveryRound) return;
     EXPECT_EQ(compared, 24 - 4);
     EXPECT_EQ(sound, 22);
 }

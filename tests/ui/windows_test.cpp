@@ -24,6 +24,7 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <tuple>
 #if TAVOLARIO_SEASON
 #include <sqlite3.h>
 #endif
@@ -170,6 +171,9 @@ TEST_F(Windows, EveryCommandSaysWhatMustComeFirst) {
         {"LeggiOUT1",
          {{"Files degli scores NON letti: " + t->setup.tournamentFolder + "OUT_*.txt (non esistono)",
            "ERRORE"}}},
+        {"EsportaCsv1",
+         {{"FILES IN del Torneo NON TROVATI: " + t->setup.tournamentFolder + "IN_T1.txt (non esiste)",
+           "ERRORE"}}},
     };
     for (const Case& c : cases) {
         run(c.item);
@@ -224,6 +228,22 @@ TEST_F(Windows, EverySaveProposesItsOwnFileInTheTournamentFolderAndSaysWhereItWe
     EXPECT_EQ(dialogs.proposedPdfs, std::vector<std::string>{folder.text() + "Classifica.pdf"});
     EXPECT_EQ(main.statusBar()->currentMessage().toStdString(),
               "Salvato: " + folder.text() + "Risultati.html");
+}
+
+TEST_F(Windows, TheExportsRankTheFolderAndSayWhereTheyWroteInIt) {
+    ScratchFolder folder;
+    openPlayedEvening(folder);
+    for (const auto& [item, file, format] : {std::tuple{"EsportaPbn1", "Risultati.pbn", "PBN"},
+                                             std::tuple{"EsportaCsv1", "Risultati.csv", "CSV"}}) {
+        run(item);
+        ASSERT_FALSE(boxes.messages.empty());  // after the note that the folder has no names
+        EXPECT_EQ(boxes.messages.back(),
+                  (Message{std::string("Risultati esportati in ") + format + ": " + folder.text() + file,
+                           "AVVISO"}));
+        EXPECT_FALSE(testing::slurp(folder.path() / file).empty()) << file;
+    }
+    EXPECT_TRUE(dialogs.proposals.empty());  // no dialog: the folder is the place
+    EXPECT_TRUE(t->evening->outRead);
 }
 
 TEST_F(Windows, NewTournamentMakesTheEveningsFolderAndKeepsItsPairNames) {

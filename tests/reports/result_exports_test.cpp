@@ -1,0 +1,236 @@
+// The exports of the evening's results: the PBN file read back by the
+// program's own PBN reader agrees with the evening and its ranking; shared
+// places, the two lists and the penalties in both files; the CSV fields a
+// spreadsheet splits right; an evening still in play is not exported.
+#include "core/reports/result_exports.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "core/commands/result_commands.h"
+#include "core/commands/setup_commands.h"
+#include "core/commands/tournament_commands.h"
+#include "core/files/pbn_file.h"
+#include "core/records/pair_numbers.h"
+#include "core/reports/formatting.h"
+#include "core/scoring/rankings.h"
+#include "core/state/conversion.h"
+#include "core/state/display_text.h"
+#include "sim/table_terminals.h"
+#include "test_support.h"
+
+namespace tavolario {
+namespace {
+
+using testing::freshTournament;
+using testing::Message;
+using testing::RecordingDialogs;
+using testing::ScratchFolder;
+using testing::slurp;
+
+// Makes 3NT for North-South on odd boards and 4S for East-West on even
+// ones, so that the simulated tables bid and play real contracts.
+struct FixedSolver : DoubleDummySolver {
+    std::optional<std::vector<DoubleDummy>> solve(const std::vector<Deal>& deals, SearchWatch&) override {
+        std::vector<DoubleDummy> solved;
+        for (const Deal& deal : deals) {
+            DoubleDummy dd;
+            const bool odd = deal.board % 2 != 0;
+            for (int seat = 0; seat < kSeats; ++seat)
+                dd.tricks[static_cast<size_t>(seat)] =
+                    seat % 2 == 0 ? std::array<int, kDdStrains>{odd ? 9 : 3, 2, 3, 4, 5}
+                                  : std::array<int, kDdStrains>{4, odd ? 5 : 10, 4, 3, 2};
+            dd.par = odd ? Par{"3NT", "NS", 400} : Par{"4S", "EW", -420};
+            solved.push_back(dd);
+        }
+        return solved;
+    }
+};
+
+// A Mitchell of 4 tables and 8 boards played by the simulated tables on
+// dealt hands, with sample names, on the evening of 13 December 2026.
+class PlayedEvening : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        RecordingDialogs yes(true);
+        testing::setUp(*t, "Mitchell", "4", "2");
+        t->setup.club = "Circolo del Ponte";
+        t->setup.event = "Martedì sera";
+        t->setup.date = "2026-12-13";
+        setTournamentFolder(*t, folder.text());
+        ASSERT_EQ(generateTournament(*t, yes), GenerationOutcome::Saved);
+        play.folder = folder.text();
+        play.names = true;
+        ASSERT_TRUE(sim::playTournament(play, yes, &dealing));
+    }
+    ScratchFolder folder;
+    std::unique_ptr<Tournament> t = freshTournament();
+    FixedSolver solver;
+    sim::Dealing dealing{5, solver};
+    sim::PlayOptions play;
+};
+
+std::string cell(const PbnTable& table, const std::vector<std::string>& row, const std::string& column) {
+    const int at = table.column(column);
+    return at >= 0 && static_cast<size_t>(at) < row.size() ? row[static_cast<size_t>(at)]
+                                                           : "(manca " + column + ")";
+}
+
+TEST_F(PlayedEvening, ThePbnExportReadsBackAsTheEveningAndItsRanking) {
+    RecordingDialogs ui;
+    ASSERT_TRUE(exportResults(*t, ExportFormat::Pbn, ui));
+    EXPECT_EQ(ui.messages.back(),
+              (Message{"Risultati esportati in PBN: " + folder.text() + "Risultati.pbn", "AVVISO"}));
+    const std::string bytes = slurp(folder.path() / "Risultati.pbn");
+    ASSERT_EQ(bytes.rfind("% PBN 2.1\r\n% EXPORT\r\n", 0), 0u);
+
+    // The reader of the dealing machine's files takes the deals back as they are.
+    const PbnReading reading = readPbn(bytes, "Risultati.pbn", loadedBoards(*t));
+    ASSERT_TRUE(reading.refusal.empty()) << reading.refusal;
+    EXPECT_TRUE(reading.differences.empty());
+    ASSERT_EQ(reading.deals.size(), 8u);
+    EXPECT_EQ(reading.deals, t->evening->hands.deals);
+
+    const std::vector<PbnGame> games = readPbnGames(bytes);
+    ASSERT_EQ(games.size(), 8u);
+    const std::vector<RankedPair> ranked = rankedPairs(*t, false);
+    ASSERT_EQ(games[0].tables.count("TotalScoreTable"), 1u);
+    const PbnTable& total = games[0].tables.at("TotalScoreTable");
+    ASSERT_EQ(total.rows.size(), ranked.size());
+    std::map<std::string, std::string> totals;  // pair number: its total matchpoints
+    for (size_t k = 0; k < ranked.size(); ++k) {
+        const std::vector<std::string>& row = total.rows[k];
+        EXPECT_EQ(cell(total, row, "Rank"), text(ranked[k].position));
+        EXPECT_EQ(cell(total, row, "PairId"), text(static_cast<int>(ranked[k].pairNumber)));
+        EXPECT_EQ(cell(total, row, "TotalPercentage"),
+                  format("%.2f", static_cast<double>(ranked[k].percent)));
+        EXPECT_EQ(cell(total, row, "Names"), trimmed(ranked[k].name));
+        totals[cell(total, row, "PairId")] = cell(total, row, "TotalScoreMP");
+    }
+
+    // Each board: its tags, and a traveller row for each table, whose
+    // matchpoints add up, pair by pair, to the totals of the ranking.
+    std::map<std::string, double> added;
+    for (size_t g = 0; g < games.size(); ++g) {
+        const PbnGame& game = games[g];
+        const int board = static_cast<int>(g) + 1;
+        EXPECT_EQ(game.tags.at("Board"), text(board));
+        EXPECT_EQ(game.tags.at("Event"), "Marted\xEC sera");  // ISO-8859-1
+        EXPECT_EQ(game.tags.at("Site"), "Circolo del Ponte");
+        EXPECT_EQ(game.tags.at("Date"), "2026.12.13");
+        EXPECT_EQ(game.tags.at("Dealer"), dealerText(board));
+        EXPECT_EQ(game.tags.at("Vulnerable"), vulnerabilityText(board));
+        EXPECT_EQ(game.tables.count("TotalScoreTable"), g == 0 ? 1u : 0u);
+        const PbnTable& traveller = game.tables.at("ScoreTable");
+        int played = 0;
+        for (int table = 0; table < loadedTables(*t); ++table) {
+            for (int line = 0; line < loadedLines(*t); ++line)
+                played += t->evening->results.boardResults[table][line].board == board;
+        }
+        ASSERT_EQ(traveller.rows.size(), static_cast<size_t>(played)) << "board " << board;
+        for (const std::vector<std::string>& row : traveller.rows) {
+            ASSERT_EQ(row.size(), traveller.columns.size());
+            const int ns = pairIndexOf(std::stoi(cell(traveller, row, "PairId_NS")), 4);
+            EXPECT_EQ(cell(traveller, row, "Percentage_NS"),
+                      format("%.2f", static_cast<double>(t->scores.boardPercent[board - 1][ns])));
+            EXPECT_NE(std::string("NESW").find(cell(traveller, row, "Declarer")), std::string::npos);
+            added[cell(traveller, row, "PairId_NS")] += std::stod(cell(traveller, row, "MP_NS"));
+            added[cell(traveller, row, "PairId_EW")] += std::stod(cell(traveller, row, "MP_EW"));
+        }
+    }
+    ASSERT_EQ(added.size(), totals.size());
+    for (const auto& pair : totals)
+        EXPECT_NEAR(added[pair.first], std::stod(pair.second), 0.05) << "coppia " << pair.first;
+}
+
+TEST_F(PlayedEvening, AnEveningStillInPlayIsNotExported) {
+    play.rounds = 2;
+    RecordingDialogs quiet;
+    ASSERT_TRUE(sim::playTournament(play, quiet, &dealing));
+    for (const ExportFormat format : {ExportFormat::Pbn, ExportFormat::Csv}) {
+        RecordingDialogs ui;
+        EXPECT_FALSE(exportResults(*t, format, ui));
+        ASSERT_FALSE(ui.messages.empty());
+        EXPECT_EQ(ui.messages.back().caption, "ATTENZIONE");
+        EXPECT_NE(ui.messages.back().text.find("La serata non è completa (Risultati: 16 di 24)"),
+                  std::string::npos)
+            << ui.messages.back().text;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "Risultati.pbn"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "Risultati.csv"));
+}
+
+// A two-winner ranking made by hand: a place shared on each line, a name
+// with the separator and quotes of both formats, and a penalty.
+std::vector<RankedPair> twoLists() {
+    const RankingList ns = RankingList::NorthSouth, ew = RankingList::EastWest;
+    return {
+        {1, 0, 1, "Rossi; \"Ciccio\" - Bianchi", 30.5f, 63.54f, 0, ns, false, 0},
+        {2, 1, 2, "Verdi - Neri", 24, 50, 0, ns, true, 0},
+        {2, 2, 3, "Caffè - Pirò", 24, 50, 0, ns, true, 0},
+        {4, 3, 4, "", 17.5f, 36.46f, 0, ns, false, 1.5f},
+        {1, 4, 101, "Gialli - Blu", 26, 54.17f, 0, ew, false, 0},
+    };
+}
+
+TEST(ResultExports, SharedPlacesLinesAndPenaltiesInTheCsv) {
+    EXPECT_EQ(csvRankingText(twoLists()),
+              "\xEF\xBB\xBFLinea;Posizione;Coppia;Nomi;Punti MP;Percentuale;Penalità\r\n"
+              "Nord-Sud;1;1;\"Rossi; \"\"Ciccio\"\" - Bianchi\";30,50;63,54;\r\n"
+              "Nord-Sud;2;2;Verdi - Neri;24,00;50,00;\r\n"
+              "Nord-Sud;2;3;Caffè - Pirò;24,00;50,00;\r\n"
+              "Nord-Sud;4;4;;17,50;36,46;-1,50\r\n"
+              "Est-Ovest;1;101;Gialli - Blu;26,00;54,17;\r\n");
+    // One list and no penalty: neither column.
+    std::vector<RankedPair> one = twoLists();
+    one.pop_back();
+    for (RankedPair& p : one) {
+        p.list = RankingList::All;
+        p.penalty = 0;
+    }
+    const std::string csv = csvRankingText(one);
+    EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "\xEF\xBB\xBFPosizione;Coppia;Nomi;Punti MP;Percentuale");
+    EXPECT_NE(csv.find("\r\n2;3;Caffè - Pirò;24,00;50,00\r\n"), std::string::npos);
+}
+
+TEST(ResultExports, SharedPlacesAndLinesInThePbnTotalTable) {
+    Evening evening;
+    evening.results.size.boards = 1;
+    const std::vector<PbnGame> games =
+        readPbnGames(pbnResultsText(evening, ScoreTables{}, twoLists(), "Serata"));
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].tags.at("Event"), "Serata");
+    EXPECT_EQ(games[0].tags.count("Site"), 0u);
+    EXPECT_EQ(games[0].tags.at("Date"), "????.??.??");
+    EXPECT_EQ(games[0].tables.count("ScoreTable"), 0u);  // nobody played it
+    const PbnTable& total = games[0].tables.at("TotalScoreTable");
+    EXPECT_EQ(total.columns, (std::vector<std::string>{"Rank", "Direction", "PairId", "Names", "TotalScoreMP",
+                                                       "TotalPercentage"}));
+    const std::vector<std::vector<std::string>> rows = {
+        {"1", "NS", "1", "Rossi; \"Ciccio\" - Bianchi", "30.50", "63.54"},
+        {"2", "NS", "2", "Verdi - Neri", "24.00", "50.00"},
+        {"2", "NS", "3", "Caff\xE8 - Pir\xF2", "24.00", "50.00"},
+        {"4", "NS", "4", "", "17.50", "36.46"},
+        {"1", "EW", "101", "Gialli - Blu", "26.00", "54.17"},
+    };
+    EXPECT_EQ(total.rows, rows);
+}
+
+TEST(ResultExports, CsvFieldsAreQuotedOnlyWhenASpreadsheetWouldSplitThem) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Rossi - Bianchi", "Rossi - Bianchi"},
+        {"Rossi; Bianchi", "\"Rossi; Bianchi\""},
+        {"D'Amico \"Toto\"", "\"D'Amico \"\"Toto\"\"\""},
+        {"due\r\nrighe", "\"due\r\nrighe\""},
+        {" spazio", "\" spazio\""},
+        {"Caffè, Pirò", "Caffè, Pirò"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(csvField(c.first), c.second) << c.first;
+}
+
+}  // namespace
+}  // namespace tavolario
