@@ -13,6 +13,7 @@
 #include <QItemSelectionModel>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "core/commands/season_commands.h"
 #include "ui/shown_text.h"

@@ -9,7 +9,9 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <climits>
+#include <iterator>
 
 #include "core/commands/season_commands.h"
 #include "ui/shown_text.h"

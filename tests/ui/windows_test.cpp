@@ -1151,6 +1151,26 @@ TEST_F(SeasonWindows, ASecondCopyOnTheSameDatabaseReadsWhileTheFirstWritesAndWai
     EXPECT_EQ(second.players.model().rowCount(), 2);
 }
 
+TEST_F(SeasonWindows, TheDatabaseChosenInOpzioniIsTheOneTheWindowsUse) {
+    store().addPlayer({0, "Rossi", "Mario", "", "", true});
+    run("Giocatori1");
+    EXPECT_EQ(players.model().rowCount(), 1);
+    // Another club's file: the register open shows it at once.
+    dialogs.file = club.text() + "Altro circolo.sqlite";
+    run("DatabaseCircolo1");
+    EXPECT_EQ(dialogs.requests.back().name, "Circolo.sqlite");
+    EXPECT_FALSE(dialogs.requests.back().confirmReplace);  // an existing database is chosen, not replaced
+    EXPECT_EQ(clubDatabasePath(*t), dialogs.file);
+    EXPECT_EQ(players.model().rowCount(), 0);
+    EXPECT_EQ(main.statusBar()->currentMessage(),
+              QString::fromStdString("Database del circolo: " + dialogs.file));
+    // The default chosen again is the default, and nothing to remember.
+    players.close();
+    dialogs.file = t->tournamentsFolder + "Circolo.sqlite";
+    run("DatabaseCircolo1");
+    EXPECT_TRUE(t->clubDatabase.empty());
+}
+
 TEST_F(SeasonWindows, TheSeasonWindowRanksTheEveningsOfThePeriodByTheSchemeChosen) {
     const auto pair = [](int number, const std::string& names, double percent, int place) {
         return SeasonPairResult{number, names, percent, 0, place, 8, "", 0, 0};
