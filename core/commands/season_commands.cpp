@@ -101,6 +101,24 @@ bool periodDates(std::string& from, std::string& to, Dialogs& ui) {
     return true;
 }
 
+// With a register: how many pairs were linked to its players, and the
+// names of those that were not (a name typed another way), so that the
+// director can mend them and close the evening again.
+std::string linkedPairsText(const SeasonEvening& evening, const std::vector<Player>& players) {
+    if (players.empty()) return "";
+    std::vector<std::string> unlinked;
+    for (const SeasonPairResult& p : evening.pairs)
+        if (p.player1 == 0)
+            unlinked.push_back(p.names.empty() ? "coppia " + std::to_string(p.pairNumber) : p.names);
+    if (unlinked.empty()) return " Tutte le coppie sono legate ai giocatori dell'anagrafica.";
+    std::string text = " Coppie non legate ai giocatori dell'anagrafica: " + std::to_string(unlinked.size()) +
+                       " di " + std::to_string(evening.pairs.size()) + " (";
+    constexpr size_t kNamed = 5;
+    for (size_t k = 0; k < unlinked.size() && k < kNamed; ++k)
+        text += (k == 0 ? "" : ", ") + unlinked[k];
+    return text + (unlinked.size() > kNamed ? ", ...)." : ").");
+}
+
 }  // namespace
 
 std::string clubDatabasePath(const Tournament& t) {
@@ -155,20 +173,21 @@ bool closeEvening(Tournament& t, SeasonStore& store, Dialogs& ui, const FolderRe
         return false;
     }
     if (t.evening->settings.date.empty()) {
-        ui.message("La serata non ha una data: darla con \"Dati della Serata\", poi chiuderla.",
+        ui.message("La serata non ha una data: scriverla in \"Data\" tra i dati della Serata, poi chiuderla.",
                    "ATTENZIONE");
         return false;
     }
     return storeGuarded(ui, false, [&] {
-        const SeasonEvening evening = seasonEveningOf(t, store.players());
+        const std::vector<Player> players = store.players();
+        const SeasonEvening evening = seasonEveningOf(t, players);
         const bool replaced = store.recordEvening(evening);
         const std::string what = (evening.event.empty() ? std::string("Serata") : evening.event) + " del " +
                                  shownDate(evening.date) + ", " + std::to_string(evening.pairs.size()) +
                                  " coppie";
-        ui.message(replaced ? what +
-                                  ": sostituita nel campionato la registrazione precedente della stessa "
-                                  "cartella."
-                            : what + ": registrata nel campionato.",
+        ui.message((replaced ? what + ": sostituita nel campionato la registrazione precedente della stessa "
+                                      "cartella."
+                             : what + ": registrata nel campionato.") +
+                       linkedPairsText(evening, players),
                    "AVVISO");
         return true;
     });

@@ -461,10 +461,14 @@ expect "players list, edited" 0 "" -- "$cli" players list --find caff --database
 expect "players export" 0 "" -- "$cli" players export "$scratch/fuori.csv" --database "$club"
 [ "$(head -n 2 "$scratch/fuori.csv")" = "$(printf 'cognome,nome,codice,email,attivo\nCaffè,Ugo,,,no')" ] ||
   { echo "FAIL players export"; cat "$scratch/fuori.csv"; failures=$((failures + 1)); }
+"$cli" players add --surname Bianchi --name Anna --database "$club" >/dev/null 2>&1
 for night in 1 2; do
   "$cli" demo --folder "$scratch/sera$night" --date "2026-10-0$night" --event "Martedì" >/dev/null 2>&1
-  expect "season add $night" 0 "AVVISO: Martedì del 0$night/10/2026, 10 coppie: registrata nel campionato." -- \
-    "$cli" season add --folder "$scratch/sera$night" --database "$club"
+  expect "season add $night" 0 "" -- "$cli" season add --folder "$scratch/sera$night" --database "$club"
+  # "Rossi - Bianchi" are the register's Rossi Mario and Bianchi Anna; the others are named.
+  grep -q "^AVVISO: Martedì del 0$night/10/2026, 10 coppie: registrata nel campionato. Coppie non legate ai \
+giocatori dell'anagrafica: 9 di 10 (" "$scratch/err" && ! grep -q "Rossi - Bianchi" "$scratch/err" ||
+    { echo "FAIL season add $night"; cat "$scratch/err"; failures=$((failures + 1)); }
 done
 expect "season add again" 0 "" -- "$cli" season add --folder "$scratch/sera1/" --database "$club"
 grep -q "sostituita nel campionato la registrazione precedente della stessa cartella" "$scratch/err" ||

@@ -7,6 +7,7 @@
 #include "core/commands/season_commands.h"
 #include "core/commands/setup_commands.h"
 #include "core/commands/tournament_commands.h"
+#include "core/scoring/season_ranking.h"
 #include "season/sqlite_season_store.h"
 #include "sim/table_terminals.h"
 #include "test_support.h"
@@ -244,6 +245,30 @@ TEST(CloseEvening, KeepsTheRankedEveningAndReplacesItWhenClosedAgain) {
                        "registrazione precedente della stessa cartella.",
                        "AVVISO"}));
     EXPECT_EQ(store.evenings("", "").size(), 1u);
+}
+
+TEST(CloseEvening, SaysWhichPairsTheRegisterDoesNotKnow) {
+    ScratchFolder evenings, club;
+    playedEvening(evenings);
+    // The evening's first pair by its names, and one player more.
+    std::string names = testing::slurp(evenings.path() / "Coppie.txt");
+    names = names.substr(0, names.find('\r'));
+    const std::vector<std::string> two = pairPlayerNames(names.substr(names.find_first_not_of(' ')));
+    ASSERT_EQ(two.size(), 2u);
+    SqliteSeasonStore store((club.path() / "c.sqlite").string());
+    store.addPlayer({0, two[0], "Mario", "", "", true});
+    store.addPlayer({0, two[1], "", "", "", true});
+    auto t = freshTournament();
+    setTournamentFolder(*t, evenings.text());
+    RecordingDialogs ui;
+    ASSERT_TRUE(closeEvening(*t, store, ui));
+    const std::string& said = ui.messages.back().text;
+    EXPECT_NE(
+        said.find("registrata nel campionato. Coppie non legate ai giocatori dell'anagrafica: 9 di 10 ("),
+        std::string::npos)
+        << said;
+    EXPECT_EQ(said.find(two[0] + " - " + two[1]), std::string::npos);  // the pair linked is not named
+    EXPECT_EQ(said.substr(said.size() - 7), ", ...).");                // five named, the others counted
 }
 
 TEST(CloseEvening, AnEveningWithResultsMissingIsRefusedWithTheCounts) {

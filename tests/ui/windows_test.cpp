@@ -1315,7 +1315,8 @@ TEST_F(SeasonWindows, ADirectorPairsTheRegistersPlayersClosesThreeEveningsAndSee
         runEvening(evenings[k], dates[k], pairs);
         run("ChiudiSerata1");
         EXPECT_EQ(boxes.messages.back(), (Message{std::string("Martedì del ") + shownDate(dates[k]) +
-                                                      ", 8 coppie: registrata nel campionato.",
+                                                      ", 8 coppie: registrata nel campionato. Tutte le "
+                                                      "coppie sono legate ai giocatori dell'anagrafica.",
                                                   "AVVISO"}));
     }
     // Closed again: replaced, and said so.
