@@ -429,6 +429,18 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
     playersAdd->add_option("--code", season.code, "Codice federale (unico)");
     playersAdd->add_option("--email", season.email, "E-mail");
     playersAdd->add_flag("--inactive", season.inactive, "Non attivo");
+    CLI::App* playersEdit = addSeasonCommand(
+        playersCommand, "edit",
+        "Cambia un giocatore, dato il suo numero: solo i dati indicati (--code \"\" o --email \"\" li "
+        "tolgono).",
+        SeasonAction::PlayersEdit);
+    playersEdit->add_option("ID", season.id, "Numero del giocatore (da players list)")->required();
+    playersEdit->add_option("--surname", season.newSurname, "Cognome");
+    playersEdit->add_option("--name", season.newName, "Nome");
+    playersEdit->add_option("--code", season.newCode, "Codice federale (unico)");
+    playersEdit->add_option("--email", season.newEmail, "E-mail");
+    CLI::Option* editInactive = playersEdit->add_flag("--inactive", season.inactive, "Non più attivo");
+    playersEdit->add_flag("--active", season.active, "Di nuovo attivo")->excludes(editInactive);
     CLI::App* playersImport = addSeasonCommand(
         playersCommand, "import",
         "Importa i giocatori da un file CSV (UTF-8, intestazione cognome,nome,codice,email,attivo): tutti, "
@@ -490,6 +502,11 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
         "--players", season.byPlayer,
         "Classifica dei giocatori (altrimenti delle coppie): i giocatori dell'anagrafica, o i "
         "nomi della coppia divisi da \" - \"");
+    seasonRank->add_option("--pdf", season.pdf, "Scrive anche la classifica stampata in questo file PDF")
+        ->type_name("FILE");
+    seasonRank
+        ->add_option("--html", season.html, "Scrive anche la pagina web della classifica in questo file")
+        ->type_name("FILE");
 
     CLI::App* sessionCommand = nullptr;
     if (!inSession) {

@@ -659,28 +659,6 @@ std::string figureText(double figure) {
     return shown;
 }
 
-// "10,8,6" as the points of the places; nothing (after the message) when a
-// part is not a number.
-std::optional<std::vector<double>> pointsTable(const std::string& text, Dialogs& ui) {
-    std::vector<double> points;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find(',', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string part = text.substr(start, end - start);
-        char* stop = nullptr;
-        const double value = std::strtod(part.c_str(), &stop);
-        if (part.empty() || stop != part.c_str() + part.size() || !(value >= 0)) {
-            ui.message("--points: \"" + part + "\" non è un numero di punti (scrivere per esempio 10,8,6,4)",
-                       "ERRORE");
-            return std::nullopt;
-        }
-        points.push_back(value);
-        start = end + 1;
-    }
-    return points;
-}
-
 void printPlayers(const std::vector<Player>& players) {
     for (const Player& p : players)
         std::cout << p.id << " | " << p.surname << " | " << p.name << " | " << p.code << " | " << p.email
@@ -698,6 +676,26 @@ void printSeasonRows(const std::vector<SeasonRow>& rows, const SeasonRankOptions
                   << " | " << row.counted << " | " << row.dropped << " | " << figureText(row.figure) << "\n";
 }
 
+// The printed season ranking into a PDF file, without a screen.
+bool printSeasonPdf(SeasonStore& store, const SeasonRankOptions& rank, const std::string& path, Dialogs& ui) {
+#if TAVOLARIO_PRINTING
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "tavolario-cli";
+    char* argv[] = {name, nullptr};
+    std::unique_ptr<QGuiApplication> app;
+    if (QGuiApplication::instance() == nullptr) app = std::make_unique<QGuiApplication>(argc, argv);
+    ui::PdfPrinter printer;
+    return printSeasonRanking(store, rank, "", ui, printer) && saveDocument(path, printer.bytes(), ui);
+#else
+    (void)store;
+    (void)rank;
+    (void)path;
+    ui.message("Questa versione del programma non stampa: manca la stampa (Qt)", "ERRORE");
+    return false;
+#endif
+}
+
 int runOnStore(Program& p, SeasonAction action, const SeasonOptions& o, SeasonStore& store) {
     switch (action) {
         case SeasonAction::PlayersList: {
@@ -712,6 +710,16 @@ int runOnStore(Program& p, SeasonAction action, const SeasonOptions& o, SeasonSt
             if (!id) return 1;
             std::cout << *id << "\n";
             return 0;
+        }
+        case SeasonAction::PlayersEdit: {
+            std::optional<Player> player = playerById(store, o.id, p.ui);
+            if (!player) return 1;
+            player->surname = o.newSurname.value_or(player->surname);
+            player->name = o.newName.value_or(player->name);
+            player->code = o.newCode.value_or(player->code);
+            player->email = o.newEmail.value_or(player->email);
+            if (o.inactive || o.active) player->active = o.active;
+            return editPlayer(store, *player, p.ui) ? 0 : 1;
         }
         case SeasonAction::PlayersImport:
             return importPlayers(store, o.file, p.ui) ? 0 : 1;
@@ -738,7 +746,7 @@ int runOnStore(Program& p, SeasonAction action, const SeasonOptions& o, SeasonSt
             rank.to = o.to;
             rank.byPlayer = o.byPlayer;
             if (o.points) {
-                const std::optional<std::vector<double>> points = pointsTable(*o.points, p.ui);
+                const std::optional<std::vector<double>> points = placePointsOf(*o.points, "--points", p.ui);
                 if (!points) return 1;
                 rank.scheme = SeasonScheme::PointsPerPlace;
                 rank.points = *points;
@@ -752,7 +760,8 @@ int runOnStore(Program& p, SeasonAction action, const SeasonOptions& o, SeasonSt
             const std::optional<std::vector<SeasonRow>> rows = seasonRanking(store, rank, p.ui);
             if (!rows) return 1;
             printSeasonRows(*rows, rank);
-            return 0;
+            const bool page = !o.html || publishSeasonRanking(store, rank, *o.html, p.ui);
+            return page && (!o.pdf || printSeasonPdf(store, rank, *o.pdf, p.ui)) ? 0 : 1;
         }
     }
     return 2;

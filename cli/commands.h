@@ -177,6 +177,7 @@ int runDemo(Program& p, const DemoOptions& options);
 enum class SeasonAction {
     PlayersList,
     PlayersAdd,
+    PlayersEdit,
     PlayersImport,
     PlayersExport,
     PlayersMerge,
@@ -194,6 +195,10 @@ struct SeasonOptions {
     std::string code;
     std::string email;
     bool inactive = false;
+    // edit: the player's number, and what changes (what is not given stays)
+    int64_t id = 0;
+    std::optional<std::string> newSurname, newName, newCode, newEmail;
+    bool active = false;
     std::string file;  // import, export
     int64_t kept = 0;  // merge
     int64_t merged = 0;
@@ -208,6 +213,8 @@ struct SeasonOptions {
     bool sum = false;
     std::optional<std::string> points;  // "10,8,6"
     bool byPlayer = false;
+    std::optional<std::string> pdf;   // rank: the printed ranking into this PDF too
+    std::optional<std::string> html;  // rank: the web page too
 };
 
 int runSeason(Program& p, SeasonAction action, const SeasonOptions& options);

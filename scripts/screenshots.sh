@@ -45,6 +45,14 @@ pdftoppm -r 70 -png -f 1 -l 1 -singlefile "$evening/Cartellini.pdf" "$out/printe
 pdftoppm -r 70 -png -f 2 -l 2 -singlefile "$evening/Cartellini.pdf" "$out/printed-scorecards-rest"
 ./build/tavolario-cli pdf hands --folder "$evening" --output "$evening/Smazzate.pdf" 2>/dev/null
 pdftoppm -r 60 -png -f 1 -l 1 -singlefile "$evening/Smazzate.pdf" "$out/printed-hands"
+# The season of the evening closed: the printed ranking of its players and its page.
+club="$evening/Circolo.sqlite"
+./build/tavolario-cli season add --folder "$evening" --database "$club" >/dev/null 2>&1
+./build/tavolario-cli season rank --players --database "$club" \
+  --pdf "$evening/Campionato.pdf" --html "$evening/Campionato.html" >/dev/null 2>&1
+pdftoppm -r 50 -png -f 1 -l 1 -singlefile "$evening/Campionato.pdf" "$out/printed-season"
+chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --window-size=900,700 \
+  --screenshot="$out/season-page.png" "file://$evening/Campionato.html" >/dev/null 2>&1
 ./build/tavolario-cli html --folder "$evening" --output "$evening/Risultati.html" 2>/dev/null
 for view in "desktop 1200,1500" "phone 390,1500"; do
   set -- $view

@@ -153,8 +153,20 @@ void checkPlayer(const Player& player) {
     if (player.surname.empty()) throw SeasonError("Il cognome del giocatore è obbligatorio.");
 }
 
-void insertPlayer(Statement& insert, const Player& player) {
+// A federation code is one player's only: given to another, the director
+// is told whose it is.
+void checkCodeFree(sqlite3* db, const std::string& path, const Player& player) {
+    if (player.code.empty()) return;
+    Statement holder(db, path, "SELECT surname, name FROM players WHERE code = ?1 AND id != ?2");
+    holder.bind(1, player.code).bind(2, player.id);
+    if (holder.step())
+        throw SeasonError("Il codice federale " + player.code + " è già di " + holder.text(0) +
+                          (holder.text(1).empty() ? "" : " " + holder.text(1)) + ".");
+}
+
+void insertPlayer(sqlite3* db, const std::string& path, Statement& insert, const Player& player) {
     checkPlayer(player);
+    checkCodeFree(db, path, {0, player.surname, player.name, player.code, player.email, player.active});
     insert.bind(1, player.surname)
         .bind(2, player.name)
         .bindOrNull(3, player.code)
@@ -198,6 +210,9 @@ int SqliteSeasonStore::schemaVersion() {
 }
 
 void SqliteSeasonStore::migrate() {
+    // A file already up to date is only read: a second program opens it
+    // while the first is writing, without waiting for the write lock.
+    if (schemaVersion() == kSeasonSchemaVersion) return;
     inTransaction(db_, path_, [this] {
         const int version = schemaVersion();
         if (version > kSeasonSchemaVersion)
@@ -225,7 +240,7 @@ std::vector<Player> SqliteSeasonStore::players() {
 int64_t SqliteSeasonStore::addPlayer(const Player& player) {
     return inTransaction(db_, path_, [&] {
         Statement insert(db_, path_, kInsertPlayer);
-        insertPlayer(insert, player);
+        insertPlayer(db_, path_, insert, player);
         return static_cast<int64_t>(sqlite3_last_insert_rowid(db_));
     });
 }
@@ -233,6 +248,7 @@ int64_t SqliteSeasonStore::addPlayer(const Player& player) {
 void SqliteSeasonStore::editPlayer(const Player& player) {
     checkPlayer(player);
     inTransaction(db_, path_, [&] {
+        checkCodeFree(db_, path_, player);
         Statement update(db_, path_,
                          "UPDATE players SET surname = ?1, name = ?2, code = ?3, email = ?4, active = ?5 "
                          "WHERE id = ?6");
@@ -252,7 +268,7 @@ void SqliteSeasonStore::addPlayers(const std::vector<Player>& players) {
     inTransaction(db_, path_, [&] {
         Statement insert(db_, path_, kInsertPlayer);
         for (const Player& player : players)
-            insertPlayer(insert, player);
+            insertPlayer(db_, path_, insert, player);
     });
 }
 

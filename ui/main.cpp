@@ -63,6 +63,16 @@ void saveProjectorOptions(const tavolario::LiveOptions& live) {
     settings.setValue("proiezione/circolo", QString::fromStdString(live.clubName));
 }
 
+// The club's database chosen in "Opzioni", kept like the projector's
+// options; none kept: the default beside the tournament folders.
+void loadClubDatabase(tavolario::Tournament& t) {
+    t.clubDatabase = QSettings().value("campionato/database", "").toString().toStdString();
+}
+
+void saveClubDatabase(const tavolario::Tournament& t) {
+    QSettings().setValue("campionato/database", QString::fromStdString(t.clubDatabase));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,6 +100,7 @@ int main(int argc, char** argv) {
     // given on the command line (a desktop file, a file manager) is the first.
     t->claim.keep = true;
     loadProjectorOptions(t->live);
+    loadClubDatabase(*t);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() == 2 && !arguments[1].startsWith("-"))
         tavolario::setTournamentFolder(*t, QDir(arguments[1]).absolutePath().toStdString());
@@ -100,6 +111,7 @@ int main(int argc, char** argv) {
     windows.main.show();
     const int status = QApplication::exec();
     saveProjectorOptions(t->live);
+    saveClubDatabase(*t);
     tavolario::releaseFolder(*t);
     return status;
 }

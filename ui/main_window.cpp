@@ -23,6 +23,7 @@
 #include "core/commands/folder_lock.h"
 #include "core/commands/hands_commands.h"
 #include "core/commands/result_commands.h"
+#include "core/commands/season_commands.h"
 #include "core/commands/setup_commands.h"
 #include "core/commands/tournament_commands.h"
 #include "core/commands/view_commands.h"
@@ -30,15 +31,18 @@
 #include "ui/bidding_window.h"
 #include "ui/boards_by_round_window.h"
 #include "ui/card_entry_window.h"
+#include "ui/club_database.h"
 #include "ui/detail_window.h"
 #include "ui/folder_chooser.h"
 #include "ui/grid_entry_window.h"
 #include "ui/help_window.h"
 #include "ui/live_watch.h"
 #include "ui/pair_names_editor.h"
+#include "ui/players_window.h"
 #include "ui/projector_options.h"
 #include "ui/projector_window.h"
 #include "ui/ranking_window.h"
+#include "ui/season_window.h"
 #include "ui/shown_text.h"
 #include "ui/status_window.h"
 #include "ui/window_caption.h"
@@ -318,12 +322,16 @@ void TTavolario::createMenus() {
         {"&Risultati", "Penalità...", "Penalita1", &TTavolario::Penalita1Click},
         {"&Tornei", "Input Coppie", "InputCoppie1", &TTavolario::InputCoppie1Click},
         {"&Tornei", "Genera Torneo", "GeneraTorneo1", &TTavolario::GeneraTorneo1Click},
+        {"&Campionato", "Chiudi Serata", "ChiudiSerata1", &TTavolario::ChiudiSerata1Click},
+        {"&Campionato", "Giocatori", "Giocatori1", &TTavolario::Giocatori1Click},
+        {"&Campionato", "Classifica del Campionato", "Campionato1", &TTavolario::Campionato1Click},
         {"&Opzioni", "Mostra Tabella", "MostraTabella1", &TTavolario::MostraTabella1Click},
         {"&Opzioni", "Estendi Turni", "EstendiTurni1", &TTavolario::EstendiTurni1Click},
         {"&Opzioni", "Pagina aggiornata", "PaginaAggiornata1", &TTavolario::PaginaAggiornata1Click},
         {"&Opzioni", "Punteggi arbitrali secondo la media della coppia", "PunteggiArbitrali1",
          &TTavolario::PunteggiArbitrali1Click},
         {"&Opzioni", "Proiezione...", "ImpostaProiezione1", &TTavolario::ImpostaProiezione1Click},
+        {"&Opzioni", "Database del circolo...", "DatabaseCircolo1", &TTavolario::DatabaseCircolo1Click},
         {"&Help", "Sommario", "Sommario1", &TTavolario::Sommario1Click},
     };
     std::map<std::string, QMenu*> menus;
@@ -351,7 +359,7 @@ void TTavolario::createMenus() {
     const std::vector<std::vector<const char*>> steps = {
         {"NuovoTorneo1", "GeneraTorneo1", "ScriviIN1"},
         {"StampaCartellini1", "SalvaCentroTavoli1"},
-        {"StatoSerata1", "Mostra1", "PubblicaRisultati1"},
+        {"StatoSerata1", "Mostra1", "PubblicaRisultati1", "ChiudiSerata1"},
     };
     for (const std::vector<const char*>& step : steps) {
         if (!evening->isEmpty()) evening->addSeparator();
@@ -965,6 +973,39 @@ void TTavolario::liveUpdated(const LiveUpdate& update) {
                         : " · pagina NON scritta: " + QString::fromStdString(t_.live.pagePath);
     if (!update.pending.empty()) line += " · in attesa: " + QString::fromStdString(update.pending);
     statusBar()->showMessage(line);
+}
+
+void TTavolario::ChiudiSerata1Click() {
+    // The database first: one that cannot be opened is said before any reading.
+    if (windows_.database == nullptr || windows_.database->store(ui_) == nullptr) return;
+    readThen(true, [this](const FolderReading* reading) {
+        SeasonStore* store = windows_.database->store(ui_);
+        if (store != nullptr && closeEvening(t_, *store, ui_, reading)) {
+            if (windows_.ranking != nullptr && windows_.ranking->isVisible())
+                windows_.ranking->showRanking(t_.rankingRows, t_.rankingHeading, eventHeadingOf(t_));
+            if (windows_.season != nullptr && windows_.season->isVisible()) windows_.season->ButMostraClick();
+        }
+        showSetup();
+    });
+}
+
+void TTavolario::Giocatori1Click() {
+    if (windows_.players != nullptr) windows_.players->showPlayers();
+}
+
+void TTavolario::Campionato1Click() {
+    if (windows_.season != nullptr) windows_.season->showSeason();
+}
+
+void TTavolario::DatabaseCircolo1Click() {
+    const std::string chosen = dialogs_.chooseFile(
+        {t_.tournamentsFolder, "Circolo.sqlite", "Database del circolo (*.sqlite)", false});
+    if (chosen.empty()) return;
+    chooseClubDatabase(t_, chosen);
+    statusBar()->showMessage("Database del circolo: " + QString::fromStdString(clubDatabasePath(t_)));
+    // The windows of the season show the database now chosen.
+    if (windows_.players != nullptr && windows_.players->isVisible()) windows_.players->showPlayers();
+    if (windows_.season != nullptr && windows_.season->isVisible()) windows_.season->ButMostraClick();
 }
 
 void TTavolario::Sommario1Click() {

@@ -36,6 +36,9 @@ class TStatoSerata;
 class TProiezione;
 class TImpostaProiezione;
 class LiveWatch;
+class TGiocatori;
+class TCampionato;
+class ClubDatabase;
 
 // The other windows the main window shows.
 struct OtherWindows {
@@ -51,6 +54,9 @@ struct OtherWindows {
     TStatoSerata* status = nullptr;
     TProiezione* projector = nullptr;
     TImpostaProiezione* projectorOptions = nullptr;
+    TGiocatori* players = nullptr;
+    TCampionato* season = nullptr;
+    ClubDatabase* database = nullptr;
 };
 
 class TTavolario : public QMainWindow {
@@ -112,6 +118,11 @@ class TTavolario : public QMainWindow {
     void ImpostaProiezione1Click();
     void ImportaSmazzate1Click();
     void StampaSmazzate1Click();
+    // The club's season: the evening kept, the register, the ranking, the database.
+    void ChiudiSerata1Click();
+    void Giocatori1Click();
+    void Campionato1Click();
+    void DatabaseCircolo1Click();
     // The folder followed while the status or the projector is open.
     LiveWatch& liveWatch() { return *watch_; }
 

@@ -3,7 +3,9 @@
 #include "ui/pair_names_editor.h"
 
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 
 #include <QHeaderView>
 #include <QVBoxLayout>
@@ -16,6 +18,50 @@
 #include "ui/window_keys.h"
 
 namespace tavolario::ui {
+namespace {
+
+// Completes the player being typed, the text after the last "-": the first
+// player, then, after " - ", the second; the pair written "Rossi Mario -
+// Bianchi Anna".
+class PartnerCompleter : public QCompleter {
+  public:
+    using QCompleter::QCompleter;
+    QStringList splitPath(const QString& path) const override {
+        return {path.mid(path.lastIndexOf('-') + 1).trimmed()};
+    }
+    QString pathFromIndex(const QModelIndex& index) const override {
+        const QString chosen = QCompleter::pathFromIndex(index);
+        const auto* edit = qobject_cast<const QLineEdit*>(widget());
+        const int dash = edit != nullptr ? edit->text().lastIndexOf('-') : -1;
+        return dash < 0 ? chosen : edit->text().left(dash).trimmed() + " - " + chosen;
+    }
+};
+
+// The names' editor with the register's players offered; any other text
+// typed is kept as typed.
+class PairNameDelegate : public QStyledItemDelegate {
+  public:
+    PairNameDelegate(QStringListModel& offered, QObject* parent)
+        : QStyledItemDelegate(parent), offered_(offered) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (line != nullptr && offered_.rowCount() > 0) {
+            auto* completer = new PartnerCompleter(&offered_, line);
+            completer->setCaseSensitivity(Qt::CaseInsensitive);
+            completer->setFilterMode(Qt::MatchContains);
+            completer->setCompletionMode(QCompleter::PopupCompletion);
+            line->setCompleter(completer);
+        }
+        return editor;
+    }
+
+  private:
+    QStringListModel& offered_;
+};
+
+}  // namespace
 
 void PairNamesModel::refresh() {
     beginResetModel();
@@ -60,6 +106,8 @@ TCoppie::TCoppie(Tournament& t, Dialogs& ui, WindowDialogs& dialogs, QWidget* pa
     StringGrid1 = new QTableView(this);
     StringGrid1->setObjectName("StringGrid1");
     StringGrid1->setModel(&model_);
+    StringGrid1->setItemDelegateForColumn(1, new PairNameDelegate(offered_, StringGrid1));
+    StringGrid1->setToolTip("Le coppie dai giocatori dell'anagrafica: \"Rossi Mario - Bianchi Anna\"");
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
     StringGrid1->setColumnWidth(0, 40);
@@ -79,6 +127,11 @@ TCoppie::TCoppie(Tournament& t, Dialogs& ui, WindowDialogs& dialogs, QWidget* pa
 }
 
 void TCoppie::showPairs() {
+    QStringList names;
+    if (registerNames_)
+        for (const std::string& name : registerNames_())
+            names << shownText(name);
+    offered_.setStringList(names);
     model_.refresh();
     show();
     raise();

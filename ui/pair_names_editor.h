@@ -4,8 +4,12 @@
 
 #include <QAbstractTableModel>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QTableView>
 #include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "core/records/tournament.h"
 #include "core/state/dialogs.h"
@@ -37,6 +41,14 @@ class TCoppie : public QWidget {
     // Shows the editor with the rows "Input Coppie" numbered.
     void showPairs();
     PairNamesModel& model() { return model_; }
+    // Where the names the editor offers come from (the players of the
+    // club's register), asked each time the editor is shown.
+    void setRegisterNames(std::function<std::vector<std::string>()> names) {
+        registerNames_ = std::move(names);
+    }
+    // The names offered as the director types, "Cognome Nome".
+    QStringList offeredNames() const { return offered_.stringList(); }
+    QTableView* grid() const { return StringGrid1; }
     // "Salva" and "Carica": true when the names were saved or loaded.
     bool ButSaveClick();
     bool ButCaricaClick();
@@ -50,6 +62,8 @@ class TCoppie : public QWidget {
     Dialogs& ui_;
     WindowDialogs& dialogs_;
     PairNamesModel model_;
+    QStringListModel offered_;
+    std::function<std::vector<std::string>()> registerNames_;
     QTableView* StringGrid1;
 };
 

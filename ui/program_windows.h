@@ -6,6 +6,7 @@
 #include "ui/bidding_window.h"
 #include "ui/boards_by_round_window.h"
 #include "ui/card_entry_window.h"
+#include "ui/club_database.h"
 #include "ui/detail_window.h"
 #include "ui/folder_chooser.h"
 #include "ui/grid_entry_window.h"
@@ -13,17 +14,22 @@
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
 #include "ui/pair_names_editor.h"
+#include "ui/players_window.h"
 #include "ui/projector_options.h"
 #include "ui/projector_window.h"
 #include "ui/ranking_window.h"
+#include "ui/season_window.h"
 #include "ui/status_window.h"
 #include "ui/window_dialogs.h"
 
 namespace tavolario::ui {
 
 struct ProgramWindows {
-    ProgramWindows(Tournament& t, MessageBoxes& boxes, WindowDialogs& dialogs);
+    // busyMilliseconds: how long the club's database is waited for while
+    // another program writes to it.
+    ProgramWindows(Tournament& t, MessageBoxes& boxes, WindowDialogs& dialogs, int busyMilliseconds = 5000);
 
+    ClubDatabase database;
     TTavolario main;
     TRisultati ranking;
     TDettaglio detail;
@@ -37,6 +43,8 @@ struct ProgramWindows {
     TStatoSerata status;
     TProiezione projector;
     TImpostaProiezione projectorOptions;
+    TGiocatori players;
+    TCampionato season;
 };
 
 }  // namespace tavolario::ui

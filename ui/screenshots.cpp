@@ -3,7 +3,9 @@
 // summary of its search, the folder chooser, the manual and a message box.
 #include "ui/screenshots.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +22,7 @@
 
 #include "core/commands/folder_lock.h"
 #include "core/commands/live_commands.h"
+#include "core/commands/season_commands.h"
 #include "core/commands/setup_commands.h"
 #include "core/records/tournament.h"
 #include "core/state/evening_choices.h"
@@ -120,6 +123,84 @@ bool saveWithMenu(TTavolario& main, const char* menuName, const QString& folder,
     return saved;
 }
 
+// The "Giocatori" window on a register of twelve players, two of them the
+// same person, one found by typing.
+bool saveSeasonRegister(ProgramWindows& windows, Dialogs& ui, const QString& folder) {
+    SeasonStore* store = windows.database.store(ui);
+    if (store == nullptr) return false;
+    const char* const people[][3] = {
+        {"Rossi", "Mario", "FIGB1021"},    {"Bianchi", "Anna", "FIGB1022"}, {"Ferrari", "Ugo", ""},
+        {"Esposito", "Carla", "FIGB1388"}, {"Romano", "Dario", ""},         {"Colombo", "Elena", "FIGB2001"},
+        {"Ricci", "Franco", ""},           {"Marino", "Gina", "FIGB2077"},  {"Greco", "Ida", ""},
+        {"Bruno", "Luca", "FIGB3110"},     {"Gallo", "Marta", ""},          {"Conti", "Nino", "FIGB3141"},
+    };
+    for (const auto& person : people)
+        addPlayer(*store, {0, person[0], person[1], person[2], "", true}, ui);
+    addPlayer(*store, {0, "Rossi", "M.", "", "mario.rossi@esempio.it", false}, ui);
+    windows.players.resize(620, 420);
+    windows.main.menuItem("Giocatori1")->trigger();
+    bool saved = save(windows.players, folder, "players.png");
+    windows.players.searchField()->setText("ross");
+    windows.players.grid()->selectAll();
+    saved &= save(windows.players, folder, "players-found.png");
+    // The player's form and the choice of the record that stays, pictured once up, then closed.
+    const auto pictureDialog = [&saved, folder](const char* name) {
+        QTimer::singleShot(0, [&saved, folder, name] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                saved &= save(*dialog, folder, name);
+                dialog->close();
+            }
+        });
+    };
+    QtPlayerForms forms(&windows.players);
+    pictureDialog("player-form.png");
+    forms.askPlayer({1, "Rossi", "Mario", "FIGB1021", "mario.rossi@esempio.it", true}, "Modifica giocatore");
+    pictureDialog("players-merge.png");
+    forms.chooseKept({13, "Rossi", "M.", "", "mario.rossi@esempio.it", false},
+                     {1, "Rossi", "Mario", "FIGB1021", "", true});
+    windows.players.searchField()->clear();
+    windows.players.close();
+    return saved;
+}
+
+// The names editor with the register's names offered under the cell typed in.
+bool saveNamesOffered(ProgramWindows& windows, const QString& folder) {
+    TCoppie& editor = windows.pairNames;
+    QTableView* grid = editor.grid();
+    const QModelIndex cell = editor.model().index(3, 1);
+    editor.show();
+    editor.activateWindow();
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    QApplication::processEvents();
+    QLineEdit* line = nullptr;
+    for (QLineEdit* found : grid->viewport()->findChildren<QLineEdit*>())
+        if (found->isVisible()) line = found;
+    if (line == nullptr || line->completer() == nullptr) return false;
+    line->setText("Rossi Mario - b");
+    line->completer()->setCompletionPrefix(line->text());
+    line->completer()->complete();
+    QApplication::processEvents();
+    // The list is a window of its own, drawn onto the picture under the cell.
+    QAbstractItemView* list = line->completer()->popup();
+    const QPixmap window = editor.grab();
+    const QPixmap opened = list->grab();
+    const QPoint at = line->mapTo(&editor, QPoint(0, line->height()));
+    QPixmap picture(std::max(window.width(), at.x() + opened.width()),
+                    std::max(window.height(), at.y() + opened.height()));
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.drawPixmap(0, 0, window);
+    painter.drawPixmap(at, opened);
+    painter.end();
+    list->hide();
+    grid->closePersistentEditor(cell);
+    const QString path = QDir(folder).filePath("pair-names-register.png");
+    const bool saved = picture.save(path);
+    std::cout << (saved ? "saved " : "NOT saved ") << path.toStdString() << "\n";
+    return saved;
+}
+
 }  // namespace
 
 int saveScreenshots(const char* folder, const char* evening, const char* inPlay) {
@@ -169,6 +250,10 @@ int saveScreenshots(const char* folder, const char* evening, const char* inPlay)
     windows.pairNames.model().setData(windows.pairNames.model().index(1, 1), "Rossi - Bianchi", Qt::EditRole);
     windows.pairNames.model().setData(windows.pairNames.model().index(2, 1), "Caffè - Pirò", Qt::EditRole);
     saved &= save(windows.pairNames, folder, "pair-names.png");
+    // The register's players offered as the director types the second of a pair.
+    saved &= saveSeasonRegister(windows, boxes, folder);
+    main.menuItem("InputCoppie1")->trigger();
+    saved &= saveNamesOffered(windows, folder);
     windows.folderChooser.openAt(QString::fromStdString(tournamentFolder));
     saved &= save(windows.folderChooser, folder, "folder-chooser.png");
     windows.help.show();
@@ -209,6 +294,16 @@ int saveScreenshots(const char* folder, const char* evening, const char* inPlay)
         windows.bidding.ButBoardPClick();
         windows.bidding.ButCoppiaPClick();
         saved &= save(windows.bidding, folder, "bidding-window.png");
+        // The evening closed into the club's season, and the season's ranking.
+        main.menuItem("ChiudiSerata1")->trigger();
+        main.waitForSearch();
+        main.menuItem("Campionato1")->trigger();
+        windows.season.ButGiocatori->setChecked(true);
+        saved &= save(windows.season, folder, "season-ranking.png");
+        windows.season.EditPunti->setText("12,10,8,7,6,5,4,3,2,1");
+        windows.season.ComboSchema->setCurrentIndex(2);
+        saved &= save(windows.season, folder, "season-ranking-points.png");
+        windows.season.close();
         main.menuItem("Immissionemanuale1")->trigger();
         main.waitForSearch();
         {

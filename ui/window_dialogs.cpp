@@ -39,6 +39,15 @@ std::string QtWindowDialogs::chooseFileToOpen() {
     return dialog.selectedFiles().front().toStdString();
 }
 
+std::string QtWindowDialogs::chooseFileOfType(const std::string& filter) {
+    QFileDialog dialog(parent_, "Apri", QString::fromStdString(initialFolder_),
+                       QString::fromStdString(filter) + ";;Tutti i files (*)");
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
+    return dialog.selectedFiles().front().toStdString();
+}
+
 std::optional<NewEvening> QtWindowDialogs::askNewEvening(const NewEvening& proposed) {
     QDialog dialog(parent_);
     dialog.setWindowTitle("Nuovo Torneo");

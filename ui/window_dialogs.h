@@ -37,6 +37,7 @@ class QtWindowDialogs : public WindowDialogs {
     void setParent(QWidget* parent) { parent_ = parent; }
     std::string chooseFile(const SaveRequest& request) override;
     std::string chooseFileToOpen() override;
+    std::string chooseFileOfType(const std::string& filter) override;
     std::optional<NewEvening> askNewEvening(const NewEvening& proposed) override;
     PageCanvas* choosePrinter(int& copies, const std::string& pdfPath) override;
     std::string lastSaved() const override { return lastChosen_; }

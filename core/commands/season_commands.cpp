@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 
 #include "core/commands/result_commands.h"
@@ -11,6 +12,8 @@
 #include "core/files/file_set.h"
 #include "core/files/players_csv.h"
 #include "core/files/whole_file.h"
+#include "core/reports/ranking_reports.h"
+#include "core/reports/season_reports.h"
 #include "core/scoring/evening_status.h"
 #include "core/scoring/rankings.h"
 #include "core/scoring/season_ranking.h"
@@ -98,10 +101,33 @@ bool periodDates(std::string& from, std::string& to, Dialogs& ui) {
     return true;
 }
 
+// With a register: how many pairs were linked to its players, and the
+// names of those that were not (a name typed another way), so that the
+// director can mend them and close the evening again.
+std::string linkedPairsText(const SeasonEvening& evening, const std::vector<Player>& players) {
+    if (players.empty()) return "";
+    std::vector<std::string> unlinked;
+    for (const SeasonPairResult& p : evening.pairs)
+        if (p.player1 == 0)
+            unlinked.push_back(p.names.empty() ? "coppia " + std::to_string(p.pairNumber) : p.names);
+    if (unlinked.empty()) return " Tutte le coppie sono legate ai giocatori dell'anagrafica.";
+    std::string text = " Coppie non legate ai giocatori dell'anagrafica: " + std::to_string(unlinked.size()) +
+                       " di " + std::to_string(evening.pairs.size()) + " (";
+    constexpr size_t kNamed = 5;
+    for (size_t k = 0; k < unlinked.size() && k < kNamed; ++k)
+        text += (k == 0 ? "" : ", ") + unlinked[k];
+    return text + (unlinked.size() > kNamed ? ", ...)." : ").");
+}
+
 }  // namespace
 
 std::string clubDatabasePath(const Tournament& t) {
-    return t.tournamentsFolder + "Circolo.sqlite";
+    return t.clubDatabase.empty() ? t.tournamentsFolder + "Circolo.sqlite" : t.clubDatabase;
+}
+
+void chooseClubDatabase(Tournament& t, const std::string& path) {
+    t.clubDatabase.clear();
+    if (!samePath(path, clubDatabasePath(t))) t.clubDatabase = path;
 }
 
 SeasonEvening seasonEveningOf(const Tournament& t, const std::vector<Player>& players) {
@@ -137,8 +163,8 @@ SeasonEvening seasonEveningOf(const Tournament& t, const std::vector<Player>& pl
     return kept;
 }
 
-bool closeEvening(Tournament& t, SeasonStore& store, Dialogs& ui) {
-    if (!rankByMatchpoints(t, ui)) return false;
+bool closeEvening(Tournament& t, SeasonStore& store, Dialogs& ui, const FolderReading* prepared) {
+    if (!rankByMatchpoints(t, ui, prepared)) return false;
     const EveningStatus status = eveningStatus(t.evening->results);
     if (!status.complete()) {
         ui.message("La serata non è completa (" + resultsCountText(status) +
@@ -147,20 +173,22 @@ bool closeEvening(Tournament& t, SeasonStore& store, Dialogs& ui) {
         return false;
     }
     if (t.evening->settings.date.empty()) {
-        ui.message("La serata non ha una data: darla con \"Dati della Serata\", poi chiuderla.",
+        ui.message("La serata non ha una data: scriverla in \"Data\" tra i dati della Serata, poi chiuderla.",
                    "ATTENZIONE");
         return false;
     }
     return storeGuarded(ui, false, [&] {
-        const SeasonEvening evening = seasonEveningOf(t, store.players());
+        const std::vector<Player> players = store.players();
+        const SeasonEvening evening = seasonEveningOf(t, players);
         const bool replaced = store.recordEvening(evening);
         const std::string what = (evening.event.empty() ? std::string("Serata") : evening.event) + " del " +
                                  shownDate(evening.date) + ", " + std::to_string(evening.pairs.size()) +
                                  " coppie";
-        ui.message(
-            replaced ? what + ": registrata di nuovo nel campionato, al posto della registrazione precedente."
-                     : what + ": registrata nel campionato.",
-            "AVVISO");
+        ui.message((replaced ? what + ": sostituita nel campionato la registrazione precedente della stessa "
+                                      "cartella."
+                             : what + ": registrata nel campionato.") +
+                       linkedPairsText(evening, players),
+                   "AVVISO");
         return true;
     });
 }
@@ -176,6 +204,21 @@ std::optional<std::vector<Player>> findPlayers(SeasonStore& store, const std::st
         }
         return std::optional<std::vector<Player>>(std::move(found));
     });
+}
+
+std::optional<Player> playerById(SeasonStore& store, int64_t id, Dialogs& ui) {
+    const std::optional<std::vector<Player>> all = findPlayers(store, "", ui);
+    if (!all) return std::nullopt;
+    for (const Player& p : *all)
+        if (p.id == id) return p;
+    ui.message("Nessun giocatore con il numero " + std::to_string(id) + " nell'anagrafica.", "ERRORE");
+    return std::nullopt;
+}
+
+std::string playerLabel(const Player& player) {
+    std::string label = player.surname + (player.name.empty() ? "" : " " + player.name);
+    if (!player.code.empty()) label += " (" + player.code + ")";
+    return label;
 }
 
 std::optional<int64_t> addPlayer(SeasonStore& store, const Player& player, Dialogs& ui) {
@@ -195,6 +238,34 @@ bool mergePlayers(SeasonStore& store, int64_t kept, int64_t merged, Dialogs& ui)
         store.mergePlayers(kept, merged);
         return true;
     });
+}
+
+int keptProposed(const Player& first, const Player& second) {
+    if (first.code.empty() != second.code.empty()) return first.code.empty() ? 1 : 0;
+    if (first.active != second.active) return first.active ? 0 : 1;
+    return second.id < first.id ? 1 : 0;
+}
+
+bool mergePlayersAsked(SeasonStore& store, const Player& kept, const Player& merged, Dialogs& ui) {
+    if (kept.id == merged.id) {
+        ui.message("Scegliere due giocatori diversi da unire.", "ATTENZIONE");
+        return false;
+    }
+    const std::string question = "Unire \"" + playerLabel(merged) + "\" a \"" + playerLabel(kept) +
+                                 "\"? Le serate di \"" + playerLabel(merged) + "\" passano a \"" +
+                                 playerLabel(kept) + "\", che resta nell'anagrafica; \"" +
+                                 playerLabel(merged) + "\" è tolto.";
+    if (!ui.ask(question, "ATTENZIONE")) return false;
+    return mergePlayers(store, kept.id, merged.id, ui);
+}
+
+std::optional<std::vector<std::string>> registerNames(SeasonStore& store, Dialogs& ui) {
+    const std::optional<std::vector<Player>> players = findPlayers(store, "", ui);
+    if (!players) return std::nullopt;
+    std::vector<std::string> names;
+    for (const Player& p : *players)
+        if (p.active) names.push_back(p.name.empty() ? p.surname : p.surname + " " + p.name);
+    return names;
 }
 
 bool importPlayers(SeasonStore& store, const std::string& path, Dialogs& ui) {
@@ -248,6 +319,79 @@ std::optional<std::vector<SeasonRow>> seasonRanking(SeasonStore& store, SeasonRa
         return std::optional<std::vector<SeasonRow>>(
             rankSeason(store.evenings(options.from, options.to), players, options));
     });
+}
+
+std::optional<std::vector<double>> placePointsOf(const std::string& text, const std::string& field,
+                                                 Dialogs& ui) {
+    std::vector<double> points;
+    std::string part;
+    const auto take = [&] {
+        if (part.empty()) return true;
+        char* stop = nullptr;
+        const double value = std::strtod(part.c_str(), &stop);
+        if (stop != part.c_str() + part.size() || !(value >= 0) || value > 1e6) {
+            ui.message(field + ": \"" + part + "\" non è un numero di punti (scrivere per esempio 10,8,6,4)",
+                       "ERRORE");
+            return false;
+        }
+        points.push_back(value);
+        part.clear();
+        return true;
+    };
+    for (const char c : text) {
+        if (c == ',' || c == ';' || c == ' ' || c == '\t') {
+            if (!take()) return std::nullopt;
+        } else {
+            part += c;
+        }
+    }
+    if (!take()) return std::nullopt;
+    return points;
+}
+
+std::optional<SeasonSheet> seasonRankingSheet(SeasonStore& store, const SeasonRankOptions& options,
+                                              Dialogs& ui) {
+    SeasonRankOptions o = options;
+    if (!periodDates(o.from, o.to, ui)) return std::nullopt;
+    if (o.scheme == SeasonScheme::PointsPerPlace && o.points.empty()) {
+        ui.message("Manca la tabella dei punti per piazzamento.", "ERRORE");
+        return std::nullopt;
+    }
+    return storeGuarded(ui, std::optional<SeasonSheet>(), [&] {
+        const std::vector<Player> players = o.byPlayer ? store.players() : std::vector<Player>();
+        const std::vector<SeasonEvening> evenings = store.evenings(o.from, o.to);
+        return std::optional<SeasonSheet>(seasonSheet(rankSeason(evenings, players, o), evenings, o));
+    });
+}
+
+bool printSeasonRanking(SeasonStore& store, const SeasonRankOptions& options, const std::string& folder,
+                        Dialogs& ui, PrintDialog& printer) {
+    const std::optional<SeasonSheet> sheet = seasonRankingSheet(store, options, ui);
+    if (!sheet) return false;
+    int copies = 1;
+    PageCanvas* canvas = printer.choosePrinter(copies, folder + "Campionato.pdf");
+    if (canvas == nullptr) return false;
+    printReport(*canvas, copies, [&](PageCanvas& page) { drawSeasonSheet(*sheet, page); });
+    return true;
+}
+
+bool publishSeasonRanking(SeasonStore& store, const SeasonRankOptions& options, const std::string& path,
+                          Dialogs& ui) {
+    if (path.empty()) return false;
+    const std::optional<SeasonSheet> sheet = seasonRankingSheet(store, options, ui);
+    if (!sheet) return false;
+    SaveFailure failure;
+    if (replaceFileSafely(path, seasonPage(*sheet), failure)) return true;
+    ui.message(fileNotWrittenMessage(failure), "ERRORE");
+    return false;
+}
+
+bool publishSeasonRanking(SeasonStore& store, const SeasonRankOptions& options, const std::string& folder,
+                          Dialogs& ui, SaveFileDialog& dialog) {
+    // The ranking is made first: a period that is no date is said before any dialog.
+    if (!seasonRankingSheet(store, options, ui)) return false;
+    return publishSeasonRanking(store, options,
+                                dialog.chooseFile({folder, "Campionato.html", "Pagina web (*.html)"}), ui);
 }
 
 }  // namespace tavolario

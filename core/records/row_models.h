@@ -157,24 +157,25 @@ struct Rgb {
 
 // The colours the windows draw in, named once.
 namespace colours {
-inline constexpr Rgb kSetupPanel{192, 220, 192};     // the main window's panel, money green
-inline constexpr Rgb kNsColumn{200, 200, 255};       // the grid entry's North-South pairs
-inline constexpr Rgb kEwColumn{255, 200, 200};       // the grid entry's East-West pairs
-inline constexpr Rgb kGridHeading{255, 255, 128};    // the grid entry's heading row
-inline constexpr Rgb kNsPoints{228, 228, 255};       // the grid entry's North-South points
-inline constexpr Rgb kEwPoints{255, 228, 228};       // the grid entry's East-West points
-inline constexpr Rgb kScoreDiffers{255, 191, 0};     // points that are not the contract's score, amber
-inline constexpr Rgb kRoundComplete{144, 238, 144};  // the evening's status: a round with every result
-inline constexpr Rgb kRoundPartial{255, 191, 0};     // some results
-inline constexpr Rgb kRoundMissing{255, 99, 71};     // none, while the table played later
-inline constexpr Rgb kRoundNotDue{220, 220, 220};    // none, not yet due
-inline constexpr Rgb kEditorFixed{224, 224, 224};    // the pair-names editor's heading and numbers
-inline constexpr Rgb kRankingFixed{255, 128, 0};     // the ranking's heading and positions
-inline constexpr Rgb kRankingBody{255, 230, 204};    // the ranking's other cells
-inline constexpr Rgb kBiddingGround{0, 128, 0};      // the bidding window's ground
-inline constexpr Rgb kCallTime{255, 0, 0};           // the seconds under each call
-inline constexpr Rgb kAgainst{255, 0, 0};            // " vs." and the declaring pair in the detail
-inline constexpr Rgb kResultText{0, 0, 0};           // the other cells of the detail
+inline constexpr Rgb kSetupPanel{192, 220, 192};      // the main window's panel, money green
+inline constexpr Rgb kNsColumn{200, 200, 255};        // the grid entry's North-South pairs
+inline constexpr Rgb kEwColumn{255, 200, 200};        // the grid entry's East-West pairs
+inline constexpr Rgb kGridHeading{255, 255, 128};     // the grid entry's heading row
+inline constexpr Rgb kNsPoints{228, 228, 255};        // the grid entry's North-South points
+inline constexpr Rgb kEwPoints{255, 228, 228};        // the grid entry's East-West points
+inline constexpr Rgb kScoreDiffers{255, 191, 0};      // points that are not the contract's score, amber
+inline constexpr Rgb kRoundComplete{144, 238, 144};   // the evening's status: a round with every result
+inline constexpr Rgb kRoundPartial{255, 191, 0};      // some results
+inline constexpr Rgb kRoundMissing{255, 99, 71};      // none, while the table played later
+inline constexpr Rgb kRoundNotDue{220, 220, 220};     // none, not yet due
+inline constexpr Rgb kEditorFixed{224, 224, 224};     // the pair-names editor's heading and numbers
+inline constexpr Rgb kRankingFixed{255, 128, 0};      // the ranking's heading and positions
+inline constexpr Rgb kRankingBody{255, 230, 204};     // the ranking's other cells
+inline constexpr Rgb kSeasonUnranked{236, 236, 236};  // the season ranking: too few evenings to be ranked
+inline constexpr Rgb kBiddingGround{0, 128, 0};       // the bidding window's ground
+inline constexpr Rgb kCallTime{255, 0, 0};            // the seconds under each call
+inline constexpr Rgb kAgainst{255, 0, 0};             // " vs." and the declaring pair in the detail
+inline constexpr Rgb kResultText{0, 0, 0};            // the other cells of the detail
 }  // namespace colours
 
 // The five views of the detail window, in the order of its buttons.

@@ -3,6 +3,7 @@
 // which the season rankings are drawn.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -72,6 +73,17 @@ struct SeasonRow {
     int dropped = 0;  // evenings played and not counted
     double figure = 0;
     bool operator==(const SeasonRow&) const = default;
+};
+
+// A season ranking as the window shows it and the printed and published
+// reports give it: its title, the period and scheme under it, the column
+// headings and one line of texts per row.
+struct SeasonSheet {
+    std::string title;                              // "Classifica del campionato - Coppie"
+    std::string club;                               // of the last evening counted; empty: none given
+    std::string subtitle;                           // the period, the evenings and the scheme
+    std::array<std::string, 5> heading;             // "Pos.", "Coppia", "Serate", "Scartate", "Media %"
+    std::vector<std::array<std::string, 5>> lines;  // place ("-": not ranked), name, counted, dropped, figure
 };
 
 }  // namespace tavolario

@@ -96,6 +96,9 @@ struct Tournament {
     EditSession edit;         // the typing not yet saved
     BiddingPosition bidding;  // the result the bidding window shows
     FolderClaim claim;
+    // The club's database chosen in "Opzioni"; empty: "Circolo.sqlite"
+    // beside the tournament folders.
+    std::string clubDatabase;
 };
 
 // The loaded part of the result store, bounded by the store's capacity

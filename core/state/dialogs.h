@@ -113,6 +113,11 @@ class OpenFileDialog {
     virtual ~OpenFileDialog() = default;
     // Returns the chosen path, empty when cancelled.
     virtual std::string chooseFileToOpen() = 0;
+    // The same, showing first the files of filter ("CSV (*.csv)").
+    virtual std::string chooseFileOfType(const std::string& filter) {
+        (void)filter;
+        return chooseFileToOpen();
+    }
 };
 
 }  // namespace tavolario

@@ -475,16 +475,28 @@ expect "players add, a code taken" 1 "" -- "$cli" players add --surname Verdi --
 expect "players list" 0 "" -- "$cli" players list --find ò --database "$club"
 [ "$(cat "$scratch/out")" = "1 | Pirò | Niccolò | FIGB1 | nico@esempio.it | sì" ] ||
   { echo "FAIL players list"; cat "$scratch/out"; failures=$((failures + 1)); }
+expect "players edit" 0 "" -- "$cli" players edit 2 --name Ugolino --email ugo@esempio.it --active --database "$club"
+expect "players edit, a code taken" 1 "" -- "$cli" players edit 2 --code FIGB1 --database "$club"
+expect "players edit, nobody" 1 "ERRORE: Nessun giocatore con il numero 9 nell'anagrafica." -- \
+  "$cli" players edit 9 --name X --database "$club"
+expect "players list, edited" 0 "" -- "$cli" players list --find caff --database "$club"
+[ "$(cat "$scratch/out")" = "2 | Caffè | Ugolino |  | ugo@esempio.it | sì" ] ||
+  { echo "FAIL players edit"; cat "$scratch/out"; failures=$((failures + 1)); }
+"$cli" players edit 2 --name Ugo --email "" --inactive --database "$club" >/dev/null 2>&1
 expect "players export" 0 "" -- "$cli" players export "$scratch/fuori.csv" --database "$club"
 [ "$(head -n 2 "$scratch/fuori.csv")" = "$(printf 'cognome,nome,codice,email,attivo\nCaffè,Ugo,,,no')" ] ||
   { echo "FAIL players export"; cat "$scratch/fuori.csv"; failures=$((failures + 1)); }
+"$cli" players add --surname Bianchi --name Anna --database "$club" >/dev/null 2>&1
 for night in 1 2; do
   "$cli" demo --folder "$scratch/sera$night" --date "2026-10-0$night" --event "Martedì" >/dev/null 2>&1
-  expect "season add $night" 0 "AVVISO: Martedì del 0$night/10/2026, 10 coppie: registrata nel campionato." -- \
-    "$cli" season add --folder "$scratch/sera$night" --database "$club"
+  expect "season add $night" 0 "" -- "$cli" season add --folder "$scratch/sera$night" --database "$club"
+  # "Rossi - Bianchi" are the register's Rossi Mario and Bianchi Anna; the others are named.
+  grep -q "^AVVISO: Martedì del 0$night/10/2026, 10 coppie: registrata nel campionato. Coppie non legate ai \
+giocatori dell'anagrafica: 9 di 10 (" "$scratch/err" && ! grep -q "Rossi - Bianchi" "$scratch/err" ||
+    { echo "FAIL season add $night"; cat "$scratch/err"; failures=$((failures + 1)); }
 done
 expect "season add again" 0 "" -- "$cli" season add --folder "$scratch/sera1/" --database "$club"
-grep -q "registrata di nuovo nel campionato, al posto della registrazione precedente" "$scratch/err" ||
+grep -q "sostituita nel campionato la registrazione precedente della stessa cartella" "$scratch/err" ||
   { echo "FAIL season add again"; cat "$scratch/err"; failures=$((failures + 1)); }
 expect "season list" 0 "" -- "$cli" season list --database "$club"
 [ "$(wc -l <"$scratch/out")" = 2 ] && grep -q "^01/10/2026 | Martedì | .* | 10 coppie | $scratch/sera1\$" "$scratch/out" ||
@@ -498,6 +510,12 @@ expect "season rank, best of a period" 0 "" -- \
 [ "$(wc -l <"$scratch/out")" = 21 ] && grep -q "^1 | .* | 1 | 0 | " "$scratch/out" ||
   { echo "FAIL season rank, players"; cat "$scratch/out"; failures=$((failures + 1)); }
 expect "season rank, points" 0 "" -- "$cli" season rank --points 10,8,6,4 --database "$club"
+expect "season rank, printed and published" 0 "" -- \
+  "$cli" season rank --best 2 --min 2 --database "$club" --pdf "$scratch/campionato.pdf" --html "$scratch/campionato.html"
+head -c 5 "$scratch/campionato.pdf" | grep -q '%PDF-' || { echo "FAIL season rank --pdf"; failures=$((failures + 1)); }
+grep -q '<h1>Classifica del campionato - Coppie</h1>' "$scratch/campionato.html" &&
+  [ "$(grep -c '<tr><td>' "$scratch/campionato.html")" = 10 ] ||
+  { echo "FAIL season rank --html"; cat "$scratch/campionato.html"; failures=$((failures + 1)); }
 expect "season rank, points not a number" 1 \
   "ERRORE: --points: \"otto\" non è un numero di punti (scrivere per esempio 10,8,6,4)" -- \
   "$cli" season rank --points 10,otto --database "$club"

@@ -17,8 +17,10 @@
 namespace tavolario {
 namespace {
 
+using testing::FixedPrinter;
 using testing::freshTournament;
 using testing::Message;
+using testing::RecordingCanvas;
 using testing::RecordingDialogs;
 using testing::ScratchFolder;
 using testing::setUp;
@@ -27,54 +29,6 @@ using testing::spit;
 
 const std::filesystem::path kExpected =
     std::filesystem::path(TAVOLARIO_SOURCE_DIR) / "tests/fixtures/reports";
-
-// Records every drawing call; a text is as high as the font in force.
-class RecordingCanvas : public PageCanvas {
-  public:
-    struct Text {
-        int page, x, y, fontHeight;
-        std::string font, text;
-    };
-    void beginJob(const std::string& title) override { calls.push_back("begin " + title); }
-    void endJob() override { calls.push_back("end"); }
-    void newPage() override {
-        ++page;
-        y = 0;
-        calls.push_back("page");
-    }
-    void setFontHeight(int height) override { fontHeight = height; }
-    void setFontName(const std::string& name) override { font = name; }
-    void setDefaultCharset() override {}
-    int textHeight(const std::string&) override { return fontHeight; }
-    // Fixed pitch: each byte three fifths of the font height wide.
-    int textWidth(const std::string& text) override {
-        return static_cast<int>(text.size()) * fontHeight * 3 / 5;
-    }
-    void textOut(int x, int ty, const std::string& text) override {
-        texts.push_back({page, x, ty, fontHeight, font, text});
-        y = ty;
-        calls.push_back("text");
-    }
-    int penY() const override { return y; }
-
-    int page = 0, y = 0, fontHeight = 10;
-    std::string font = "default";
-    std::vector<Text> texts;
-    std::vector<std::string> calls;
-};
-
-// A print dialog that always chooses the same canvas and copies.
-struct FixedPrinter : PrintDialog {
-    FixedPrinter(PageCanvas* canvas, int copies) : canvas(canvas), copies(copies) {}
-    PageCanvas* choosePrinter(int& chosenCopies, const std::string& pdfPath) override {
-        proposedPdf = pdfPath;
-        chosenCopies = copies;
-        return canvas;
-    }
-    PageCanvas* canvas;
-    int copies;
-    std::string proposedPdf;
-};
 
 std::unique_ptr<Tournament> rankedTournament(int pairs) {
     auto t = freshTournament();

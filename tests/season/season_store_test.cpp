@@ -7,6 +7,7 @@
 #include "core/commands/season_commands.h"
 #include "core/commands/setup_commands.h"
 #include "core/commands/tournament_commands.h"
+#include "core/scoring/season_ranking.h"
 #include "season/sqlite_season_store.h"
 #include "sim/table_terminals.h"
 #include "test_support.h"
@@ -67,9 +68,15 @@ TEST(SeasonStore, TheCodeIsUniqueOnlyWhenGiven) {
     SqliteSeasonStore store((folder.path() / "c.sqlite").string());
     store.addPlayer({0, "Rossi", "Mario", "", "", true});
     store.addPlayer({0, "Rossi", "Luca", "", "", true});
-    store.addPlayer({0, "Verdi", "Ugo", "A1", "", true});
-    EXPECT_THROW(store.addPlayer({0, "Neri", "Ada", "A1", "", true}), SeasonError);
-    EXPECT_EQ(store.players().size(), 3u);
+    const int64_t verdi = store.addPlayer({0, "Verdi", "Ugo", "A1", "", true});
+    const int64_t neri = store.addPlayer({0, "Neri", "Ada", "", "", true});
+    // Whose the code is, for the director, when it is given to another.
+    RecordingDialogs ui;
+    EXPECT_FALSE(addPlayer(store, {0, "Gialli", "Ivo", "A1", "", true}, ui));
+    EXPECT_FALSE(editPlayer(store, {neri, "Neri", "Ada", "A1", "", true}, ui));
+    EXPECT_EQ(ui.messages, std::vector<Message>(2, {"Il codice federale A1 è già di Verdi Ugo.", "ERRORE"}));
+    EXPECT_TRUE(editPlayer(store, {verdi, "Verdi", "Ugolino", "A1", "", true}, ui));  // his own, kept
+    EXPECT_EQ(store.players().size(), 4u);
 }
 
 TEST(SeasonStore, AFailedStatementLeavesNothingHalfWritten) {
@@ -128,6 +135,18 @@ TEST(SeasonStore, MergeMovesTheSecondsPairsToTheFirstAndRemovesIt) {
     EXPECT_THROW(store.mergePlayers(kept, twice), SeasonError);
 }
 
+TEST(MergePlayers, TheRecordProposedToStayHasTheCodeThenIsActiveThenIsOlder) {
+    const Player coded{7, "Rossi", "Mario", "A1", "", false}, plain{3, "Rossi", "M.", "", "", true},
+        active{5, "Rossi", "M.", "", "", true}, inactive{2, "Rossi", "M.", "", "", false};
+    const struct {
+        Player first, second;
+        int kept;
+    } cases[] = {
+        {plain, coded, 1}, {coded, plain, 0}, {inactive, active, 1}, {active, plain, 1}, {plain, active, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(keptProposed(c.first, c.second), c.kept) << c.first.id << " " << c.second.id;
+}
+
 TEST(SeasonStore, ASecondProgramWaitsThenSaysTheDatabaseIsBusy) {
     ScratchFolder folder;
     const auto path = folder.path() / "c.sqlite";
@@ -140,6 +159,22 @@ TEST(SeasonStore, ASecondProgramWaitsThenSaysTheDatabaseIsBusy) {
     EXPECT_NE(ui.messages[0].text.find("è occupato da un altro programma"), std::string::npos);
     writer.run("ROLLBACK");
     EXPECT_TRUE(addPlayer(store, {0, "Rossi", "Mario", "", "", true}, ui));
+}
+
+TEST(SeasonStore, ASecondProgramOpensAndReadsWhileTheFirstWrites) {
+    ScratchFolder folder;
+    const auto path = folder.path() / "c.sqlite";
+    {
+        SqliteSeasonStore first(path.string());
+        first.addPlayer({0, "Rossi", "Mario", "", "", true});
+    }
+    RawDatabase writer(path);
+    ASSERT_EQ(writer.run("BEGIN IMMEDIATE"), SQLITE_OK);
+    ASSERT_EQ(writer.run("INSERT INTO players (surname, name) VALUES ('Bianchi', 'Ugo')"), SQLITE_OK);
+    SqliteSeasonStore second(path.string(), 50);
+    EXPECT_EQ(second.players().size(), 1u);  // what was committed, not what is being written
+    writer.run("COMMIT");
+    EXPECT_EQ(second.players().size(), 2u);
 }
 
 TEST(SeasonStore, AnImportWithABadLineImportsNobody) {
@@ -205,10 +240,35 @@ TEST(CloseEvening, KeepsTheRankedEveningAndReplacesItWhenClosedAgain) {
     // Closed again, through the folder typed another way.
     setTournamentFolder(*t, evenings.path().string() + "/./");
     ASSERT_TRUE(closeEvening(*t, store, ui));
-    EXPECT_NE(ui.messages.back().text.find("registrata di nuovo nel campionato, al posto della registrazione "
-                                           "precedente"),
-              std::string::npos);
+    EXPECT_EQ(ui.messages.back(),
+              (Message{"Torneo del martedì del 06/10/2026, 10 coppie: sostituita nel campionato la "
+                       "registrazione precedente della stessa cartella.",
+                       "AVVISO"}));
     EXPECT_EQ(store.evenings("", "").size(), 1u);
+}
+
+TEST(CloseEvening, SaysWhichPairsTheRegisterDoesNotKnow) {
+    ScratchFolder evenings, club;
+    playedEvening(evenings);
+    // The evening's first pair by its names, and one player more.
+    std::string names = testing::slurp(evenings.path() / "Coppie.txt");
+    names = names.substr(0, names.find('\r'));
+    const std::vector<std::string> two = pairPlayerNames(names.substr(names.find_first_not_of(' ')));
+    ASSERT_EQ(two.size(), 2u);
+    SqliteSeasonStore store((club.path() / "c.sqlite").string());
+    store.addPlayer({0, two[0], "Mario", "", "", true});
+    store.addPlayer({0, two[1], "", "", "", true});
+    auto t = freshTournament();
+    setTournamentFolder(*t, evenings.text());
+    RecordingDialogs ui;
+    ASSERT_TRUE(closeEvening(*t, store, ui));
+    const std::string& said = ui.messages.back().text;
+    EXPECT_NE(
+        said.find("registrata nel campionato. Coppie non legate ai giocatori dell'anagrafica: 9 di 10 ("),
+        std::string::npos)
+        << said;
+    EXPECT_EQ(said.find(two[0] + " - " + two[1]), std::string::npos);  // the pair linked is not named
+    EXPECT_EQ(said.substr(said.size() - 7), ", ...).");                // five named, the others counted
 }
 
 TEST(CloseEvening, AnEveningWithResultsMissingIsRefusedWithTheCounts) {

@@ -1,12 +1,16 @@
 // The windows on the offscreen platform: what each menu command says before
 // its work can be done, the options, the folder chooser, "Nuovo Torneo",
-// the summary of a search and the number error, as the director meets them.
+// the summary of a search, the number error and the club's season, as the
+// director meets them.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QBrush>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFileSystemModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -21,13 +25,18 @@
 #include <functional>
 #include <thread>
 #include <tuple>
+#if TAVOLARIO_SEASON
+#include <sqlite3.h>
+#endif
 
 #include "analysis/dds_solver.h"
+#include "core/commands/season_commands.h"
 #include "core/commands/setup_commands.h"
 #include "core/state/evening_choices.h"
 #include "sim/table_terminals.h"
 #include "test_support.h"
 #include "ui/live_watch.h"
+#include "ui/painter_canvas.h"
 #include "ui/program_windows.h"
 #include "ui/split_score_dialog.h"
 #include "ui/window_dialogs.h"
@@ -70,9 +79,9 @@ class AnsweredDialogs : public WindowDialogs {
         return file;
     }
     std::string chooseFileToOpen() override { return openFile; }
-    PageCanvas* choosePrinter(int&, const std::string& pdfPath) override {
+    PageCanvas* choosePrinter(int& copies, const std::string& pdfPath) override {
         proposedPdfs.push_back(pdfPath);
-        return nullptr;
+        return printer != nullptr ? printer->choosePrinter(copies, pdfPath) : nullptr;
     }
     std::string lastSaved() const override { return file; }
     void setInitialFolder(const std::string& folder) override { initialFolder = folder; }
@@ -82,6 +91,7 @@ class AnsweredDialogs : public WindowDialogs {
     }
     std::string file, openFile, initialFolder;
     std::optional<NewEvening> newEvening;  // nothing: the dialog is cancelled
+    PrintDialog* printer = nullptr;        // none: the print dialog is cancelled
     std::vector<NewEvening> proposedEvenings;
     std::vector<std::string> proposals, proposedPdfs;
     std::vector<SaveRequest> requests;
@@ -505,10 +515,12 @@ TEST_F(Windows, TheSerataMenuRunsTheNightInOrderWithTheSameCommandsAndShortcuts)
     for (QAction* action : evening->actions()) {
         if (action->isSeparator()) continue;
         names << action->objectName();
-        EXPECT_EQ(action, main.menuItem(action->objectName()));  // the File, Tornei, Risultati item itself
+        EXPECT_EQ(action, main.menuItem(
+                              action->objectName()));  // the File, Tornei, Risultati, Campionato item itself
     }
     EXPECT_EQ(names, QStringList({"NuovoTorneo1", "GeneraTorneo1", "ScriviIN1", "StampaCartellini1",
-                                  "SalvaCentroTavoli1", "StatoSerata1", "Mostra1", "PubblicaRisultati1"}));
+                                  "SalvaCentroTavoli1", "StatoSerata1", "Mostra1", "PubblicaRisultati1",
+                                  "ChiudiSerata1"}));
     const struct {
         const char* item;
         const char* keys;
@@ -1111,6 +1123,384 @@ TEST_F(Windows, ImportedHandsAreAnalysedOffTheWindowThreadAndShownBesideTheAucti
     EXPECT_TRUE(hands->isVisible());
     EXPECT_TRUE(hands->text().contains("Q9842")) << hands->text().toStdString();
 }
+
+#if TAVOLARIO_SEASON
+// The player's form and the choice of the record that stays, answered by the test.
+struct AnsweredForms : PlayerForms {
+    std::optional<Player> askPlayer(const Player& player, const std::string& title) override {
+        titles.push_back(title);
+        if (answers.empty()) return std::nullopt;
+        Player answer = answers.front();
+        answers.erase(answers.begin());
+        answer.id = player.id;
+        return answer;
+    }
+    std::optional<int> chooseKept(const Player& first, const Player& second) override {
+        offered = {first.surname + " " + first.name, second.surname + " " + second.name};
+        return kept;
+    }
+    std::vector<Player> answers;
+    std::vector<std::string> titles, offered;
+    std::optional<int> kept;
+};
+
+// The windows of the club's season, on a database of their own.
+class SeasonWindows : public Windows {
+  protected:
+    void SetUp() override {
+        t->clubDatabase = club.text() + "Circolo.sqlite";
+        windows.players.setForms(&forms);
+    }
+    SeasonStore& store() { return *windows.database.store(boxes); }
+    QString cell(const QAbstractItemModel& model, int row, int column) {
+        return model.data(model.index(row, column), Qt::DisplayRole).toString();
+    }
+    // Selects the rows of the register's grid.
+    void selectRows(std::initializer_list<int> rows) {
+        QTableView* grid = windows.players.grid();
+        grid->clearSelection();
+        for (const int row : rows)
+            grid->selectionModel()->select(windows.players.model().index(row, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    // The evening of folder as the director runs it: a Mitchell of four tables
+    // dated date, its pairs named in the editor from the register, played at
+    // the tables, and closed.
+    void runEvening(const ScratchFolder& folder, const std::string& date, const std::vector<QString>& names) {
+        testing::setUp(*t, "Mitchell", "4", "2");
+        setTournamentFolder(*t, folder.text());
+        t->setup.date = date;
+        t->setup.event = "Martedì";
+        t->setup.club = "Circolo del Ponte";
+        main.FormCreate();
+        main.menuItem("GeneraTorneo1")->trigger();
+        main.waitForSearch();
+        main.menuItem("InputCoppie1")->trigger();
+        PairNamesModel& model = pairNames.model();
+        ASSERT_EQ(model.rowCount(), 9);
+        for (int row = 1; row < 9; ++row)
+            model.setData(model.index(row, 1), names[static_cast<size_t>(row - 1)], Qt::EditRole);
+        dialogs.file = folder.text() + "Coppie.txt";
+        ASSERT_TRUE(pairNames.ButSaveClick());
+        pairNames.close();
+        testing::RecordingDialogs quiet;
+        ASSERT_TRUE(sim::playTournament({folder.text(), 5, false, false}, quiet));
+    }
+    ScratchFolder club;
+    AnsweredForms forms;
+    TGiocatori& players = windows.players;
+    TCampionato& season = windows.season;
+};
+
+TEST_F(SeasonWindows, TheRegisterIsFoundByTypingAddedChangedMergedAndImported) {
+    run("Giocatori1");
+    ASSERT_TRUE(players.isVisible());
+    EXPECT_EQ(players.model().rowCount(), 0);
+    forms.answers = {{0, "Rossi", "Mario", "FIGB1", "", true},
+                     {0, "Rossi", "M.", "", "mario@esempio.it", true},
+                     {0, "Bianchi", "Anna", "", "", true}};
+    for (int k = 0; k < 3; ++k)
+        ASSERT_TRUE(players.ButNuovoClick());
+    EXPECT_EQ(forms.titles, std::vector<std::string>(3, "Nuovo giocatore"));
+    const PlayersModel& model = players.model();
+    ASSERT_EQ(model.rowCount(), 3);
+    // Typing finds by name, surname, code or e-mail, in either case.
+    const std::pair<const char*, int> searches[] = {{"ross", 2},    {"figb1", 1}, {"ANNA", 1},
+                                                    {"esempio", 1}, {"verdi", 0}, {"", 3}};
+    for (const auto& [typed, found] : searches) {
+        players.searchField()->setText(typed);
+        EXPECT_EQ(model.rowCount(), found) << typed;
+    }
+    // Anna plays no more: changed in her form, and grey.
+    selectRows({0});
+    forms.answers = {{0, "Bianchi", "Anna", "", "", false}};
+    ASSERT_TRUE(players.ButModificaClick());
+    EXPECT_EQ(cell(model, 0, 5), "no");
+    EXPECT_EQ(model.data(model.index(0, 1), Qt::ForegroundRole).value<QColor>(), QColor(Qt::gray));
+
+    // An evening played by "Rossi M." carries over to "Rossi Mario".
+    const int64_t mario = model.players()[2].id, short_ = model.players()[1].id;
+    store().recordEvening(
+        {0,
+         "/sere/1",
+         "Circolo",
+         "Martedì",
+         "2026-10-06",
+         "Mitchell",
+         {{1, "Rossi M. - Bianchi Anna", 55, 10, 1, 8, "", short_, model.players()[0].id}}});
+    players.searchField()->setText("rossi");
+    selectRows({0, 1});
+    forms.kept = 1;  // "Rossi Mario", the record with the code
+    boxes.answer = false;
+    EXPECT_FALSE(players.ButUnisciClick());
+    EXPECT_EQ(forms.offered, (std::vector<std::string>{"Rossi M.", "Rossi Mario"}));
+    ASSERT_EQ(boxes.questions.size(), 1u);
+    EXPECT_EQ(
+        boxes.questions[0].text,
+        "Unire \"Rossi M.\" a \"Rossi Mario (FIGB1)\"? Le serate di \"Rossi M.\" passano a \"Rossi Mario "
+        "(FIGB1)\", che resta nell'anagrafica; \"Rossi M.\" è tolto.");
+    EXPECT_EQ(model.rowCount(), 2);  // No: nothing merged
+    boxes.answer = true;
+    ASSERT_TRUE(players.ButUnisciClick());
+    ASSERT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(cell(model, 0, 2), "Mario");
+    EXPECT_EQ(cell(model, 0, 4), "mario@esempio.it");  // what the one kept lacked, it took
+    EXPECT_EQ(store().evenings("", "")[0].pairs[0].player1, mario);
+
+    // One bad line, and nobody is imported; then all of them.
+    players.searchField()->clear();
+    const auto csv = club.path() / "soci.csv";
+    testing::spit(csv, "cognome,nome,codice,email,attivo\nVerdi,Ugo,,,sì\nNeri,,FIGB1,,sì\n");
+    dialogs.openFile = csv.string();
+    boxes.messages.clear();
+    EXPECT_FALSE(players.ButImportaClick());
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_NE(boxes.messages[0].text.find("Nessun giocatore importato."), std::string::npos);
+    EXPECT_EQ(model.rowCount(), 2);
+    testing::spit(csv, "cognome,nome,codice,email,attivo\nVerdi,Ugo,,,sì\nNeri,,,,forse\n");
+    EXPECT_FALSE(players.ButImportaClick());
+    EXPECT_EQ(
+        boxes.messages.back().text,
+        csv.string() + ", riga 3: attivo deve essere sì o no, non \"forse\": nessun giocatore importato.");
+    testing::spit(csv, "cognome,nome,codice,email,attivo\nVerdi,Ugo,,,sì\nNeri,Bruno,,,sì\n");
+    EXPECT_TRUE(players.ButImportaClick());
+    EXPECT_EQ(model.rowCount(), 4);
+    dialogs.file = club.text() + "fuori.csv";
+    EXPECT_TRUE(players.ButEsportaClick());
+    EXPECT_EQ(dialogs.requests.back().name, "Giocatori.csv");
+    EXPECT_EQ(testing::slurp(dialogs.file).substr(0, 33), "cognome,nome,codice,email,attivo\n");
+}
+
+TEST_F(SeasonWindows, ASecondCopyOnTheSameDatabaseReadsWhileTheFirstWritesAndWaitsToWrite) {
+    store().addPlayer({0, "Rossi", "Mario", "", "", true});
+    auto other = testing::freshTournament();
+    other->clubDatabase = t->clubDatabase;
+    RecordedBoxes otherBoxes;
+    AnsweredDialogs otherDialogs;
+    ProgramWindows second(*other, otherBoxes, otherDialogs, 100);
+    AnsweredForms otherForms;
+    second.players.setForms(&otherForms);
+    // The first copy in the middle of a write.
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(t->clubDatabase.c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    second.players.showPlayers();
+    EXPECT_EQ(second.players.model().rowCount(), 1);
+    otherForms.answers = {{0, "Verdi", "Ugo", "", "", true}};
+    EXPECT_FALSE(second.players.ButNuovoClick());
+    ASSERT_EQ(otherBoxes.messages.size(), 1u);
+    EXPECT_EQ(otherBoxes.messages[0],
+              (Message{"Il database del circolo " + t->clubDatabase +
+                           " è occupato da un altro programma che vi sta scrivendo: riprovare tra poco.",
+                       "ERRORE"}));
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+    otherForms.answers = {{0, "Verdi", "Ugo", "", "", true}};
+    EXPECT_TRUE(second.players.ButNuovoClick());
+    EXPECT_EQ(second.players.model().rowCount(), 2);
+}
+
+TEST_F(SeasonWindows, TheDatabaseChosenInOpzioniIsTheOneTheWindowsUse) {
+    store().addPlayer({0, "Rossi", "Mario", "", "", true});
+    run("Giocatori1");
+    EXPECT_EQ(players.model().rowCount(), 1);
+    // Another club's file: the register open shows it at once.
+    dialogs.file = club.text() + "Altro circolo.sqlite";
+    run("DatabaseCircolo1");
+    EXPECT_EQ(dialogs.requests.back().name, "Circolo.sqlite");
+    EXPECT_FALSE(dialogs.requests.back().confirmReplace);  // an existing database is chosen, not replaced
+    EXPECT_EQ(clubDatabasePath(*t), dialogs.file);
+    EXPECT_EQ(players.model().rowCount(), 0);
+    EXPECT_EQ(main.statusBar()->currentMessage(),
+              QString::fromStdString("Database del circolo: " + dialogs.file));
+    // The default chosen again is the default, and nothing to remember.
+    players.close();
+    dialogs.file = t->tournamentsFolder + "Circolo.sqlite";
+    run("DatabaseCircolo1");
+    EXPECT_TRUE(t->clubDatabase.empty());
+}
+
+TEST_F(SeasonWindows, TheSeasonWindowRanksTheEveningsOfThePeriodByTheSchemeChosen) {
+    const auto pair = [](int number, const std::string& names, double percent, int place) {
+        return SeasonPairResult{number, names, percent, 0, place, 8, "", 0, 0};
+    };
+    store().recordEvening({0,
+                           "/sere/1",
+                           "Circolo del Ponte",
+                           "Martedì",
+                           "2026-10-06",
+                           "Mitchell",
+                           {pair(1, "Rossi - Bianchi", 60, 1), pair(2, "Verdi - Neri", 50, 2),
+                            pair(3, "Gialli - Blu", 40, 3)}});
+    store().recordEvening({0,
+                           "/sere/2",
+                           "Circolo del Ponte",
+                           "Martedì",
+                           "2026-10-13",
+                           "Mitchell",
+                           {pair(1, "Verdi - Neri", 62, 1), pair(2, "Rossi - Bianchi", 58, 2)}});
+    store().recordEvening({0,
+                           "/sere/3",
+                           "Circolo del Ponte",
+                           "Martedì",
+                           "2026-11-03",
+                           "Mitchell",
+                           {pair(1, "Rossi - Bianchi", 52, 1), pair(2, "Verdi - Neri", 48, 2)}});
+    run("Campionato1");
+    ASSERT_TRUE(season.isVisible());
+    const SeasonModel& model = season.model();
+    // By default the average of every evening.
+    ASSERT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(), "Media %");
+    const std::vector<QStringList> all = {{"1", "Rossi - Bianchi", "3", "0", "56,67"},
+                                          {"2", "Verdi - Neri", "3", "0", "53,33"},
+                                          {"3", "Gialli - Blu", "1", "0", "40,00"}};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 5; ++column)
+            EXPECT_EQ(cell(model, row, column), all[static_cast<size_t>(row)][column])
+                << row << "," << column;
+    // The best two of at least two: Gialli - Blu, with one, below and without a place.
+    season.SpinMigliori->setValue(2);
+    season.SpinMinimo->setValue(2);
+    EXPECT_EQ(cell(model, 0, 1), "Rossi - Bianchi");
+    EXPECT_EQ(cell(model, 0, 3), "1");
+    EXPECT_EQ(cell(model, 0, 4), "59,00");
+    EXPECT_EQ(cell(model, 1, 4), "56,00");
+    EXPECT_EQ(cell(model, 2, 0), "-");
+    EXPECT_EQ(model.data(model.index(2, 1), Qt::BackgroundRole).value<QBrush>().color(),
+              QColor(236, 236, 236));
+    // October only, points per place: the tie on points shares the place.
+    season.EditAl->setText("31/10/2026");
+    season.EditPunti->setText("10, 6 4");
+    season.ComboSchema->setCurrentIndex(2);
+    EXPECT_EQ(model.headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(), "Punti");
+    EXPECT_EQ(cell(model, 0, 4), "16,00");
+    EXPECT_EQ(cell(model, 1, 0), "1");
+    EXPECT_EQ(
+        season.findChild<QLabel*>("LabelTitolo")->text(),
+        "Classifica del campionato - Coppie - Circolo del Ponte\nFino al 31/10/2026, 2 serate - punti per "
+        "piazzamento (10, 6, 4), i pari merito dividono i punti");
+    // A period that is no date is said, and the ranking stays.
+    season.EditDal->setText("ieri");
+    boxes.messages.clear();
+    EXPECT_FALSE(season.ButMostraClick());
+    EXPECT_EQ(boxes.messages, (std::vector<Message>{{"\"ieri\" non è una data: scriverla come 2026-12-13 o "
+                                                     "13/12/2026.",
+                                                     "ERRORE"}}));
+    EXPECT_EQ(model.rowCount(), 3);
+}
+
+TEST_F(SeasonWindows, ADirectorPairsTheRegistersPlayersClosesThreeEveningsAndSeesTheSeason) {
+    // The register, imported in the "Giocatori" window.
+    const char* const people[] = {"Rossi,Mario",  "Bianchi,Anna", "Verdi,Ugo",   "Neri,Bruno",
+                                  "Gialli,Carla", "Blu,Dario",    "Pirò,Elena",  "Caffè,Franco",
+                                  "Bruni,Gino",   "Mori,Ida",     "Sala,Luca",   "Tosi,Marta",
+                                  "Conti,Nino",   "Fabbri,Olga",  "Galli,Piero", "Rizzi,Rita"};
+    std::string csv = "cognome,nome,codice,email,attivo\n";
+    for (const char* person : people)
+        csv += std::string(person) + ",,,sì\n";
+    testing::spit(club.path() / "soci.csv", csv);
+    dialogs.openFile = (club.path() / "soci.csv").string();
+    run("Giocatori1");
+    ASSERT_TRUE(players.ButImportaClick());
+    players.close();
+
+    // The names editor offers them; two make a pair.
+    testing::setUp(*t, "Mitchell", "4", "2");
+    run("GeneraTorneo1");
+    run("InputCoppie1");
+    ASSERT_EQ(pairNames.offeredNames().size(), 16);
+    QTableView* grid = pairNames.grid();
+    const QModelIndex first = pairNames.model().index(1, 1);
+    grid->setCurrentIndex(first);
+    grid->edit(first);
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* line : grid->viewport()->findChildren<QLineEdit*>())
+        if (line->isVisible()) editor = line;
+    ASSERT_NE(editor, nullptr);
+    QCompleter* completer = editor->completer();
+    ASSERT_NE(completer, nullptr);
+    QFocusEvent focus(QEvent::FocusIn, Qt::OtherFocusReason);
+    QApplication::sendEvent(editor, &focus);  // the director types in it
+    // What the director types, and the first name offered chosen (as a
+    // click or Enter in the list does).
+    const auto choose = [&](const QString& typed, int expectedChoices) {
+        editor->setText(typed);
+        completer->setCompletionPrefix(typed);
+        ASSERT_EQ(completer->completionCount(), expectedChoices) << typed.toStdString();
+        completer->setCurrentRow(0);
+        emit completer->activated(completer->currentCompletion());
+    };
+    choose("ross", 1);
+    EXPECT_EQ(editor->text(), "Rossi Mario");
+    choose("Rossi Mario - anna", 1);
+    EXPECT_EQ(editor->text(), "Rossi Mario - Bianchi Anna");
+    grid->itemDelegate()->setModelData(editor, grid->model(), first);
+    EXPECT_EQ(pairNames.model().data(first, Qt::DisplayRole).toString(), "Rossi Mario - Bianchi Anna");
+    // A name the register does not know is kept as typed.
+    editor->setText("Ospite - Rossi Mario");
+    grid->itemDelegate()->setModelData(editor, grid->model(), first);
+    EXPECT_EQ(pairNames.model().data(first, Qt::DisplayRole).toString(), "Ospite - Rossi Mario");
+    grid->setCurrentIndex(pairNames.model().index(2, 1));
+    t->edit.pairEditorRows = t->edit.pairEditorSaved;  // the names of this try are not kept
+    pairNames.hide();
+
+    // Three evenings, the partnerships changing in the last.
+    boxes.answer = true;  // the files of each movement saved
+    const auto name = [&](size_t n) {
+        const QString person = QString::fromUtf8(people[n]);
+        return person.section(',', 0, 0) + " " + person.section(',', 1, 1);
+    };
+    std::vector<QString> pairs;
+    for (size_t k = 0; k < 16; k += 2)
+        pairs.push_back(name(k) + " - " + name(k + 1));
+    ScratchFolder evenings[3];
+    const char* const dates[] = {"2026-10-06", "2026-10-13", "2026-10-20"};
+    for (int k = 0; k < 3; ++k) {
+        if (k == 2) {  // Rossi and Verdi swap partners
+            pairs[0] = name(0) + " - " + name(3);
+            pairs[1] = name(2) + " - " + name(1);
+        }
+        runEvening(evenings[k], dates[k], pairs);
+        run("ChiudiSerata1");
+        EXPECT_EQ(boxes.messages.back(), (Message{std::string("Martedì del ") + shownDate(dates[k]) +
+                                                      ", 8 coppie: registrata nel campionato. Tutte le "
+                                                      "coppie sono legate ai giocatori dell'anagrafica.",
+                                                  "AVVISO"}));
+    }
+    // Closed again: replaced, and said so.
+    run("ChiudiSerata1");
+    EXPECT_NE(boxes.messages.back().text.find("sostituita"), std::string::npos);
+    for (const SeasonEvening& e : store().evenings("", ""))
+        for (const SeasonPairResult& p : e.pairs)
+            EXPECT_TRUE(p.player1 != 0 && p.player2 != 0) << p.names;  // every pair linked to the register
+
+    // The season, by players: every player of the register, three evenings each.
+    run("Campionato1");
+    season.ButGiocatori->setChecked(true);
+    const SeasonModel& model = season.model();
+    ASSERT_EQ(model.rowCount(), 16);
+    for (int row = 0; row < 16; ++row) {
+        EXPECT_EQ(cell(model, row, 2), "3");
+        EXPECT_NE(cell(model, row, 1).indexOf(' '), -1);  // "Rossi Mario", as the register has them
+    }
+    // Printed to a PDF and published as a page.
+    PdfPrinter pdf;
+    dialogs.printer = &pdf;
+    ASSERT_TRUE(season.ButStampaClick());
+    EXPECT_EQ(pdf.bytes().substr(0, 5), "%PDF-");
+    dialogs.file = club.text() + "Campionato.html";
+    ASSERT_TRUE(season.ButPubblicaClick());
+    EXPECT_EQ(dialogs.requests.back().name, "Campionato.html");
+    const std::string page = testing::slurp(dialogs.file);
+    EXPECT_NE(page.find("<h1>Classifica del campionato - Giocatori</h1>"), std::string::npos);
+    EXPECT_NE(page.find(cell(model, 0, 1).toUtf8().toStdString()), std::string::npos);
+    if (const char* keep = std::getenv("TAVOLARIO_KEEP_SEASON")) {
+        testing::spit(std::filesystem::path(keep) / "Campionato.pdf", pdf.bytes());
+        testing::spit(std::filesystem::path(keep) / "Campionato.html", page);
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace tavolario::ui
