@@ -115,6 +115,30 @@ bool saveWithMenu(TTavolario& main, const QString& folder, const char* name) {
     return saved;
 }
 
+// The window as it stands on a screen of the given size, at its own size,
+// with the screen's edge drawn round it: whatever does not fit is cut off.
+bool saveOnScreen(QWidget& window, const QString& folder, const char* name, QSize screen) {
+    QApplication::processEvents();
+    const QPixmap shown = window.grab();
+    QPixmap picture(screen);
+    picture.fill(QColor(0x3c, 0x5a, 0x78));
+    QPainter painter(&picture);
+    const QPoint at(40, 40);
+    painter.fillRect(QRect(at - QPoint(1, 25), QSize(shown.width() + 2, 25)), QColor(0xe0, 0xe0, 0xe0));
+    painter.drawText(QRect(at - QPoint(-8, 25), QSize(shown.width(), 25)), Qt::AlignVCenter,
+                     window.windowTitle());
+    painter.drawPixmap(at, shown);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(QPoint(0, screen.height() - 30), QSize(screen.width() - 12, 24)),
+                     Qt::AlignRight | Qt::AlignVCenter,
+                     QString("schermo %1 × %2").arg(screen.width()).arg(screen.height()));
+    painter.end();
+    const QString path = QDir(folder).filePath(name);
+    const bool saved = picture.save(path);
+    std::cout << (saved ? "saved " : "NOT saved ") << path.toStdString() << "\n";
+    return saved;
+}
+
 }  // namespace
 
 int saveScreenshots(const char* folder, const char* evening, const char* inPlay) {
@@ -150,6 +174,7 @@ int saveScreenshots(const char* folder, const char* evening, const char* inPlay)
     main.menuItem("GeneraTorneo1")->trigger();
     main.waitForSearch();
     saved &= save(main, folder, "main-window-generated.png");
+    saved &= saveOnScreen(main, folder, "main-window-1366x768.png", QSize(1366, 768));
     saved &= save(windows.boardsByRound, folder, "boards-by-round.png");
     // A search, caught as it starts on its thread, then stopped.
     main.findChild<QComboBox*>("ComboTav")->setEditText("24");

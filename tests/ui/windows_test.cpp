@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <thread>
 
 #include "analysis/dds_solver.h"
@@ -58,7 +59,27 @@ class RecordedBoxes : public MessageBoxes {
     bool shownAtQuestion = false;
 };
 
-// Dialogs answered by the test: a fixed file, no printer.
+// A printer that only counts the pages it was given.
+class CountingPrinter : public PageCanvas {
+  public:
+    void beginJob(const std::string& title) override { jobs.push_back(title); }
+    void endJob() override {}
+    void newPage() override { ++pages; }
+    void setFontHeight(int) override {}
+    void setFontName(const std::string&) override {}
+    void setDefaultCharset() override {}
+    int textHeight(const std::string&) override { return 40; }
+    int textWidth(const std::string& text) override { return 20 * static_cast<int>(text.size()); }
+    void textOut(int, int y, const std::string&) override {
+        pen = y;
+        ++texts;
+    }
+    int penY() const override { return pen; }
+    std::vector<std::string> jobs;
+    int pages = 0, pen = 0, texts = 0;
+};
+
+// Dialogs answered by the test: a fixed file, no printer unless one is given.
 class AnsweredDialogs : public WindowDialogs {
   public:
     std::string chooseFile(const SaveRequest& request) override {
@@ -69,7 +90,7 @@ class AnsweredDialogs : public WindowDialogs {
     std::string chooseFileToOpen() override { return openFile; }
     PageCanvas* choosePrinter(int&, const std::string& pdfPath) override {
         proposedPdfs.push_back(pdfPath);
-        return nullptr;
+        return printer;
     }
     std::string lastSaved() const override { return file; }
     void setInitialFolder(const std::string& folder) override { initialFolder = folder; }
@@ -79,6 +100,7 @@ class AnsweredDialogs : public WindowDialogs {
     }
     std::string file, openFile, initialFolder;
     std::optional<NewEvening> newEvening;  // nothing: the dialog is cancelled
+    PageCanvas* printer = nullptr;         // nothing: the print dialog is cancelled
     std::vector<NewEvening> proposedEvenings;
     std::vector<std::string> proposals, proposedPdfs;
     std::vector<SaveRequest> requests;
@@ -411,8 +433,9 @@ TEST_F(Windows, TheSerataMenuRunsTheNightInOrderWithTheSameCommandsAndShortcuts)
         names << action->objectName();
         EXPECT_EQ(action, main.menuItem(action->objectName()));  // the File, Tornei, Risultati item itself
     }
-    EXPECT_EQ(names, QStringList({"NuovoTorneo1", "GeneraTorneo1", "ScriviIN1", "StampaCartellini1",
-                                  "SalvaCentroTavoli1", "StatoSerata1", "Mostra1", "PubblicaRisultati1"}));
+    EXPECT_EQ(names, QStringList({"NuovoTorneo1", "GeneraTorneo1", "ScriviIN1", "SalvaStampaCartellini1",
+                                  "StampaCartellini1", "SalvaCentroTavoli1", "StatoSerata1", "Mostra1",
+                                  "PubblicaRisultati1"}));
     const struct {
         const char* item;
         const char* keys;
@@ -423,6 +446,87 @@ TEST_F(Windows, TheSerataMenuRunsTheNightInOrderWithTheSameCommandsAndShortcuts)
                      {"GeneraTorneo1", "Ctrl+G"}};
     for (const auto& shortcut : shortcuts)
         EXPECT_EQ(main.menuItem(shortcut.item)->shortcut(), QKeySequence(shortcut.keys)) << shortcut.item;
+}
+
+TEST_F(Windows, TheStepsBesideTheSetupRunTheNightAndWaitForWhatComesFirst) {
+    ScratchFolder folder;
+    const char* names[] = {"ButNuovoTorneo", "ButGeneraTorneo", "ButSalvaStampa",
+                           "ButStatoSerata", "ButClassifica",   "ButPubblica"};
+    std::map<std::string, QPushButton*> step;
+    for (const char* name : names) {
+        step[name] = main.findChild<QPushButton*>(name);
+        ASSERT_NE(step[name], nullptr) << name;
+    }
+    const auto usable = [&] {
+        std::string shown;
+        for (const char* name : names)
+            shown += step[name]->isEnabled() ? "1" : "0";
+        return shown;
+    };
+    // In order, top to bottom, each with its step's caption.
+    for (size_t k = 1; k < std::size(names); ++k)
+        EXPECT_LT(step[names[k - 1]]->y(), step[names[k]]->y());
+    EXPECT_EQ(step["ButSalvaStampa"]->text(), "3.  Salva e stampa cartellini\ne centri tavolo");
+    EXPECT_EQ(step["ButPubblica"]->text(), "6.  Pubblica");
+
+    // An empty folder: a movement first, then its files, then the ranking.
+    testing::setUp(*t, "Mitchell", "4", "2");
+    setTournamentFolder(*t, folder.path().string());
+    setFileMode(*t, true);
+    main.FormCreate();
+    EXPECT_EQ(usable(), "110000");
+    boxes.answer = false;  // "Vuoi salvare i files?" No: the step of the files saves them
+    step["ButGeneraTorneo"]->click();
+    main.waitForSearch();
+    EXPECT_EQ(usable(), "111000");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "IN_T1.txt"));
+
+    // The files, the scorecards on the printer and the centre cards, in one step.
+    CountingPrinter printer;
+    dialogs.printer = &printer;
+    dialogs.file = folder.text() + "CentriTavolo.txt";
+    boxes.messages.clear();
+    step["ButSalvaStampa"]->click();
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "IN_T4.txt"));
+    EXPECT_EQ(printer.jobs.size(), 1u);
+    EXPECT_GT(printer.texts, 0);
+    EXPECT_NE(testing::slurp(folder.path() / "CentriTavolo.txt").find("TAVOLO N. 4"), std::string::npos);
+    EXPECT_EQ(dialogs.proposals.back(), "CentriTavolo.txt");
+    EXPECT_TRUE(status.isVisible());  // then where play stands, as after the menu's save
+    EXPECT_EQ(usable(), "111110");
+    status.close();
+
+    // A cancelled print stops the step before the centre cards.
+    dialogs.printer = nullptr;
+    std::filesystem::remove(folder.path() / "CentriTavolo.txt");
+    step["ButSalvaStampa"]->click();
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "CentriTavolo.txt"));
+
+    // Played: the ranking, then the page.
+    ScratchFolder played;
+    openPlayedEvening(played);
+    EXPECT_EQ(usable(), "111110");
+    step["ButClassifica"]->click();
+    main.waitForSearch();
+    EXPECT_TRUE(ranking.isVisible());
+    EXPECT_EQ(usable(), "111111");
+    dialogs.file = played.text() + "Risultati.html";
+    step["ButPubblica"]->click();
+    EXPECT_TRUE(std::filesystem::exists(played.path() / "Risultati.html"));
+
+    // The same commands as the "Serata" menu, which has the step of the cards too.
+    auto* evening = main.findChild<QMenu*>("MenuSerata");
+    EXPECT_TRUE(evening->actions().contains(main.menuItem("SalvaStampaCartellini1")));
+    EXPECT_EQ(main.menuItem("SalvaStampaCartellini1")->text(), "Salva e stampa cartellini e centri tavolo");
+
+    // The whole window on a 1366 x 768 screen, at its own size.
+    main.show();
+    QApplication::processEvents();
+    EXPECT_LE(main.frameGeometry().width(), 1366);
+    EXPECT_LE(main.frameGeometry().height(), 768 - 40);
+    for (const char* name : names)
+        EXPECT_TRUE(main.rect().contains(QRect(step[name]->mapTo(&main, QPoint(0, 0)), step[name]->size())))
+            << name;
 }
 
 TEST_F(Windows, TheMainWindowAndTheRankingShowTheirWholeCaption) {
