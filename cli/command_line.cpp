@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
 #include <iostream>
 #include <utility>
@@ -481,6 +482,23 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
             "riuscita.");
     }
 
+    // Any command may meet the folder held by a program on another machine:
+    // it is taken only when the director said so.
+    bool takeOver = false;
+    std::function<void(CLI::App&)> takeOverOption = [&](CLI::App& parent) {
+        for (CLI::App* command : parent.get_subcommands([](CLI::App*) { return true; })) {
+            if (command->get_subcommands([](CLI::App*) { return true; }).empty()) {
+                command->add_flag(
+                    "--take-over", takeOver,
+                    "Se la cartella è in uso da un programma su un altro computer, la prende (lo "
+                    "annota in Correzioni.txt); senza, il comando non salva nulla");
+            } else {
+                takeOverOption(*command);
+            }
+        }
+    };
+    takeOverOption(app);
+
     try {
         std::reverse(words.begin(), words.end());  // the parser takes the words last first
         app.parse(words);
@@ -489,6 +507,7 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
         return status == 0 ? 0 : 2;
     }
     program.ui.allowMovingAside(yes);
+    program.ui.allowTakingOver(takeOver);
     if (sessionCommand != nullptr && *sessionCommand) return runSession(std::cin, program);
     if (*generateCommand) return runGenerate(program, generate);
     if (*checkCommand) return runCheck(program, checkFolder, checkPerTable);

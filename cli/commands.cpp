@@ -335,6 +335,7 @@ int runHands(Program& p, const HandsOptions& options) {
 
 int runEveningSettings(Program& p, const EveningSettingsOptions& o) {
     Tournament& t = *p.t;
+    const FolderHold hold(t);  // it writes Serata.txt: the folder is this command's meanwhile
     if (!useFolder(p, o.folder)) return 1;
     setFileMode(t, o.perTable);
     if (!loadInFilesOrSay(t, p.ui)) return 1;

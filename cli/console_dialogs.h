@@ -17,6 +17,9 @@ class ConsoleDialogs : public Dialogs {
     // Whether the files of an earlier evening may be moved aside: only when
     // the director said so (--yes), never as the fixed answer.
     void allowMovingAside(bool yes) { moveAside_ = yes; }
+    // Whether the folder may be taken from a program on another machine:
+    // only when the director said so (--take-over).
+    void allowTakingOver(bool yes) { takeOver_ = yes; }
     void message(const std::string& text, const std::string& caption) override {
         std::cerr << caption << ": " << text << "\n";
     }
@@ -25,6 +28,18 @@ class ConsoleDialogs : public Dialogs {
         return answer_;
     }
     bool confirm(QuestionKind kind, const std::string& text, const std::string& caption) override {
+        if (kind == QuestionKind::TakeOverFolder) {
+            std::cerr << caption << ": " << text << "\n";
+            if (!takeOver_)
+                std::cerr << "ERRORE: La cartella non è stata presa: la riga di comando la prende solo con "
+                             "--take-over.\n";
+            return takeOver_;
+        }
+        if (kind == QuestionKind::PutBackPrevious) {
+            // Never answered here: the director puts the files back with restore.
+            std::cerr << caption << ": " << text << "\n";
+            return false;
+        }
         if (kind != QuestionKind::MoveAside) return ask(text, caption);
         std::cerr << caption << ": " << text << "\n";
         if (!moveAside_)
@@ -38,6 +53,7 @@ class ConsoleDialogs : public Dialogs {
   private:
     bool answer_;
     bool moveAside_ = false;
+    bool takeOver_ = false;
 };
 
 }  // namespace tavolario::cli

@@ -159,6 +159,10 @@ TTavolario::TTavolario(Tournament& t, MessageBoxes& ui, WindowDialogs& dialogs, 
     // reading is put in place under a question about the evening.
     ui_.boxOpened = [this] { watch_->hold(); };
     ui_.boxClosed = [this] { watch_->release(); };
+    // The folder's lock shows another machine that this program still runs.
+    auto* alive = new QTimer(this);
+    connect(alive, &QTimer::timeout, this, [this] { keepFolderAlive(t_); });
+    alive->start(kSignOfLifeMs);
     FormCreate();
 }
 

@@ -133,6 +133,8 @@ class TTavolario : public QMainWindow {
     void createEveningSteps(QWidget* body);
     void showSteps();
     static constexpr int kStepsWidth = 250;
+    // How often the folder's lock is refreshed while this program holds it.
+    static constexpr int kSignOfLifeMs = 15000;
     void connectFields();
     // Shows the setup fields and the options' captions as the core left them.
     void showSetup();

@@ -19,8 +19,10 @@ enum class ProblemKind {
 // What a Yes/No question asks, so that a front end where nobody is there
 // to answer (a script) can tell the questions apart without their words.
 enum class QuestionKind {
-    Other,      // any other question
-    MoveAside,  // moving the files of an earlier evening into a subfolder
+    Other,            // any other question
+    MoveAside,        // moving the files of an earlier evening into a subfolder
+    TakeOverFolder,   // taking the tournament folder from a program on another machine
+    PutBackPrevious,  // putting back the files an interrupted save was replacing
 };
 
 // The answers to the question about typing that a command would lose.

@@ -447,5 +447,21 @@ expect "season add, results missing" 1 "" -- "$cli" season add --folder "$scratc
 grep -q "^ATTENZIONE: La serata non è completa (Risultati: 20 di 90)" "$scratch/err" ||
   { echo "FAIL season add, results missing"; cat "$scratch/err"; failures=$((failures + 1)); }
 
+# A folder another machine's copy of the program holds: taken only with
+# --take-over, with a line in the folder's log.
+"$cli" generate --kind Mitchell --tables 4 --boards-per-round 2 --folder "$scratch/altrove" >/dev/null 2>&1
+printf 'utente=mario\r\nmacchina=PC-SALA\r\nprocesso=412\r\ndal=12/12/2026 20:15\r\nchiave=7\r\n' \
+  >"$scratch/altrove/Tavolario-in-uso.txt"
+expect "another machine's folder" 1 "" -- "$cli" evening --folder "$scratch/altrove" --club "Circolo del Ponte"
+grep -q "^ATTENZIONE: La cartella è in uso da mario su PC-SALA dal 12/12/2026 alle 20:15 (ultimo segnale [0-9/ :]*)\. Prenderla comunque?" "$scratch/err" &&
+  grep -qx "ERRORE: La cartella non è stata presa: la riga di comando la prende solo con --take-over." "$scratch/err" &&
+  grep -q "processo=412" "$scratch/altrove/Tavolario-in-uso.txt" && ! grep -q "Ponte" "$scratch/altrove/Serata.txt" ||
+  { echo "FAIL another machine's folder"; cat "$scratch/err"; failures=$((failures + 1)); }
+expect "another machine's folder, taken" 0 "" -- \
+  "$cli" evening --folder "$scratch/altrove" --club "Circolo del Ponte" --take-over
+grep -q "  Cartella  presa da .*: era in uso da mario su PC-SALA dal 12/12/2026 alle 20:15" "$scratch/altrove/Correzioni.txt" &&
+  grep -q "Circolo del Ponte" "$scratch/altrove/Serata.txt" && [ ! -e "$scratch/altrove/Tavolario-in-uso.txt" ] ||
+  { echo "FAIL another machine's folder, taken"; cat "$scratch/err"; failures=$((failures + 1)); }
+
 [ "$failures" -eq 0 ] && echo "all command-line checks passed"
 exit "$failures"
