@@ -290,6 +290,14 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
         "tutti i risultati sono arrivati, 3 finché ne mancano.");
     folderOption(statusCommand->add_option("--folder", status.folder, "Cartella del torneo"));
     statusCommand->add_flag("--per-table", status.perTable, perTableText);
+    std::optional<std::string> restoreFolder;
+    CLI::App* restoreCommand = addCommand(
+        "restore",
+        "Dopo un salvataggio interrotto a metà: rimette i file di prima, come erano prima di quel "
+        "salvataggio (quando sono stati conservati), e lo annota in Correzioni.txt. status e check dicono "
+        "quali files sono nuovi e quali di prima.");
+    folderOption(restoreCommand->add_option("--folder", restoreFolder, "Cartella del torneo"));
+
     std::optional<std::string> watchHtml;
     CLI::App* watchCommand = addCommand(
         "watch",
@@ -518,6 +526,7 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
     }
     if (*rankCommand) return runRank(program, rank);
     if (*statusCommand) return runStatus(program, status);
+    if (*restoreCommand) return runRestore(program, restoreFolder);
     if (*eveningCommand) return runEveningSettings(program, eveningSettings);
     if (*handsCommand) return runHands(program, hands);
     if (*watchCommand) return runWatch(program, status, watchHtml);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "core/state/dialogs.h"
@@ -35,11 +36,6 @@ class ConsoleDialogs : public Dialogs {
                              "--take-over.\n";
             return takeOver_;
         }
-        if (kind == QuestionKind::PutBackPrevious) {
-            // Never answered here: the director puts the files back with restore.
-            std::cerr << caption << ": " << text << "\n";
-            return false;
-        }
         if (kind != QuestionKind::MoveAside) return ask(text, caption);
         std::cerr << caption << ": " << text << "\n";
         if (!moveAside_)
@@ -47,6 +43,16 @@ class ConsoleDialogs : public Dialogs {
                 << "ERRORE: Nessun file è stato spostato né salvato: la riga di comando non risponde Sì "
                    "al posto del direttore. Per spostarli, ripetere il comando con --yes.\n";
         return moveAside_;
+    }
+    // Never answered here: the files stay as they are, and the director
+    // puts the earlier ones back with restore.
+    std::optional<bool> askToPutBack(const std::string& text, const std::string& caption) override {
+        std::cerr
+            << caption << ": " << text << "\n"
+            << "NOTA: La riga di comando non sceglie al posto del direttore: i files restano come sono. "
+               "Per rimettere quelli di prima: tavolario-cli restore --folder CARTELLA; un nuovo "
+               "salvataggio invece completa quello interrotto.\n";
+        return std::nullopt;
     }
     void progress(int) override {}
 

@@ -24,6 +24,7 @@
 #include "core/commands/folder_lock.h"
 #include "core/commands/hands_commands.h"
 #include "core/commands/result_commands.h"
+#include "core/commands/save_recovery.h"
 #include "core/commands/setup_commands.h"
 #include "core/commands/tournament_commands.h"
 #include "core/commands/view_commands.h"
@@ -870,6 +871,8 @@ bool TTavolario::settleBeforeReading() {
     takeTyping();
     // Asked first: "Salva" writes the typing before the folder is read.
     if (!settleTyping(t_, ui_)) return false;
+    // A save cut short is told (and its earlier files offered back) before any reading.
+    settleInterruptedSave(t_, ui_);
     followEvening();
     return true;
 }
@@ -918,6 +921,7 @@ void TTavolario::EstendiTurni1Click() {
 
 void TTavolario::StatoSerata1Click() {
     if (windows_.status == nullptr) return;
+    settleInterruptedSave(t_, ui_);
     windows_.status->show();
     followFolder();
     liveUpdated(watch_->readNow());

@@ -20,6 +20,7 @@
 
 #include "core/commands/folder_lock.h"
 #include "core/commands/live_commands.h"
+#include "core/commands/save_recovery.h"
 #include "core/commands/setup_commands.h"
 #include "core/records/tournament.h"
 #include "core/state/evening_choices.h"
@@ -139,9 +140,36 @@ bool saveOnScreen(QWidget& window, const QString& folder, const char* name, QSiz
     return saved;
 }
 
+// Keeps every question it is asked; takes the folder from another machine
+// and answers No to the rest, so that the folder stays as it was.
+class KeptQuestions : public Dialogs {
+  public:
+    void message(const std::string&, const std::string&) override {}
+    bool ask(const std::string& text, const std::string& caption) override {
+        questions.push_back({text, caption});
+        return false;
+    }
+    bool confirm(QuestionKind kind, const std::string& text, const std::string& caption) override {
+        questions.push_back({text, caption});
+        return kind == QuestionKind::TakeOverFolder;
+    }
+    void progress(int) override {}
+    std::vector<std::pair<std::string, std::string>> questions;
+};
+
+// A Yes/No box with the core's question, as the windows show it.
+bool saveQuestion(QWidget& parent, const std::pair<std::string, std::string>& question, const QString& folder,
+                  const char* name) {
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(question.second),
+                    QString::fromStdString(question.first), QMessageBox::Yes | QMessageBox::No, &parent);
+    box.button(QMessageBox::Yes)->setText("Sì");
+    box.show();
+    return save(box, folder, name);
+}
+
 }  // namespace
 
-int saveScreenshots(const char* folder, const char* evening, const char* inPlay) {
+int saveScreenshots(const char* folder, const char* evening, const char* inPlay, const char* questions) {
     QDir().mkpath(folder);
     QTemporaryDir scratch;
     Tournament t;
@@ -273,6 +301,26 @@ int saveScreenshots(const char* folder, const char* evening, const char* inPlay)
         saved &= save(windows.projector, folder, "projector.png");
         windows.projector.close();
         windows.status.close();
+    }
+    if (questions != nullptr) {
+        // A folder a program on another machine holds, where a save was cut short.
+        Tournament other;
+        startProgram(other, scratch.path().toStdString());
+        other.claim.keep = true;
+        setTournamentFolder(other, questions);
+        KeptQuestions asked;
+        claimFolder(other, asked);
+        settleInterruptedSave(other, asked);
+        if (asked.questions.size() == 2) {
+            saved &= saveQuestion(main, asked.questions[0], folder, "take-over-question.png");
+            saved &= saveQuestion(main, asked.questions[1], folder, "interrupted-save-question.png");
+        } else {
+            std::cout << "NOT saved: " << asked.questions.size() << " questions about " << questions << "\n";
+            for (const auto& question : asked.questions)
+                std::cout << question.second << ": " << question.first << "\n";
+            saved = false;
+        }
+        releaseFolder(other);
     }
     releaseFolder(t);
     return saved ? 0 : 1;

@@ -96,6 +96,9 @@ struct Tournament {
     EditSession edit;         // the typing not yet saved
     BiddingPosition bidding;  // the result the bidding window shows
     FolderClaim claim;
+    // The interrupted save last told about (its folder and marker), so that
+    // each one is told, and asked about, once.
+    std::string interruptionTold;
 };
 
 // The loaded part of the result store, bounded by the store's capacity

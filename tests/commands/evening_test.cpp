@@ -434,6 +434,81 @@ TEST(OneEvening, OnlyAnotherMachinesProgramIsOfferedToBeTakenOver) {
     }
 }
 
+// A save of every OUT file of folder, each with a line end more, cut short
+// after its first `renamed` files: its process has ended, and the new files
+// it had not yet renamed are still beside the old ones.
+void cutSaveOfOutFiles(const ScratchFolder& folder, int renamed) {
+    testing::TestDisk dying;
+    dying.renamesBeforeDeath = 1 + renamed;  // the marker, then the files
+    FileSet set(folder.text(), dying);
+    for (const std::string& name : eveningFilesIn(folder.text())) {
+        if (name.rfind("OUT_", 0) == 0) set.add(name, slurp(folder.path() / name) + "\r\n");
+    }
+    set.write();
+    const std::string mine = std::to_string(currentProcess()) + "@";
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        const std::string name = entry.path().filename().string();
+        const size_t at = name.find(mine);
+        if (at != std::string::npos)
+            std::filesystem::rename(entry.path(), folder.path() / (name.substr(0, at) + "2147483000@" +
+                                                                   name.substr(at + mine.size())));
+    }
+}
+
+TEST(OneEvening, ASaveCutShortAsksToPutBackTheFilesItWasReplacing) {
+    const std::string question =
+        "L'ultimo salvataggio dei files è stato interrotto a metà: 10 files. Nuovi, già sostituiti: "
+        "OUT_1.txt, "
+        "OUT_2.txt, OUT_3.txt, OUT_4.txt, OUT_5.txt e altri 1. Di prima, non ancora sostituiti: OUT_6.txt, "
+        "OUT_7.txt, OUT_8.txt, OUT_9.txt. Rimettere i file di prima? Sì: tornano tutti come erano prima del "
+        "salvataggio. No: il salvataggio viene completato con i files nuovi.";
+    for (const bool putBack : {true, false}) {
+        SCOPED_TRACE(putBack ? "Yes" : "No");
+        ScratchFolder a;
+        playedEvening(a);
+        const auto before = filesOf(a);
+        cutSaveOfOutFiles(a, 6);
+        auto t = freshTournament();
+        t->claim.keep = true;
+        setTournamentFolder(*t, a.text());
+        RecordingDialogs ui(putBack);
+        ASSERT_TRUE(rankByMatchpoints(*t, ui));
+        EXPECT_EQ(ui.questions, (std::vector<Message>{{question, "ATTENZIONE"}}));
+        EXPECT_TRUE(interruptedSaveFiles(a.text()).empty());
+        EXPECT_FALSE(std::filesystem::exists(a.path() / kKeptFolder));
+        auto now = filesOf(a);
+        now.erase("Tavolario-in-uso.txt");
+        if (putBack) {
+            // As before the save, with the log saying so.
+            const std::string logged = now["Correzioni.txt"];
+            now.erase("Correzioni.txt");
+            EXPECT_EQ(now, before);
+            EXPECT_NE(
+                logged.find("  Ripristino  rimessi i file di prima del salvataggio interrotto, 10 files: "
+                            "OUT_1.txt, OUT_2.txt, OUT_3.txt, OUT_4.txt, OUT_5.txt e altri 5\r\n"),
+                std::string::npos)
+                << logged;
+            EXPECT_EQ(ui.messages.front(),
+                      (Message{"Rimessi i file di prima del salvataggio interrotto: 10 files (OUT_1.txt, "
+                               "OUT_2.txt, OUT_3.txt, OUT_4.txt, OUT_5.txt e altri 5).",
+                               "AVVISO"}));
+        } else {
+            for (const auto& [name, bytes] : before) {
+                if (name.rfind("OUT_", 0) == 0) {
+                    EXPECT_EQ(now[name], bytes + "\r\n") << name;
+                }
+            }
+            EXPECT_EQ(ui.messages.front().text,
+                      "Il salvataggio interrotto è stato completato: ora i files sono tutti quelli nuovi.");
+        }
+        // Settled: the next command asks nothing.
+        ui.questions.clear();
+        ASSERT_TRUE(rankByMatchpoints(*t, ui));
+        EXPECT_TRUE(ui.questions.empty());
+        releaseFolder(*t);
+    }
+}
+
 TEST(OneEvening, AMovementSavedOverAnotherEveningAsksAndKeepsThatEveningAside) {
     ScratchFolder folder;
     {
@@ -740,13 +815,22 @@ TEST(OneEvening, ASaveKilledBeforeItsLogIsFinishedByTheNextReading) {
     }
     ASSERT_FALSE(std::filesystem::exists(a.path() / kCorrectionsFile));
 
+    // Asked whether to put back the OUT files as they were, No: the save is finished.
     ui.messages.clear();
     ASSERT_TRUE(rankByMatchpoints(*t, ui));
+    ASSERT_EQ(ui.questions.size(), 1u);
+    EXPECT_NE(ui.questions[0].text.find("Di prima, non ancora sostituiti: Correzioni.txt."),
+              std::string::npos)
+        << ui.questions[0].text;
+    EXPECT_NE(ui.questions[0].text.find("No: il salvataggio viene completato con i files nuovi."),
+              std::string::npos);
     EXPECT_EQ(slurp(a.path() / kCorrectionsFile), log);  // the results and their log, together
     EXPECT_TRUE(interruptedSave(a.text()).empty());      // the set is whole: nothing left unsure
+    EXPECT_FALSE(std::filesystem::exists(a.path() / kKeptFolder));
     bool said = false;
     for (const testing::Message& m : ui.messages)
-        said = said || m.text.find("ora è completato (Correzioni.txt)") != std::string::npos;
+        said = said ||
+               m.text == "Il salvataggio interrotto è stato completato: ora i files sono tutti quelli nuovi.";
     EXPECT_TRUE(said);
 }
 }  // namespace

@@ -23,6 +23,7 @@
 #include <thread>
 
 #include "analysis/dds_solver.h"
+#include "core/commands/folder_lock.h"
 #include "core/commands/setup_commands.h"
 #include "core/state/evening_choices.h"
 #include "sim/table_terminals.h"
@@ -527,6 +528,71 @@ TEST_F(Windows, TheStepsBesideTheSetupRunTheNightAndWaitForWhatComesFirst) {
     for (const char* name : names)
         EXPECT_TRUE(main.rect().contains(QRect(step[name]->mapTo(&main, QPoint(0, 0)), step[name]->size())))
             << name;
+}
+
+// Leaves in folder what a save of its three OUT_T files leaves when it is
+// cut short after two of them: the two new ones in place, the three as they
+// were kept aside, and the marker that names them.
+void cutSaveOfThreeFiles(const ScratchFolder& folder) {
+    const auto kept = folder.path() / "Tavolario-file-di-prima";
+    std::filesystem::create_directory(kept);
+    std::string marker, keptLines;
+    for (int table = 1; table <= 3; ++table) {
+        const std::string name = "OUT_T" + std::to_string(table) + ".txt";
+        std::filesystem::copy_file(folder.path() / name, kept / name);
+        if (table <= 2) testing::spit(folder.path() / name, testing::slurp(folder.path() / name) + "\r\n");
+        marker += name + "\r\n";
+        keptLines += "prima:" + name + "\r\n";
+    }
+    testing::spit(folder.path() / "Tavolario-salvataggio-in-corso.txt", marker + keptLines);
+}
+
+TEST_F(Windows, ASaveCutShortIsToldBeforeTheStepsReadAndItsFilesArePutBackOnYes) {
+    ScratchFolder folder;
+    openPlayedEvening(folder);
+    const std::string before = testing::slurp(folder.path() / "OUT_T1.txt");
+    cutSaveOfThreeFiles(folder);
+    boxes.answer = true;
+    main.findChild<QPushButton*>("ButClassifica")->click();
+    main.waitForSearch();
+    ASSERT_EQ(boxes.questions.size(), 1u);
+    EXPECT_EQ(boxes.questions[0].caption, "ATTENZIONE");
+    EXPECT_EQ(
+        boxes.questions[0].text,
+        "L'ultimo salvataggio dei files è stato interrotto a metà: 3 files. Nuovi, già sostituiti: "
+        "OUT_T1.txt, OUT_T2.txt. Di prima, non ancora sostituiti: OUT_T3.txt. Rimettere i file di prima? "
+        "Sì: tornano tutti come erano prima del salvataggio. No: restano come sono, da salvare di nuovo.");
+    EXPECT_EQ(testing::slurp(folder.path() / "OUT_T1.txt"), before);
+    EXPECT_NE(testing::slurp(folder.path() / "Correzioni.txt").find("Ripristino"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "Tavolario-salvataggio-in-corso.txt"));
+    EXPECT_TRUE(ranking.isVisible());
+}
+
+TEST_F(Windows, AFolderHeldOnAnotherMachineIsTakenOnlyOnYes) {
+    ScratchFolder folder;
+    openPlayedEvening(folder);
+    const std::string theirs =
+        "utente=mario\r\nmacchina=PC-SALA\r\nprocesso=412\r\ndal=12/12/2026 20:15\r\nchiave=7\r\n";
+    testing::spit(folder.path() / "Tavolario-in-uso.txt", theirs);
+    t->claim.keep = true;  // the windows keep their folder
+    for (const bool take : {false, true}) {
+        SCOPED_TRACE(take ? "Yes" : "No");
+        boxes.answer = take;
+        boxes.questions.clear();
+        t->claim.refusedFolder.clear();
+        run("Mostra1");
+        ASSERT_EQ(boxes.questions.size(), 1u);
+        EXPECT_EQ(
+            boxes.questions[0].text.rfind(
+                "La cartella è in uso da mario su PC-SALA dal 12/12/2026 alle 20:15 (ultimo segnale ", 0),
+            0u)
+            << boxes.questions[0].text;
+        const std::string lock = testing::slurp(folder.path() / "Tavolario-in-uso.txt");
+        EXPECT_EQ(lock == theirs, !take);
+    }
+    EXPECT_NE(testing::slurp(folder.path() / "Correzioni.txt").find("  Cartella  presa da "),
+              std::string::npos);
+    releaseFolder(*t);
 }
 
 TEST_F(Windows, TheMainWindowAndTheRankingShowTheirWholeCaption) {
