@@ -388,6 +388,14 @@ TEST(OneEvening, AnotherMachinesLockIsTakenOnlyAfterTheQuestionThatNamesItsHolde
               std::string::npos)
         << log[0];
 
+    // Held, the lock shows its sign of life: refreshed while the program runs.
+    const auto lock = a.path() / "Tavolario-in-uso.txt";
+    std::filesystem::last_write_time(lock,
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    keepFolderAlive(*t);
+    EXPECT_LT(std::filesystem::file_time_type::clock::now() - std::filesystem::last_write_time(lock),
+              std::chrono::minutes(1));
+
     // Now this program's: it saves, until another machine takes the folder
     // in its turn. Then it stops without writing, and asks nothing.
     ASSERT_TRUE(openManualEntry(*t, yes));
