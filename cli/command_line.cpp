@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
 #include <iostream>
 #include <utility>
@@ -302,6 +303,14 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
         "tutti i risultati sono arrivati, 3 finché ne mancano.");
     folderOption(statusCommand->add_option("--folder", status.folder, "Cartella del torneo"));
     statusCommand->add_flag("--per-table", status.perTable, perTableText);
+    std::optional<std::string> restoreFolder;
+    CLI::App* restoreCommand = addCommand(
+        "restore",
+        "Dopo un salvataggio interrotto a metà: rimette i file di prima, come erano prima di quel "
+        "salvataggio (quando sono stati conservati), e lo annota in Correzioni.txt. status e check dicono "
+        "quali files sono nuovi e quali di prima.");
+    folderOption(restoreCommand->add_option("--folder", restoreFolder, "Cartella del torneo"));
+
     std::optional<std::string> watchHtml;
     CLI::App* watchCommand = addCommand(
         "watch",
@@ -523,6 +532,23 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
             "riuscita.");
     }
 
+    // Any command may meet the folder held by a program on another machine:
+    // it is taken only when the director said so.
+    bool takeOver = false;
+    std::function<void(CLI::App&)> takeOverOption = [&](CLI::App& parent) {
+        for (CLI::App* command : parent.get_subcommands([](CLI::App*) { return true; })) {
+            if (command->get_subcommands([](CLI::App*) { return true; }).empty()) {
+                command->add_flag(
+                    "--take-over", takeOver,
+                    "Se la cartella è in uso da un programma su un altro computer, la prende (lo "
+                    "annota in Correzioni.txt); senza, il comando non salva nulla");
+            } else {
+                takeOverOption(*command);
+            }
+        }
+    };
+    takeOverOption(app);
+
     try {
         std::reverse(words.begin(), words.end());  // the parser takes the words last first
         app.parse(words);
@@ -531,6 +557,7 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
         return status == 0 ? 0 : 2;
     }
     program.ui.allowMovingAside(yes);
+    program.ui.allowTakingOver(takeOver);
     if (sessionCommand != nullptr && *sessionCommand) return runSession(std::cin, program);
     if (*generateCommand) return runGenerate(program, generate);
     if (*checkCommand) return runCheck(program, checkFolder, checkPerTable);
@@ -541,6 +568,7 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
     }
     if (*rankCommand) return runRank(program, rank);
     if (*statusCommand) return runStatus(program, status);
+    if (*restoreCommand) return runRestore(program, restoreFolder);
     if (*eveningCommand) return runEveningSettings(program, eveningSettings);
     if (*handsCommand) return runHands(program, hands);
     if (*watchCommand) return runWatch(program, status, watchHtml);

@@ -30,6 +30,7 @@
 #include "core/commands/hands_commands.h"
 #include "core/commands/live_commands.h"
 #include "core/commands/result_commands.h"
+#include "core/commands/save_recovery.h"
 #include "core/commands/season_commands.h"
 #include "core/commands/setup_commands.h"
 #include "core/commands/tournament_commands.h"
@@ -341,6 +342,7 @@ int runHands(Program& p, const HandsOptions& options) {
 
 int runEveningSettings(Program& p, const EveningSettingsOptions& o) {
     Tournament& t = *p.t;
+    const FolderHold hold(t);  // it writes Serata.txt: the folder is this command's meanwhile
     if (!useFolder(p, o.folder)) return 1;
     setFileMode(t, o.perTable);
     if (!loadInFilesOrSay(t, p.ui)) return 1;
@@ -380,8 +382,17 @@ int runStatus(Program& p, const StatusOptions& options) {
         return 1;
     }
     if (!update.pending.empty()) std::cerr << "ATTENZIONE: " << update.pending << "\n";
+    if (previousFilesKept(p.t->setup.tournamentFolder))
+        std::cerr << "NOTA: Per rimettere i file di prima: tavolario-cli restore --folder "
+                  << p.t->setup.tournamentFolder << "\n";
     printStatus(update.status);
     return update.status.complete() ? 0 : 3;
+}
+
+int runRestore(Program& p, const std::optional<std::string>& folder) {
+    const FolderHold hold(*p.t);
+    if (!useFolder(p, folder)) return 1;
+    return putBackPreviousFiles(*p.t, p.ui) ? 0 : 1;
 }
 
 namespace {

@@ -104,6 +104,9 @@ struct StatusOptions {
 // result is in, 3 while some are missing, 1 when the folder cannot be read.
 int runStatus(Program& p, const StatusOptions& options);
 
+// Puts back the files an interrupted save in the folder was replacing.
+int runRestore(Program& p, const std::optional<std::string>& folder);
+
 // The evening's own settings changed after its movement was saved.
 struct EveningSettingsOptions {
     std::optional<std::string> folder;

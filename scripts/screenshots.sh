@@ -31,7 +31,29 @@ for table in 1 2 3 4 5 6 7; do
   esac
   head -n "$lines" "$f" >"$f.part" && mv "$f.part" "$f"
 done
-QT_QPA_PLATFORM=offscreen ./build/tavolario --screenshots "$out" "$evening" "$inplay"
+# The played evening again, held by the program on another machine, where
+# a save of its OUT files was cut short after the first seven: the files it
+# was replacing kept aside, the marker naming them.
+questions="$evening-domande"
+trap 'rm -rf "$evening" "$inplay" "$questions"' EXIT
+cp -r "$evening" "$questions"
+./build/tavolario-cli play --folder "$questions" --seed 5 >/dev/null 2>&1
+mkdir "$questions/Tavolario-file-di-prima"
+marker=""
+kept=""
+count=0
+for file in $(cd "$evening" && ls OUT_*.txt | sort); do
+  cp "$evening/$file" "$questions/Tavolario-file-di-prima/"
+  count=$((count + 1))
+  [ "$count" -le 7 ] || cp "$evening/$file" "$questions/$file"
+  marker="$marker$file\r\n"
+  kept="${kept}prima:$file\r\n"
+done
+printf "$marker$kept" >"$questions/Tavolario-salvataggio-in-corso.txt"
+printf 'utente=mario\r\nmacchina=PC-SALA\r\nprocesso=412\r\ndal=%s 20:15\r\nchiave=7\r\n' "$(date +%d/%m/%Y)" \
+  >"$questions/Tavolario-in-uso.txt"
+touch -d '-3 minutes' "$questions/Tavolario-in-uso.txt"
+QT_QPA_PLATFORM=offscreen ./build/tavolario --screenshots "$out" "$evening" "$inplay" "$questions"
 ./build/tavolario-cli pdf ranking --folder "$evening" --output "$evening/Classifica.pdf" 2>/dev/null
 cards="$evening-cartellini"
 mkdir -p "$cards"

@@ -1,10 +1,12 @@
 // tavolario [FOLDER]: the windows. Start-up creates the tournament and the
 // windows once, in their order, and runs the event loop until the main
 // window closes; FOLDER, when given, is the tournament folder.
-// With --screenshots DIR [EVENING [IN-PLAY]] it sets up a demo tournament instead and
-// saves a picture of every window into DIR (the ranking of the played folder
-// EVENING too, and the status and projector of the folder IN-PLAY), without
-// a person and without a display.
+// With --screenshots DIR [EVENING [IN-PLAY [QUESTIONS]]] it sets up a demo
+// tournament instead and saves a picture of every window into DIR (the
+// ranking of the played folder EVENING too, the status and projector of the
+// folder IN-PLAY, and the questions about the folder QUESTIONS, held on
+// another machine and left by a save cut short), without a person and
+// without a display.
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -76,7 +78,7 @@ void saveClubDatabase(const tavolario::Tournament& t) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool screenshots = argc >= 3 && argc <= 5 && std::strcmp(argv[1], "--screenshots") == 0;
+    const bool screenshots = argc >= 3 && argc <= 6 && std::strcmp(argv[1], "--screenshots") == 0;
     if (screenshots) qputenv("QT_QPA_PLATFORM", "offscreen");
     TavolarioApplication app(argc, argv);
     // The toolkit takes the system's locale; the numbers the program writes
@@ -91,7 +93,7 @@ int main(int argc, char** argv) {
         QApplication::installTranslator(&toolkit);
     if (screenshots)
         return tavolario::ui::saveScreenshots(argv[2], argc >= 4 ? argv[3] : nullptr,
-                                              argc == 5 ? argv[4] : nullptr);
+                                              argc >= 5 ? argv[4] : nullptr, argc == 6 ? argv[5] : nullptr);
 
     QApplication::setOrganizationName(tavolario::kApplicationTitle);
     auto t = std::make_unique<tavolario::Tournament>();

@@ -19,10 +19,12 @@
 #include "analysis/dds_solver.h"
 #include "core/commands/entry_commands.h"
 #include "core/commands/evening.h"
+#include "core/commands/evening_flow.h"
 #include "core/commands/evening_settings_commands.h"
 #include "core/commands/folder_lock.h"
 #include "core/commands/hands_commands.h"
 #include "core/commands/result_commands.h"
+#include "core/commands/save_recovery.h"
 #include "core/commands/season_commands.h"
 #include "core/commands/setup_commands.h"
 #include "core/commands/tournament_commands.h"
@@ -154,11 +156,18 @@ TTavolario::TTavolario(Tournament& t, MessageBoxes& ui, WindowDialogs& dialogs, 
     createControls();
     createMenus();
     connectFields();
+    // Sized once the menu bar has its menus: the controls, the menu and the
+    // status line all in view.
+    resize(372 + kStepsWidth + 8, 416 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     ui_.attach(this, ProgressBar1);
     // A box waiting for the director holds the live following back: no
     // reading is put in place under a question about the evening.
     ui_.boxOpened = [this] { watch_->hold(); };
     ui_.boxClosed = [this] { watch_->release(); };
+    // The folder's lock shows another machine that this program still runs.
+    auto* alive = new QTimer(this);
+    connect(alive, &QTimer::timeout, this, [this] { keepFolderAlive(t_); });
+    alive->start(kSignOfLifeMs);
     FormCreate();
 }
 
@@ -284,7 +293,59 @@ void TTavolario::createControls() {
     EditCambio = edit(GroupSerata, "EditCambio", 200, 122);
     EditCambio->setToolTip(
         "Mitchell: negli ultimi turni le coppie si scambiano di linea (un solo vincitore)");
-    resize(372, 420 + menuBar()->sizeHint().height());
+    createEveningSteps(body);
+}
+
+void TTavolario::createEveningSteps(QWidget* body) {
+    // The night in its order, beside the setup: each button is its menu
+    // item's command, enabled once that step can be used.
+    auto* GroupPassi = new QGroupBox("La serata, passo per passo", body);
+    GroupPassi->setObjectName("GroupPassi");
+    GroupPassi->setGeometry(372, 2, kStepsWidth, 408);
+    const struct {
+        const char* name;
+        const char* caption;
+        void (TTavolario::*handler)();
+    } steps[] = {
+        {"ButNuovoTorneo", "Nuovo Torneo", &TTavolario::NuovoTorneo1Click},
+        {"ButGeneraTorneo", "Genera Torneo", &TTavolario::GeneraTorneo1Click},
+        {"ButSalvaStampa", "Salva e stampa cartellini\ne centri tavolo",
+         &TTavolario::SalvaStampaCartellini1Click},
+        {"ButStatoSerata", "Stato della Serata", &TTavolario::StatoSerata1Click},
+        {"ButClassifica", "Classifica", &TTavolario::Mostra1Click},
+        {"ButPubblica", "Pubblica", &TTavolario::PubblicaRisultati1Click},
+    };
+    int top = 24;
+    int number = 1;
+    for (const auto& step : steps) {
+        auto* button = new QPushButton(QString("%1.  %2").arg(number++).arg(step.caption), GroupPassi);
+        button->setObjectName(step.name);
+        button->setGeometry(10, top, kStepsWidth - 20, 52);
+        button->setStyleSheet("text-align: left; padding-left: 10px");
+        connect(button, &QPushButton::clicked, this, [this, handler = step.handler] {
+            // A folder typed but not yet confirmed is the one the command works on.
+            if (EditCartella->isModified()) folderTyped();
+            (this->*handler)();
+            showSteps();
+        });
+        stepButtons_[step.name] = button;
+        top += 63;
+    }
+}
+
+void TTavolario::showSteps() {
+    const EveningSteps can = eveningSteps(t_);
+    const bool idle = !searching();
+    const std::pair<const char*, bool> enabled[] = {
+        {"ButNuovoTorneo", idle},
+        {"ButGeneraTorneo", idle && can.generate},
+        {"ButSalvaStampa", idle && can.saveAndPrint},
+        {"ButStatoSerata", idle && can.status},
+        {"ButClassifica", idle && can.rank},
+        {"ButPubblica", idle && can.publish},
+    };
+    for (const auto& [name, on] : enabled)
+        stepButtons_[name]->setEnabled(on);
 }
 
 void TTavolario::createMenus() {
@@ -306,6 +367,8 @@ void TTavolario::createMenus() {
         {"&File", "Salva Cartellini", "SalvaiCartellini1", &TTavolario::SalvaiCartellini1Click},
         {"&File", "Stampa Cartellini", "StampaCartellini1", &TTavolario::StampaCartellini1Click},
         {"&File", "Salva Centri Tavolo", "SalvaCentroTavoli1", &TTavolario::SalvaCentroTavoli1Click},
+        {"&File", "Salva e stampa cartellini e centri tavolo", "SalvaStampaCartellini1",
+         &TTavolario::SalvaStampaCartellini1Click},
         {"&File", "Importa Smazzate (PBN)", "ImportaSmazzate1", &TTavolario::ImportaSmazzate1Click},
         {"&File", "Stampa Smazzate", "StampaSmazzate1", &TTavolario::StampaSmazzate1Click},
         {"&File", "Exit", "Exit1", &TTavolario::Exit1Click},
@@ -358,7 +421,7 @@ void TTavolario::createMenus() {
     menuBar()->insertMenu(menus["&Risultati"]->menuAction(), evening);
     const std::vector<std::vector<const char*>> steps = {
         {"NuovoTorneo1", "GeneraTorneo1", "ScriviIN1"},
-        {"StampaCartellini1", "SalvaCentroTavoli1"},
+        {"SalvaStampaCartellini1", "StampaCartellini1", "SalvaCentroTavoli1"},
         {"StatoSerata1", "Mostra1", "PubblicaRisultati1", "ChiudiSerata1"},
     };
     for (const std::vector<const char*>& step : steps) {
@@ -474,6 +537,7 @@ void TTavolario::showSetup() {
     QAction* adjusted = items_["PunteggiArbitrali1"];
     adjusted->setCheckable(true);
     adjusted->setChecked(details.adjustedByAverage);
+    showSteps();
     showing_ = false;
 }
 
@@ -514,6 +578,7 @@ void TTavolario::setBusy(bool busy) {
                                          ButCoppie, ComboTav, ComboBxT, EditTurni, EditMani, EditNcoppie})
         control->setEnabled(!busy);
     ButInterrompi->setVisible(busy);
+    showSteps();
 }
 
 bool TTavolario::eventFilter(QObject* watched, QEvent* event) {
@@ -623,6 +688,15 @@ void TTavolario::StampaCartellini1Click() {
 
 void TTavolario::SalvaCentroTavoli1Click() {
     if (saveTableCards(t_, ui_, dialogs_)) showSaved();
+}
+
+void TTavolario::SalvaStampaCartellini1Click() {
+    const bool done = saveAndPrintCards(t_, ui_, dialogs_, dialogs_);
+    showSetup();
+    if (!done) return;
+    showSaved();
+    // Once the tables have their files and their cards, where play stands is what matters.
+    StatoSerata1Click();
 }
 
 void TTavolario::showSaved() {
@@ -816,6 +890,7 @@ void TTavolario::startReading(std::function<void()> work, std::function<void()> 
         const LiveWatch::Hold hold(*watch_);  // no live reading under the command's questions
         ended->done();
         followEvening();
+        showSteps();
     });
     setBusy(true);
     ButInterrompi->setVisible(false);
@@ -828,6 +903,8 @@ bool TTavolario::settleBeforeReading() {
     takeTyping();
     // Asked first: "Salva" writes the typing before the folder is read.
     if (!settleTyping(t_, ui_)) return false;
+    // A save cut short is told (and its earlier files offered back) before any reading.
+    settleInterruptedSave(t_, ui_);
     followEvening();
     return true;
 }
@@ -877,6 +954,7 @@ void TTavolario::EstendiTurni1Click() {
 
 void TTavolario::StatoSerata1Click() {
     if (windows_.status == nullptr) return;
+    settleInterruptedSave(t_, ui_);
     windows_.status->show();
     followFolder();
     liveUpdated(watch_->readNow());

@@ -97,6 +97,7 @@ class TTavolario : public QMainWindow {
     void SalvaiCartellini1Click();
     void StampaCartellini1Click();
     void SalvaCentroTavoli1Click();
+    void SalvaStampaCartellini1Click();
     void Exit1Click();
     void Mostra1Click();
     void MostraDettagli1Click();
@@ -141,6 +142,12 @@ class TTavolario : public QMainWindow {
     void followFolder();
     void createControls();
     void createMenus();
+    // The night's steps beside the setup, and which of them can be used now.
+    void createEveningSteps(QWidget* body);
+    void showSteps();
+    static constexpr int kStepsWidth = 250;
+    // How often the folder's lock is refreshed while this program holds it.
+    static constexpr int kSignOfLifeMs = 15000;
     void connectFields();
     // Shows the setup fields and the options' captions as the core left them.
     void showSetup();
@@ -187,6 +194,7 @@ class TTavolario : public QMainWindow {
     // Runs the worker of a reading and calls done on the window thread.
     void startReading(std::function<void()> work, std::function<void()> done);
     std::map<QString, QAction*> items_;
+    std::map<std::string, QPushButton*> stepButtons_;
     std::unique_ptr<LiveWatch> watch_;
     bool showing_ = false;
     bool typingFolder_ = false;

@@ -22,6 +22,7 @@
 
 #include "core/commands/folder_lock.h"
 #include "core/commands/live_commands.h"
+#include "core/commands/save_recovery.h"
 #include "core/commands/season_commands.h"
 #include "core/commands/setup_commands.h"
 #include "core/records/tournament.h"
@@ -201,9 +202,60 @@ bool saveNamesOffered(ProgramWindows& windows, const QString& folder) {
     return saved;
 }
 
+// The window as it stands on a screen of the given size, at its own size,
+// with the screen's edge drawn round it: whatever does not fit is cut off.
+bool saveOnScreen(QWidget& window, const QString& folder, const char* name, QSize screen) {
+    QApplication::processEvents();
+    const QPixmap shown = window.grab();
+    QPixmap picture(screen);
+    picture.fill(QColor(0x3c, 0x5a, 0x78));
+    QPainter painter(&picture);
+    const QPoint at(40, 40);
+    painter.fillRect(QRect(at - QPoint(1, 25), QSize(shown.width() + 2, 25)), QColor(0xe0, 0xe0, 0xe0));
+    painter.drawText(QRect(at - QPoint(-8, 25), QSize(shown.width(), 25)), Qt::AlignVCenter,
+                     window.windowTitle());
+    painter.drawPixmap(at, shown);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(QPoint(0, screen.height() - 30), QSize(screen.width() - 12, 24)),
+                     Qt::AlignRight | Qt::AlignVCenter,
+                     QString("schermo %1 × %2").arg(screen.width()).arg(screen.height()));
+    painter.end();
+    const QString path = QDir(folder).filePath(name);
+    const bool saved = picture.save(path);
+    std::cout << (saved ? "saved " : "NOT saved ") << path.toStdString() << "\n";
+    return saved;
+}
+
+// Keeps every question it is asked; takes the folder from another machine
+// and answers No to the rest, so that the folder stays as it was.
+class KeptQuestions : public Dialogs {
+  public:
+    void message(const std::string&, const std::string&) override {}
+    bool ask(const std::string& text, const std::string& caption) override {
+        questions.push_back({text, caption});
+        return false;
+    }
+    bool confirm(QuestionKind kind, const std::string& text, const std::string& caption) override {
+        questions.push_back({text, caption});
+        return kind == QuestionKind::TakeOverFolder;
+    }
+    void progress(int) override {}
+    std::vector<std::pair<std::string, std::string>> questions;
+};
+
+// A Yes/No box with the core's question, as the windows show it.
+bool saveQuestion(QWidget& parent, const std::pair<std::string, std::string>& question, const QString& folder,
+                  const char* name) {
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(question.second),
+                    QString::fromStdString(question.first), QMessageBox::Yes | QMessageBox::No, &parent);
+    box.button(QMessageBox::Yes)->setText("Sì");
+    box.show();
+    return save(box, folder, name);
+}
+
 }  // namespace
 
-int saveScreenshots(const char* folder, const char* evening, const char* inPlay) {
+int saveScreenshots(const char* folder, const char* evening, const char* inPlay, const char* questions) {
     QDir().mkpath(folder);
     QTemporaryDir scratch;
     Tournament t;
@@ -236,6 +288,7 @@ int saveScreenshots(const char* folder, const char* evening, const char* inPlay)
     main.menuItem("GeneraTorneo1")->trigger();
     main.waitForSearch();
     saved &= save(main, folder, "main-window-generated.png");
+    saved &= saveOnScreen(main, folder, "main-window-1366x768.png", QSize(1366, 768));
     saved &= save(windows.boardsByRound, folder, "boards-by-round.png");
     // A search, caught as it starts on its thread, then stopped.
     main.findChild<QComboBox*>("ComboTav")->setEditText("24");
@@ -367,6 +420,26 @@ int saveScreenshots(const char* folder, const char* evening, const char* inPlay)
         saved &= save(windows.projector, folder, "projector.png");
         windows.projector.close();
         windows.status.close();
+    }
+    if (questions != nullptr) {
+        // A folder a program on another machine holds, where a save was cut short.
+        Tournament other;
+        startProgram(other, scratch.path().toStdString());
+        other.claim.keep = true;
+        setTournamentFolder(other, questions);
+        KeptQuestions asked;
+        claimFolder(other, asked);
+        settleInterruptedSave(other, asked);
+        if (asked.questions.size() == 2) {
+            saved &= saveQuestion(main, asked.questions[0], folder, "take-over-question.png");
+            saved &= saveQuestion(main, asked.questions[1], folder, "interrupted-save-question.png");
+        } else {
+            std::cout << "NOT saved: " << asked.questions.size() << " questions about " << questions << "\n";
+            for (const auto& question : asked.questions)
+                std::cout << question.second << ": " << question.first << "\n";
+            saved = false;
+        }
+        releaseFolder(other);
     }
     releaseFolder(t);
     return saved ? 0 : 1;

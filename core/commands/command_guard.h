@@ -1,5 +1,5 @@
 // The boundary of every command: the conversion error of a number field ends
-// the command with its own message box, and goes no further; and the warning
+// the command with its own message box, and goes no further; and the words
 // of the commands that read a folder an interrupted save has left.
 #pragma once
 
@@ -30,29 +30,15 @@ Result guarded(Dialogs& ui, Result failed, Body body) {
     }
 }
 
-// The warning that the last save in a folder was interrupted, naming the
-// files it may have left old or new.
-inline std::string interruptedSaveText(const std::vector<std::string>& files) {
-    std::string names;
-    for (const std::string& name : files)
-        names += (names.empty() ? "" : ", ") + name;
-    return "L'ultimo salvataggio dei files è stato interrotto: " + names + ". Salvarli di nuovo.";
-}
+// The words for what an interrupted save left: how many files, which new
+// and which as before, the first five of each.
+std::string interruptedSaveText(const InterruptedSave& cut);
 
 // Before the files of folder are read: finishes moving an earlier evening
 // aside when that move was cut short, with a word.
 inline void finishCutMove(const std::string& folder, Dialogs& ui) {
     if (const std::optional<FinishedSetAside> finished = finishSetAside(folder))
         ui.message(finishedSetAsideMessage(*finished), finished->left.empty() ? "AVVISO" : "ERRORE");
-}
-
-// Before the files of folder are read by a command that does not go
-// through readFolder (which names an interrupted save with its reading):
-// finishes a cut move, and warns when the last save there was interrupted.
-inline void warnIfSaveInterrupted(const std::string& folder, Dialogs& ui) {
-    finishCutMove(folder, ui);
-    const std::vector<std::string> files = interruptedSave(folder);
-    if (!files.empty()) ui.message(interruptedSaveText(files), "ATTENZIONE");
 }
 
 }  // namespace tavolario

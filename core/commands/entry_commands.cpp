@@ -5,6 +5,7 @@
 #include "core/commands/evening.h"
 #include "core/commands/folder_lock.h"
 #include "core/commands/manual_entry.h"
+#include "core/commands/save_recovery.h"
 #include "core/files/file_source.h"
 #include "core/files/pair_names.h"
 #include "core/state/system_path.h"
@@ -67,7 +68,7 @@ bool typePairName(Tournament& t, int pair, const std::string& name) {
 }
 
 bool reloadGridEntry(Tournament& t, Dialogs& ui) {
-    warnIfSaveInterrupted(t.setup.tournamentFolder, ui);
+    settleInterruptedSave(t, ui);
     return guarded(ui, false, [&] { return reloadGridFromTables(t, ui); });
 }
 

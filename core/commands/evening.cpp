@@ -7,6 +7,7 @@
 #include "core/commands/command_guard.h"
 #include "core/commands/entry_commands.h"
 #include "core/commands/manual_entry.h"
+#include "core/commands/save_recovery.h"
 #include "core/files/evening_settings_file.h"
 #include "core/files/file_source.h"
 #include "core/files/folder_layout.h"
@@ -442,8 +443,8 @@ FolderReading readFolder(const std::string& tournamentFolder, bool perTable, boo
     // Known once any writer at work has ended: one killed while the reading
     // waited for it leaves files old or new, named first.
     if (start.activity == FolderActivity::Interrupted && !start.unsure.empty())
-        reading.held.insert(reading.held.begin(),
-                            {ProblemKind::Other, interruptedSaveText(start.unsure), "ATTENZIONE"});
+        reading.held.insert(reading.held.begin(), {ProblemKind::Interrupted,
+                                                   interruptedSaveReport(tournamentFolder), "ATTENZIONE"});
     if (start.activity == FolderActivity::UnknownLock)
         reading.held.insert(reading.held.begin(), {ProblemKind::Other, unknownLockText(), "ATTENZIONE"});
     return reading;
@@ -468,6 +469,8 @@ bool liveReadingStillHolds(const LiveRead& live, const Tournament& t) {
 
 FolderLoad loadEvening(Tournament& t, Dialogs& ui, bool withNames, const FolderReading* prepared) {
     if (!settleTyping(t, ui)) return {false, false, true};
+    // A save cut short is told, and settled, before the files are taken.
+    settleInterruptedSave(t, ui);
     // A reading made beforehand (on a worker) counts while the folder is still as it read it.
     FolderReading reading = prepared != nullptr && readingStillHolds(*prepared, t, withNames)
                                 ? *prepared
@@ -481,6 +484,7 @@ FolderLoad loadEvening(Tournament& t, Dialogs& ui, bool withNames, const FolderR
     // missing files is the caller's to say.
     FolderLoad load;
     for (const HeldMessage& h : reading.held) {
+        if (h.kind == ProblemKind::Interrupted) continue;  // told by settleInterruptedSave
         if (h.kind == ProblemKind::Missing && (!reading.evening || !reading.outRead)) {
             (reading.evening ? load.outMissing : load.inMissing) = true;
             continue;
@@ -516,7 +520,7 @@ LiveRead readLive(const std::string& tournamentFolder, bool perTable) {
                 live.evening = std::make_shared<const Evening>(std::move(*evening));
                 const RenameState& start = folder.startState();
                 if (start.activity == FolderActivity::Interrupted && !start.unsure.empty())
-                    live.pending = interruptedSaveText(start.unsure);
+                    live.pending = interruptedSaveReport(tournamentFolder);
                 if (start.activity == FolderActivity::UnknownLock) live.pending = unknownLockText();
             } else {
                 const RenameState now = renamesUnderWay(tournamentFolder);
@@ -544,6 +548,7 @@ namespace {
 bool loadOutcomes(Tournament& t, bool perTable, Dialogs& ui, const FolderReading* prepared = nullptr,
                   bool* noneThere = nullptr) {
     if (!settleTyping(t, ui)) return false;
+    settleInterruptedSave(t, ui);
     const bool usable = prepared != nullptr && prepared->base == t.evening &&
                         readingStillHolds(*prepared, t, false) && prepared->perTable == perTable;
     FolderReading reading = usable ? *prepared : readOutcomes(t.evening, t.setup.tournamentFolder, perTable);
@@ -553,6 +558,7 @@ bool loadOutcomes(Tournament& t, bool perTable, Dialogs& ui, const FolderReading
     }
     if (noneThere != nullptr) *noneThere = false;
     for (const HeldMessage& h : reading.held) {
+        if (h.kind == ProblemKind::Interrupted) continue;  // told by settleInterruptedSave
         // No OUT file at all: said by the caller, when it asked to.
         if (noneThere != nullptr && !reading.evening && h.kind == ProblemKind::Missing) {
             *noneThere = true;

@@ -10,14 +10,24 @@ namespace tavolario {
 
 // Takes the tournament folder for this program when it is free, or when
 // its holder has ended (with a note); otherwise names the holder, once per
-// folder. True when the folder is free for this program. A program that
-// does not keep its folder (a command-line command that only reads) takes
-// no lock, and only looks whether another program holds it.
+// folder. A holder on another machine may be taken over after the question
+// "La cartella è in uso da NOME su MACCHINA dalle HH:MM (ultimo segnale
+// HH:MM:SS). Prenderla comunque? ...", never without it. True when the folder is free for
+// this program. A program that does not keep its folder (a command-line
+// command that only reads) takes no lock, and only looks whether another
+// program holds it.
 bool claimFolder(Tournament& t, Dialogs& ui);
 
 // Before a save into the tournament folder: true unless another running
-// program holds it, in which case the message names the holder.
+// program holds it, in which case the message names the holder (and, for
+// one on another machine, the question offers to take the folder). A
+// program whose lock was taken from it is told so and saves nothing.
 bool mayWriteFolder(Tournament& t, Dialogs& ui);
+
+// Refreshes the folder's lock while this program holds it: the sign of
+// life that another machine's question shows. The windows call it every
+// few seconds; every command that claims the folder does it too.
+void keepFolderAlive(Tournament& t);
 
 // Gives the folder back: removes the lock file when it is still this program's.
 void releaseFolder(Tournament& t);

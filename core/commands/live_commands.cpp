@@ -11,6 +11,7 @@
 #include "core/commands/evening.h"
 #include "core/commands/folder_lock.h"
 #include "core/commands/result_commands.h"
+#include "core/commands/save_recovery.h"
 #include "core/files/corrections_file.h"
 #include "core/files/file_source.h"
 #include "core/files/safe_file.h"
@@ -38,7 +39,7 @@ bool rankProvisionally(Tournament& t, Dialogs& ui, const LiveRead* prepared) {
     return guarded(ui, false, [&] {
         if (!settleTyping(t, ui)) return false;
         claimFolder(t, ui);
-        warnIfSaveInterrupted(t.setup.tournamentFolder, ui);
+        settleInterruptedSave(t, ui);
         // A reading made beforehand on a worker counts while the folder is still as it read it.
         LiveRead live = prepared != nullptr && liveReadingStillHolds(*prepared, t)
                             ? *prepared

@@ -7,6 +7,7 @@
 #include "core/commands/command_guard.h"
 #include "core/commands/evening.h"
 #include "core/commands/folder_lock.h"
+#include "core/commands/save_recovery.h"
 #include "core/files/corrections_file.h"
 #include "core/files/file_source.h"
 #include "core/files/safe_file.h"
@@ -67,7 +68,7 @@ bool showRanking(Tournament& t, bool byVoti) {
 bool readScores(Tournament& t, Dialogs& ui, const FolderReading* prepared) {
     if (!settleTyping(t, ui)) return false;
     claimFolder(t, ui);
-    warnIfSaveInterrupted(t.setup.tournamentFolder, ui);
+    settleInterruptedSave(t, ui);
     return guarded(ui, false, [&] {
         bool noneThere = false;
         if (!loadOutFiles(t, ui, prepared, &noneThere)) {
@@ -194,7 +195,7 @@ bool printResults(const Tournament& t, Dialogs& ui, PrintDialog& printer) {
 bool verifyMovement(Tournament& t, Dialogs& ui, std::vector<std::string>& problems) {
     problems.clear();
     return guarded(ui, false, [&] {
-        warnIfSaveInterrupted(t.setup.tournamentFolder, ui);
+        settleInterruptedSave(t, ui);
         FolderFiles folder(t.setup.tournamentFolder, &ui);
         const std::optional<Evening> evening = readInStepOrSay(folder, t.setup.tournamentFolder, ui);
         if (!evening) return false;

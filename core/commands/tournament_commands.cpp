@@ -7,6 +7,7 @@
 #include "core/commands/command_guard.h"
 #include "core/commands/evening.h"
 #include "core/commands/folder_lock.h"
+#include "core/commands/save_recovery.h"
 #include "core/files/evening_settings_file.h"
 #include "core/files/folder_layout.h"
 #include "core/files/in_files.h"
@@ -132,7 +133,7 @@ bool saveTournamentFiles(Tournament& t, Dialogs& ui) {
     const std::string& folder = t.setup.tournamentFolder;
     // The folder is about to hold another movement: the typing on its evening is asked about first.
     if (!settleTyping(t, ui)) return false;
-    warnIfSaveInterrupted(folder, ui);
+    settleInterruptedSave(t, ui);
     if (t.setup.movement.generated() && (!mayWriteFolder(t, ui) || !clearEarlierEvening(t, ui))) return false;
     if (!writeInFiles(t.setup.movement, folder, !t.setup.perTable, ui, realDisk(),
                       {{kSettingsFile, eveningSettingsText(settingsToSave(t))}}))

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "core/files/corrections_file.h"
 #include "core/files/processes.h"
 #include "core/files/text_lines.h"
 #include "core/state/system_path.h"
@@ -111,12 +112,17 @@ bool writeTemporary(Disk& disk, const std::string& target, const std::string& by
     return false;
 }
 
-// The marker names the files of the set being renamed, then, after a line
-// "#", those an earlier interrupted save left unsure. It is read only as a
+// The marker names the files of the set being renamed, each file kept as
+// it was before a save on a line "prima:<name>" (its own, or those of an
+// interrupted save that wait for the director), then, after a line "#",
+// those an earlier interrupted save left unsure. It is read only as a
 // small regular file of the folder, never through a link, and only the
 // names of the files of an evening count.
+const std::string kKeptLine = "prima:";
+
 struct MarkerNames {
     std::vector<std::string> own;      // the set of the save that placed it
+    std::vector<std::string> kept;     // the files of the set kept as they were before it
     std::vector<std::string> earlier;  // left unsure before it
 };
 
@@ -130,6 +136,8 @@ MarkerNames markerSections(const std::string& folder, Disk& disk) {
     bool earlier = false;
     for (std::string line; reader.next(line);) {
         if (line == "#") earlier = true;
+        if (line.rfind(kKeptLine, 0) == 0 && isEveningFileName(line.substr(kKeptLine.size())))
+            names.kept.push_back(line.substr(kKeptLine.size()));
         if (isEveningFileName(line)) (earlier ? names.earlier : names.own).push_back(line);
     }
     return names;
@@ -141,10 +149,13 @@ std::vector<std::string> markerNames(const std::string& folder, Disk& disk) {
     return names.own;
 }
 
-std::string markerText(const std::set<std::string>& own, const std::set<std::string>& earlier = {}) {
+std::string markerText(const std::set<std::string>& own, const std::set<std::string>& earlier = {},
+                       const std::vector<std::string>& kept = {}) {
     std::string text;
     for (const std::string& name : own)
         text += name + "\r\n";
+    for (const std::string& name : kept)
+        text += kKeptLine + name + "\r\n";
     std::string rest;
     for (const std::string& name : earlier) {
         if (own.count(name) == 0) rest += name + "\r\n";
@@ -179,6 +190,42 @@ std::map<std::string, std::string> unfinishedRenames(const std::string& folder, 
 bool entryThere(const std::string& path) {
     std::error_code error;
     return fs::exists(fs::symlink_status(systemPath(path), error));
+}
+
+bool regularFileThere(const std::string& path) {
+    std::error_code error;
+    return fs::is_regular_file(fs::symlink_status(systemPath(path), error));
+}
+
+std::string keptPath(const std::string& folder, const std::string& name) {
+    return folder + kKeptFolder + "/" + name;
+}
+
+// Removes every file kept in the folder's kept subfolder, and the subfolder
+// itself unless the caller keeps files there next.
+void emptyKeptFolder(const std::string& folder, Disk& disk, bool removeFolder) {
+    const std::string kept = folder + kKeptFolder;
+    std::error_code error;
+    if (!fs::is_directory(fs::symlink_status(systemPath(kept), error))) return;
+    std::vector<std::string> names;
+    for (fs::directory_iterator it(systemPath(kept), error), end; !error && it != end; it.increment(error))
+        names.push_back(utf8Path(it->path().filename()));
+    for (const std::string& name : names)
+        disk.remove(kept + "/" + name);
+    if (removeFolder) fs::remove(systemPath(kept), error);
+}
+
+// Removes the kept copies of names, and the kept subfolder once it is empty.
+void removeKept(const std::string& folder, Disk& disk, const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+        disk.remove(keptPath(folder, name));
+    std::error_code error;
+    fs::remove(systemPath(folder + kKeptFolder), error);  // only when empty
+}
+
+std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
 }
 
 std::string holderText(const RenameLockOwner& holder) {
@@ -218,6 +265,10 @@ std::string saveFailureMessage(const SaveFailure& failure, const std::string& wr
             return std::string("Un altro programma ha preso il blocco ") + kRenameLock +
                    " durante il salvataggio: il salvataggio si è fermato prima di " + file +
                    ". Rileggere la cartella del torneo e salvare di nuovo.";
+        case SaveFailureKind::NothingKept:
+            return "Nella cartella non c'è un salvataggio interrotto di cui siano conservati i file di "
+                   "prima: "
+                   "nulla è stato rimesso.";
         case SaveFailureKind::MoveUnfinished:
             return "Lo spostamento dei files di una serata precedente non è finito: nulla è stato salvato. "
                    "Rileggere la cartella del torneo, che lo completa, e riprovare";
@@ -275,7 +326,45 @@ bool FileSet::fail(SaveFailureKind kind, const std::string& file) {
         (kind == SaveFailureKind::WriteFailed || kind == SaveFailureKind::RenameFailed))
         failure_.reason = lastDiskFailure();
     dropTemporaries();
+    // Kept files count only once the marker names them: before, they go.
+    if (!markerPlaced_ && !kept_.empty()) removeKept(folder_, disk_, kept_);
+    if (!markerPlaced_) kept_.clear();
     return false;
+}
+
+void FileSet::keepPrevious() {
+    // What an earlier save kept is of no use once this one goes ahead,
+    // unless it waits for the director.
+    if (carried_.empty()) emptyKeptFolder(folder_, disk_, false);
+    kept_.clear();
+    std::error_code error;
+    bool whole = true;
+    for (const auto& file : files_) {
+        const std::string path = folder_ + file.first;
+        if (!regularFileThere(path)) continue;
+        if (kept_.empty() &&
+            !fs::is_directory(fs::symlink_status(systemPath(folder_ + kKeptFolder), error)) &&
+            !disk_.createFolder(folder_ + kKeptFolder)) {
+            whole = false;
+            break;
+        }
+        // A second name for the same file costs nothing; a copy where the disk has no links.
+        const std::string kept = keptPath(folder_, file.first);
+        bool done = disk_.link(path, kept);
+        if (!done) {
+            const WholeFile before = disk_.read(path);
+            done = before.read == FileRead::Read && disk_.createNew(kept, before.bytes);
+        }
+        if (!done) {
+            whole = false;
+            break;
+        }
+        kept_.push_back(file.first);
+    }
+    if (whole) return;
+    // Without every file the set is not kept at all: the save goes on as before.
+    removeKept(folder_, disk_, kept_);
+    kept_.clear();
 }
 
 void FileSet::dropTemporaries() {
@@ -327,7 +416,7 @@ bool FileSet::targetsReadable() {
     return true;
 }
 
-bool FileSet::placeMarker(std::vector<std::string>& earlier) {
+bool FileSet::placeMarker(std::vector<std::string>& earlier, const std::vector<std::string>& predicted) {
     // The marker names the files of this set and those an earlier
     // interrupted save left unsure, until the renames have all been done.
     earlier = markerNames(folder_, disk_);
@@ -336,13 +425,16 @@ bool FileSet::placeMarker(std::vector<std::string>& earlier) {
         named.insert(file.first);
     const std::set<std::string> before(earlier.begin(), earlier.end());
     const std::string markerPath = folder_ + kSaveMarker;
-    if (!std::includes(named.begin(), named.end(), before.begin(), before.end())) {
-        // Written before the lock with this set's names only: written again with the earlier ones.
+    const std::vector<std::string> keptLines = joined(kept_, carried_);
+    if (!std::includes(named.begin(), named.end(), before.begin(), before.end()) || keptLines != predicted) {
+        // Written before the lock with this set's names and the files there
+        // then: written again with the earlier names and the files kept now.
         disk_.remove(markerTemporary_);
-        if (!writeTemporary(disk_, markerPath, markerText(named, before), markerTemporary_))
+        if (!writeTemporary(disk_, markerPath, markerText(named, before, keptLines), markerTemporary_))
             return fail(SaveFailureKind::WriteFailed, kSaveMarker);
     }
     if (!disk_.rename(markerTemporary_, markerPath)) return fail(SaveFailureKind::WriteFailed, kSaveMarker);
+    markerPlaced_ = true;
     markerTemporary_.clear();
     disk_.syncFolder(folder_);
     return true;
@@ -369,7 +461,7 @@ void FileSet::clearMarker(const std::vector<std::string>& earlier) {
         remaining.erase(file.first);
     if (remaining.empty()) {
         disk_.remove(markerPath);
-    } else if (writeTemporary(disk_, markerPath, markerText({}, remaining), markerTemporary_)) {
+    } else if (writeTemporary(disk_, markerPath, markerText({}, remaining, carried_), markerTemporary_)) {
         disk_.rename(markerTemporary_, markerPath);
         markerTemporary_.clear();
     }
@@ -379,13 +471,29 @@ void FileSet::clearMarker(const std::vector<std::string>& earlier) {
 bool FileSet::write() {
     failure_ = {};
     note_.clear();
+    kept_.clear();
+    markerPlaced_ = false;
     rememberDiskFailure("");
     // An earlier evening half moved aside: nothing is written among its
     // files until a reading has finished the move.
     if (entryThere(folder_ + kMoveMarker)) return fail(SaveFailureKind::MoveUnfinished, kMoveMarker);
     // A set whose renames were cut short is finished first: its files go
-    // into place together, and this set then replaces them.
-    finishInterruptedSave(folder_, disk_);
+    // into place together, and this set then replaces them. One whose
+    // earlier files are kept waits for the director instead, unless this
+    // set replaces some of its files: its marker and kept files are carried on.
+    carried_.clear();
+    const InterruptedSave cut = interruptedSaveFiles(folder_, disk_);
+    const bool overlaps = std::any_of(files_.begin(), files_.end(), [&](const auto& file) {
+        for (const std::vector<std::string>* list : {&cut.newer, &cut.older, &cut.unsure}) {
+            if (std::find(list->begin(), list->end(), file.first) != list->end()) return true;
+        }
+        return false;
+    });
+    if (cut.previousKept && !overlaps) {
+        carried_ = markerSections(folder_, disk_).kept;
+    } else {
+        finishInterruptedSave(folder_, disk_);
+    }
     // Every byte is on the disk before the lock is taken: the lock is held
     // only for the renames, however slow the writing.
     if (!writeTemporaries()) return false;
@@ -393,11 +501,18 @@ bool FileSet::write() {
     removeLeftovers();
     if (!targetsReadable()) return false;
     const bool guarded = files_.size() > 1 || entryThere(folder_ + kSaveMarker);
+    // The files there now, which the marker says are kept: known before the
+    // lock, so that the marker is written and flushed with the set.
+    std::vector<std::string> predicted;
     if (guarded) {
         std::set<std::string> names;
-        for (const auto& file : files_)
+        for (const auto& file : files_) {
             names.insert(file.first);
-        if (!writeTemporary(disk_, folder_ + kSaveMarker, markerText(names), markerTemporary_, false))
+            if (regularFileThere(folder_ + file.first)) predicted.push_back(file.first);
+        }
+        predicted = joined(predicted, carried_);
+        if (!writeTemporary(disk_, folder_ + kSaveMarker, markerText(names, {}, predicted), markerTemporary_,
+                            false))
             return fail(SaveFailureKind::WriteFailed, kSaveMarker);
     }
     if (!flushTemporaries()) return false;
@@ -412,9 +527,18 @@ bool FileSet::write() {
     }
     std::vector<std::string> earlier;
     if (guarded && !lock->stillHeld()) return fail(SaveFailureKind::LockLost, kSaveMarker);
-    if (guarded && !placeMarker(earlier)) return false;
+    if (guarded) keepPrevious();
+    if (guarded && !placeMarker(earlier, predicted)) return false;
     if (!renameAll(lock ? &*lock : nullptr)) return false;
-    if (guarded) clearMarker(earlier);
+    if (guarded) {
+        clearMarker(earlier);
+        // The set is whole: nothing of it to put back.
+        if (carried_.empty()) {
+            emptyKeptFolder(folder_, disk_, true);
+        } else {
+            removeKept(folder_, disk_, kept_);
+        }
+    }
     return true;
 }
 
@@ -457,7 +581,17 @@ std::vector<std::string> interruptedSave(const std::string& folder, Disk& disk) 
 
 std::vector<std::string> finishInterruptedSave(const std::string& folder, Disk& disk) {
     std::vector<std::string> finished;
-    if (unfinishedRenames(folder, disk).empty()) return finished;
+    if (unfinishedRenames(folder, disk).empty()) {
+        // Every file renamed, the marker still there: the set is whole and new.
+        const InterruptedSave cut = interruptedSaveFiles(folder, disk);
+        if (cut.empty() || !cut.older.empty() || !cut.unsure.empty()) return finished;
+        const RenameLock lock(folder, disk);
+        if (!lock.taken() || interruptedSaveFiles(folder, disk).marker != cut.marker) return finished;
+        disk.remove(folder + kSaveMarker);
+        disk.syncFolder(folder);
+        emptyKeptFolder(folder, disk, true);
+        return cut.newer;
+    }
     const RenameLock lock(folder, disk);
     if (!lock.taken()) return finished;
     const std::map<std::string, std::string> unfinished = unfinishedRenames(folder, disk);
@@ -466,21 +600,152 @@ std::vector<std::string> finishInterruptedSave(const std::string& folder, Disk& 
     }
     disk.syncFolder(folder);
     // The set is whole now (its other files were renamed before it was
-    // cut); what an earlier interrupted save left unsure stays named.
+    // cut); what an earlier interrupted save left unsure stays named, with
+    // the files kept for it.
+    const MarkerNames names = markerSections(folder, disk);
     std::set<std::string> remaining;
-    for (const std::string& name : markerSections(folder, disk).earlier) {
+    for (const std::string& name : names.earlier) {
         if (std::find(finished.begin(), finished.end(), name) == finished.end()) remaining.insert(name);
     }
+    std::vector<std::string> carried, own;
+    for (const std::string& name : names.kept)
+        (remaining.count(name) != 0 ? carried : own).push_back(name);
     if (remaining.empty()) {
         disk.remove(folder + kSaveMarker);
     } else {
         std::string temporary;
-        if (writeTemporary(disk, folder + kSaveMarker, markerText({}, remaining), temporary) &&
+        if (writeTemporary(disk, folder + kSaveMarker, markerText({}, remaining, carried), temporary) &&
             !disk.rename(temporary, folder + kSaveMarker))
             disk.remove(temporary);
     }
     disk.syncFolder(folder);
+    // Finished: the files before it are no longer offered.
+    if (carried.empty()) {
+        emptyKeptFolder(folder, disk, true);
+    } else {
+        removeKept(folder, disk, own);
+    }
     return finished;
+}
+
+InterruptedSave interruptedSaveFiles(const std::string& folder, Disk& disk) {
+    InterruptedSave cut;
+    if (inspectRenameLock(folder, disk).state == RenameLockState::Live || !entryThere(folder + kSaveMarker))
+        return cut;
+    cut.marker = disk.read(folder + kSaveMarker, 64 * 1024).bytes;
+    const MarkerNames names = markerSections(folder, disk);
+    const std::map<std::string, std::string> unfinished = unfinishedRenames(folder, disk);
+    const auto kept = [&](const std::string& name) {
+        return std::find(names.kept.begin(), names.kept.end(), name) != names.kept.end();
+    };
+    cut.previousKept = !names.kept.empty() &&
+                       std::all_of(names.kept.begin(), names.kept.end(),
+                                   [&](const auto& n) { return regularFileThere(keptPath(folder, n)); });
+    std::set<std::string> seen;
+    for (const std::string& name : joined(names.own, names.earlier)) {
+        if (!seen.insert(name).second) continue;
+        const bool own = std::find(names.own.begin(), names.own.end(), name) != names.own.end();
+        if (unfinished.count(name) != 0) {
+            cut.older.push_back(name);  // its new file still waits beside it
+        } else if (cut.previousKept && kept(name)) {
+            // As kept, it is still the file from before the save.
+            const WholeFile now = disk.read(folder + name), before = disk.read(keptPath(folder, name));
+            const bool same =
+                now.read == FileRead::Read && before.read == FileRead::Read && now.bytes == before.bytes;
+            (same ? cut.older : cut.newer).push_back(name);
+        } else if (own && !unfinished.empty()) {
+            cut.newer.push_back(name);  // killed between renames: those with no new file waiting were renamed
+        } else if (own && cut.previousKept) {
+            // Not there before the save: there now, the save wrote it.
+            (entryThere(folder + name) ? cut.newer : cut.older).push_back(name);
+        } else {
+            cut.unsure.push_back(name);
+        }
+    }
+    for (const auto& leftover : leftoverTemporaries(folder, disk)) {
+        if (isEveningFileName(leftover.second) && seen.insert(leftover.second).second)
+            cut.unsure.push_back(leftover.second);
+    }
+    cut.finishable =
+        cut.unsure.empty() && std::all_of(cut.older.begin(), cut.older.end(),
+                                          [&](const auto& n) { return unfinished.count(n) != 0; });
+    for (std::vector<std::string>* list : {&cut.newer, &cut.older, &cut.unsure})
+        std::sort(list->begin(), list->end());
+    return cut;
+}
+
+std::vector<std::string> putBackPreviousSet(const std::string& folder,
+                                            const std::vector<std::string>& logLines, SaveFailure& failure,
+                                            Disk& disk) {
+    failure = {};
+    const InterruptedSave cut = interruptedSaveFiles(folder, disk);
+    if (!cut.previousKept) {
+        failure.kind = SaveFailureKind::NothingKept;
+        return {};
+    }
+    // The files as they were, read before the save below finishes the cut
+    // one (and drops what it kept).
+    const MarkerNames names = markerSections(folder, disk);
+    std::map<std::string, std::string> before;
+    for (const std::string& name : names.kept) {
+        const WholeFile file = disk.read(keptPath(folder, name));
+        if (file.read != FileRead::Read) {
+            failure.kind = SaveFailureKind::TargetUnreadable;
+            failure.file = std::string(kKeptFolder) + "/" + name;
+            failure.path = keptPath(folder, name);
+            failure.reason = file.reason;
+            return {};
+        }
+        before[name] = file.bytes;
+    }
+    // The files the cut save wrote where there were none: of its own set, or,
+    // when a later save carried it on, of the names it left.
+    const bool ownSet = std::any_of(names.own.begin(), names.own.end(),
+                                    [&](const std::string& name) { return before.count(name) != 0; });
+    std::set<std::string> added;
+    for (const std::string& name : ownSet ? names.own : names.earlier) {
+        if (before.count(name) == 0) added.insert(name);
+    }
+    if (!logLines.empty()) {
+        std::string log;
+        if (before.count(kCorrectionsFile) != 0) {
+            log = before[kCorrectionsFile];
+        } else if (added.count(kCorrectionsFile) == 0) {
+            const WholeFile now = disk.read(folder + kCorrectionsFile);
+            if (now.read == FileRead::Unreadable) {
+                failure.kind = SaveFailureKind::TargetUnreadable;
+                failure.file = kCorrectionsFile;
+                failure.path = folder + kCorrectionsFile;
+                failure.reason = now.reason;
+                return {};
+            }
+            log = now.bytes;
+        }
+        before[kCorrectionsFile] = withLinesAppended(log, logLines);
+        added.erase(kCorrectionsFile);
+    }
+    FileSet set(folder, disk);
+    std::vector<std::string> put;
+    for (const auto& [name, bytes] : before) {
+        set.add(name, bytes);
+        put.push_back(name);
+    }
+    if (!set.write()) {
+        failure = set.failure();
+        return {};
+    }
+    // The files the cut save added go too, and the marker with what it kept:
+    // the folder is as it was before that save.
+    const RenameLock lock(folder, disk);
+    if (lock.taken()) {
+        for (const std::string& name : added) {
+            if (regularFileThere(folder + name)) disk.remove(folder + name);
+        }
+        disk.remove(folder + kSaveMarker);
+        emptyKeptFolder(folder, disk, true);
+        disk.syncFolder(folder);
+    }
+    return put;
 }
 
 }  // namespace tavolario

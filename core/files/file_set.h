@@ -1,11 +1,13 @@
 // Replacing files so that a failure or a kill never leaves one half written
 // nor a set of them mixed: every new file goes first to a temporary file of
 // its own in the same folder, created afresh (never through a link) and
-// flushed; only then is the rename lock taken and, with a marker in the
-// folder that lists the set, each temporary renamed over its old file, and
-// the marker goes. A folder that still holds the marker (with no live
-// writer) or temporary files of a writer that ended was left by an
-// interrupted save.
+// flushed; only then is the rename lock taken, the files about to be
+// replaced are kept in a subfolder, and, with a marker in the folder that
+// lists the set and the files kept, each temporary is renamed over its old
+// file; then the marker and the kept files go. A folder that still holds
+// the marker (with no live writer) or temporary files of a writer that
+// ended was left by an interrupted save, which can be finished with the
+// temporaries it left or undone with the files it kept.
 #pragma once
 
 #include <string>
@@ -30,6 +32,7 @@ enum class SaveFailureKind {
     MoveFailed,        // a file of an earlier evening could not be moved aside: all were put back
     MoveUnfinished,    // an earlier move aside was cut short and is not finished yet
     LockLost,          // the rename lock was taken by another writer before a rename: the set stops
+    NothingKept,       // no interrupted save whose previous files were kept: nothing to put back
 };
 
 struct SaveFailure {
@@ -70,11 +73,12 @@ class FileSet {
 
   private:
     bool fail(SaveFailureKind kind, const std::string& file);
+    void keepPrevious();
     void dropTemporaries();
     bool writeTemporaries();
     void removeLeftovers();
     bool targetsReadable();
-    bool placeMarker(std::vector<std::string>& earlier);
+    bool placeMarker(std::vector<std::string>& earlier, const std::vector<std::string>& predicted);
     bool renameAll(const RenameLock* lock);
     bool flushTemporaries();
     void clearMarker(const std::vector<std::string>& earlier);
@@ -85,6 +89,9 @@ class FileSet {
     std::vector<std::pair<std::string, std::string>> files_;
     std::vector<std::string> temporaries_;  // one per file, in order
     std::string markerTemporary_;
+    std::vector<std::string> kept_;     // the files about to be replaced, kept until the renames are done
+    std::vector<std::string> carried_;  // those an interrupted save kept, waiting for the director
+    bool markerPlaced_ = false;
     SaveFailure failure_;
     std::string note_;
 };
@@ -119,6 +126,34 @@ std::string fileNotWrittenMessage(const SaveFailure& failure);
 // rename lock. Returns the files finished; none when there was nothing to
 // finish (or the lock could not be had).
 std::vector<std::string> finishInterruptedSave(const std::string& folder, Disk& disk = realDisk());
+
+// What an interrupted save left in a folder, file by file.
+struct InterruptedSave {
+    std::vector<std::string> newer;   // already replaced by the save's new files
+    std::vector<std::string> older;   // still as they were before the save
+    std::vector<std::string> unsure;  // old or new cannot be told (an older program's save, a failed rename)
+    // Every file the save was replacing is kept as it was: the set can be put back.
+    bool previousKept = false;
+    // Every file not yet replaced has its new file whole beside it: the save can be finished.
+    bool finishable = false;
+    std::string marker;  // the marker's bytes: tells one interruption from the next
+    size_t count() const { return newer.size() + older.size() + unsure.size(); }
+    bool empty() const { return count() == 0; }
+};
+
+// Returns what the last save in folder left, when it was cut short during
+// its renames (no live writer holds the rename lock and its marker is
+// there); empty otherwise. Each list in name order.
+InterruptedSave interruptedSaveFiles(const std::string& folder, Disk& disk = realDisk());
+
+// Puts back the files an interrupted save was replacing, as they were
+// before it: written again as one set (with lines added to the correction
+// log in the same set), and the files the save added are removed. Returns
+// the files put back; none, with the failure, when the previous files were
+// not kept or could not be written.
+std::vector<std::string> putBackPreviousSet(const std::string& folder,
+                                            const std::vector<std::string>& logLines, SaveFailure& failure,
+                                            Disk& disk = realDisk());
 
 // Returns the files that an interrupted save left unsure in folder: those
 // the marker names (while no live writer holds the rename lock) and those

@@ -89,8 +89,11 @@ FolderFiles::FolderFiles(std::string folder, Dialogs* ui, Disk& disk)
     }
     start_ = waitForSettledFolder(folder_, RenameLockTimes{}.patience, disk_);
     // A set killed during its renames left every one of its new files
-    // whole: it is finished, so that results and their log stay together.
-    if (start_.activity == FolderActivity::Interrupted) {
+    // whole: it is finished, so that results and their log stay together;
+    // unless the files it was replacing are kept, when the director decides
+    // (the command asks first whether to put them back).
+    if (start_.activity == FolderActivity::Interrupted &&
+        !interruptedSaveFiles(folder_, disk_).previousKept) {
         const std::vector<std::string> finished = finishInterruptedSave(folder_, disk_);
         if (!finished.empty()) {
             std::string names;

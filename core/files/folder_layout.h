@@ -34,6 +34,11 @@ inline constexpr const char* kRenameLock = "Tavolario-rinomina-in-corso.lock";
 // The lock by which one program at a time owns the folder.
 inline constexpr const char* kLockFile = "Tavolario-in-uso.txt";
 
+// The subfolder where a save keeps the files it replaces (as links, or
+// copies where the disk has no links) until all its renames are done, so
+// that a save cut short can put back the files as they were before it.
+inline constexpr const char* kKeptFolder = "Tavolario-file-di-prima";
+
 // The marker that an earlier evening is being moved into a subfolder: its
 // first line names the subfolder, the others the files to move.
 inline constexpr const char* kMoveMarker = "Tavolario-spostamento-in-corso.txt";

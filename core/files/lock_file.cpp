@@ -2,6 +2,7 @@
 // "chiave=", created exclusively and removed only by its holder.
 #include "core/files/lock_file.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <random>
 #include <sstream>
@@ -100,6 +101,21 @@ bool lockHolds(const std::string& folder, const std::string& text) {
 
 void removeLock(const std::string& folder, const std::string& text) {
     if (lockHolds(folder, text)) realDisk().remove(lockPath(folder));
+}
+
+void refreshLock(const std::string& folder, const std::string& text) {
+    if (lockHolds(folder, text)) realDisk().touch(lockPath(folder));
+}
+
+std::optional<std::time_t> lastSignOfLife(const std::string& folder) {
+    const std::optional<std::chrono::milliseconds> age = realDisk().age(lockPath(folder));
+    if (!age) return std::nullopt;
+    return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() - *age);
+}
+
+bool takeOverLock(const std::string& folder, const LockHolder& holder, const LockHolder& me) {
+    removeLock(folder, lockText(holder));
+    return createLock(folder, me);
 }
 
 }  // namespace tavolario

@@ -3,6 +3,7 @@
 // that two programs can never both believe they hold it.
 #pragma once
 
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -50,6 +51,19 @@ void removeLock(const std::string& folder, const std::string& text);
 
 // Returns true when the folder's lock file holds text.
 bool lockHolds(const std::string& folder, const std::string& text);
+
+// Refreshes the folder's lock file while it holds text, so that another
+// machine sees when its holder last gave a sign of life.
+void refreshLock(const std::string& folder, const std::string& text);
+
+// Returns when the folder's lock file was last written or refreshed: the
+// holder's last sign of life. Nothing when there is no lock file.
+std::optional<std::time_t> lastSignOfLife(const std::string& folder);
+
+// Takes the folder from holder for me: its lock file is removed only while
+// it still names holder, and me's is created in its place. False when
+// another program came in between or the folder takes no file.
+bool takeOverLock(const std::string& folder, const LockHolder& holder, const LockHolder& me);
 
 // Returns the lock file's text for holder (also the token a claim keeps).
 std::string lockText(const LockHolder& holder);

@@ -99,6 +99,9 @@ struct Tournament {
     // The club's database chosen in "Opzioni"; empty: "Circolo.sqlite"
     // beside the tournament folders.
     std::string clubDatabase;
+    // The interrupted save last told about (its folder and marker), so that
+    // each one is told, and asked about, once.
+    std::string interruptionTold;
 };
 
 // The loaded part of the result store, bounded by the store's capacity

@@ -11,16 +11,19 @@ namespace tavolario {
 // asked for the reading can tell a note from a failure without reading the
 // words.
 enum class ProblemKind {
-    Other,     // anything else a reader says
-    Missing,   // a file that is not there (some OUT files, the names)
-    Mismatch,  // a score that is not its contract's: kept as written
+    Other,        // anything else a reader says
+    Missing,      // a file that is not there (some OUT files, the names)
+    Mismatch,     // a score that is not its contract's: kept as written
+    Interrupted,  // the last save was cut short: told by the command before it reads
 };
 
 // What a Yes/No question asks, so that a front end where nobody is there
 // to answer (a script) can tell the questions apart without their words.
 enum class QuestionKind {
-    Other,      // any other question
-    MoveAside,  // moving the files of an earlier evening into a subfolder
+    Other,            // any other question
+    MoveAside,        // moving the files of an earlier evening into a subfolder
+    TakeOverFolder,   // taking the tournament folder from a program on another machine
+    PutBackPrevious,  // putting back the files an interrupted save was replacing
 };
 
 // The answers to the question about typing that a command would lose.
@@ -44,6 +47,12 @@ class Dialogs {
     virtual bool confirm(QuestionKind kind, const std::string& text, const std::string& caption) {
         (void)kind;
         return ask(text, caption);
+    }
+    // Asks whether to put back the files an interrupted save was replacing:
+    // a Yes/No question. Nothing where nobody can answer for the director
+    // (a script): the files then stay as they are.
+    virtual std::optional<bool> askToPutBack(const std::string& text, const std::string& caption) {
+        return confirm(QuestionKind::PutBackPrevious, text, caption);
     }
     // Moves the progress bar to a position from 0 to 100.
     virtual void progress(int position) = 0;

@@ -529,5 +529,58 @@ expect "season add, results missing" 1 "" -- "$cli" season add --folder "$scratc
 grep -q "^ATTENZIONE: La serata non è completa (Risultati: 20 di 90)" "$scratch/err" ||
   { echo "FAIL season add, results missing"; cat "$scratch/err"; failures=$((failures + 1)); }
 
+# A save of the OUT files cut short after two of its four renames, the files
+# it was replacing kept: status and check say which files are new and which
+# old and leave them; restore puts the old ones back, and says so in the log.
+cut="$scratch/interrotto"
+"$cli" generate --kind Mitchell --tables 4 --boards-per-round 2 --per-table --folder "$cut" >/dev/null 2>&1
+"$cli" play --folder "$cut" --per-table --seed 3 >/dev/null 2>&1
+cp -r "$cut" "$scratch/rigiocato"
+"$cli" play --folder "$scratch/rigiocato" --per-table --seed 4 >/dev/null 2>&1
+mkdir "$cut/Tavolario-file-di-prima" "$scratch/vecchi"
+for table in 1 2 3 4; do
+  cp "$cut/OUT_T$table.txt" "$cut/Tavolario-file-di-prima/"
+  cp "$cut/OUT_T$table.txt" "$scratch/vecchi/"
+done
+cp "$scratch/rigiocato/OUT_T1.txt" "$scratch/rigiocato/OUT_T2.txt" "$cut/"
+printf 'OUT_T1.txt\r\nOUT_T2.txt\r\nOUT_T3.txt\r\nOUT_T4.txt\r\nprima:OUT_T1.txt\r\nprima:OUT_T2.txt\r\nprima:OUT_T3.txt\r\nprima:OUT_T4.txt\r\n' \
+  >"$cut/Tavolario-salvataggio-in-corso.txt"
+report="L'ultimo salvataggio dei files è stato interrotto a metà: 4 files. Nuovi, già sostituiti: OUT_T1.txt, OUT_T2.txt. Di prima, non ancora sostituiti: OUT_T3.txt, OUT_T4.txt."
+expect "status of a save cut short" 0 "" -- "$cli" status --folder "$cut" --per-table
+grep -qxF "ATTENZIONE: $report I file di prima sono conservati e si possono rimettere." "$scratch/err" &&
+  grep -qxF "NOTA: Per rimettere i file di prima: tavolario-cli restore --folder $cut/" "$scratch/err" ||
+  { echo "FAIL status of a save cut short"; cat "$scratch/err"; failures=$((failures + 1)); }
+expect "check of a save cut short" 0 "" -- "$cli" check --folder "$cut" --per-table
+grep -qF "ATTENZIONE: $report Rimettere i file di prima?" "$scratch/err" &&
+  cmp -s "$cut/OUT_T1.txt" "$scratch/rigiocato/OUT_T1.txt" && [ -e "$cut/Tavolario-salvataggio-in-corso.txt" ] ||
+  { echo "FAIL check of a save cut short"; cat "$scratch/err"; failures=$((failures + 1)); }
+expect "restore" 0 "" -- "$cli" restore --folder "$cut"
+for table in 1 2 3 4; do
+  same "$cut/OUT_T$table.txt" "$scratch/vecchi/OUT_T$table.txt" "restore, OUT_T$table.txt"
+done
+grep -q "  Ripristino  rimessi i file di prima del salvataggio interrotto, 4 files: OUT_T1.txt, OUT_T2.txt, OUT_T3.txt, OUT_T4.txt" "$cut/Correzioni.txt" &&
+  [ ! -e "$cut/Tavolario-salvataggio-in-corso.txt" ] && [ ! -e "$cut/Tavolario-file-di-prima" ] &&
+  grep -qx "AVVISO: Rimessi i file di prima del salvataggio interrotto: 4 files (OUT_T1.txt, OUT_T2.txt, OUT_T3.txt, OUT_T4.txt)." "$scratch/err" ||
+  { echo "FAIL restore"; cat "$scratch/err"; failures=$((failures + 1)); }
+expect "restore, nothing to put back" 1 \
+  "ATTENZIONE: Nella cartella non c'è un salvataggio interrotto di cui siano conservati i file di prima: nulla è stato rimesso." -- \
+  "$cli" restore --folder "$cut"
+
+# A folder another machine's copy of the program holds: taken only with
+# --take-over, with a line in the folder's log.
+"$cli" generate --kind Mitchell --tables 4 --boards-per-round 2 --folder "$scratch/altrove" >/dev/null 2>&1
+printf 'utente=mario\r\nmacchina=PC-SALA\r\nprocesso=412\r\ndal=12/12/2026 20:15\r\nchiave=7\r\n' \
+  >"$scratch/altrove/Tavolario-in-uso.txt"
+expect "another machine's folder" 1 "" -- "$cli" evening --folder "$scratch/altrove" --club "Circolo del Ponte"
+grep -q "^ATTENZIONE: La cartella è in uso da mario su PC-SALA dal 12/12/2026 alle 20:15 (ultimo segnale [0-9/ :]*)\. Prenderla comunque?" "$scratch/err" &&
+  grep -qx "ERRORE: La cartella non è stata presa: la riga di comando la prende solo con --take-over." "$scratch/err" &&
+  grep -q "processo=412" "$scratch/altrove/Tavolario-in-uso.txt" && ! grep -q "Ponte" "$scratch/altrove/Serata.txt" ||
+  { echo "FAIL another machine's folder"; cat "$scratch/err"; failures=$((failures + 1)); }
+expect "another machine's folder, taken" 0 "" -- \
+  "$cli" evening --folder "$scratch/altrove" --club "Circolo del Ponte" --take-over
+grep -q "  Cartella  presa da .*: era in uso da mario su PC-SALA dal 12/12/2026 alle 20:15" "$scratch/altrove/Correzioni.txt" &&
+  grep -q "Circolo del Ponte" "$scratch/altrove/Serata.txt" && [ ! -e "$scratch/altrove/Tavolario-in-uso.txt" ] ||
+  { echo "FAIL another machine's folder, taken"; cat "$scratch/err"; failures=$((failures + 1)); }
+
 [ "$failures" -eq 0 ] && echo "all command-line checks passed"
 exit "$failures"

@@ -210,10 +210,11 @@ TEST(Commands, ReadingAFolderThatAnInterruptedSaveLeftWarnsAndNamesTheFiles) {
     RecordingDialogs ui;
     ASSERT_TRUE(rankByMatchpoints(*t, ui));
     ASSERT_FALSE(ui.messages.empty());
-    EXPECT_EQ(ui.messages[0],
-              (Message{"L'ultimo salvataggio dei files è stato interrotto: OUT_T1.txt, OUT_T2.txt, "
-                       "OUT_T3.txt. Salvarli di nuovo.",
-                       "ATTENZIONE"}));
+    EXPECT_EQ(
+        ui.messages[0],
+        (Message{"L'ultimo salvataggio dei files è stato interrotto a metà: 3 files. Non si sa se nuovi o "
+                 "di prima: OUT_T1.txt, OUT_T2.txt, OUT_T3.txt. Salvarli di nuovo.",
+                 "ATTENZIONE"}));
     ui.messages.clear();
     ASSERT_TRUE(openManualEntry(*t, ui));
     ASSERT_TRUE(saveGridEntry(*t, ui).written);  // saving the set again clears what the interruption left

@@ -3,7 +3,9 @@
 // look but not save; a save never undoes what another program wrote.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <map>
 #include <thread>
 
 #include "core/commands/entry_commands.h"
@@ -16,7 +18,10 @@
 #include "core/commands/setup_commands.h"
 #include "core/commands/tournament_commands.h"
 #include "core/commands/view_commands.h"
+#include "core/files/corrections_file.h"
+#include "core/files/processes.h"
 #include "core/files/safe_file.h"
+#include "core/state/conversion.h"
 #include "files/test_disk.h"
 #include "sim/table_terminals.h"
 #include "test_support.h"
@@ -319,6 +324,197 @@ TEST(OneEvening, ALockLeftByAProgramThatEndedIsTakenOverWithANote) {
     EXPECT_NE(slurp(a.path() / "Tavolario-in-uso.txt").find("processo=" + std::to_string(currentProcess())),
               std::string::npos);
     releaseFolder(*t);
+}
+
+// The lock file another machine's copy of the program keeps in a folder,
+// refreshed last at lastSign.
+void otherMachinesLock(const ScratchFolder& folder, const std::string& user, const std::string& machine,
+                       const std::string& since, std::chrono::system_clock::time_point lastSign) {
+    const auto path = folder.path() / "Tavolario-in-uso.txt";
+    spit(path, "utente=" + user + "\r\nmacchina=" + machine + "\r\nprocesso=412\r\ndal=" + since +
+                   "\r\nchiave=77\r\n");
+    std::filesystem::last_write_time(path, std::chrono::file_clock::from_sys(lastSign));
+}
+
+std::map<std::string, std::string> filesOf(const ScratchFolder& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        if (entry.is_regular_file()) files[entry.path().filename().string()] = slurp(entry.path());
+    }
+    return files;
+}
+
+TEST(OneEvening, AnotherMachinesLockIsTakenOnlyAfterTheQuestionThatNamesItsHolder) {
+    ScratchFolder a;
+    playedEvening(a);
+    // Its last sign of life half a second into a second a while ago.
+    const auto lastSign = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()) -
+                          std::chrono::seconds(95) + std::chrono::milliseconds(500);
+    const std::time_t signed_ = std::chrono::system_clock::to_time_t(lastSign);
+    const std::string sign = localTimeText("%d/%m/%Y", signed_) == localTimeText("%d/%m/%Y")
+                                 ? localTimeText("%H:%M:%S", signed_)
+                                 : localTimeText("%d/%m/%Y %H:%M:%S", signed_);
+    otherMachinesLock(a, "mario", "PC-SALA", localTimeText("%d/%m/%Y") + " 20:15", lastSign);
+    const std::string theirs = slurp(a.path() / "Tavolario-in-uso.txt");
+    const std::string question =
+        "La cartella è in uso da mario su PC-SALA dalle 20:15 (ultimo segnale " + sign +
+        "). Prenderla comunque? L'altro programma non potrà più salvare i files della "
+        "serata: prenderla solo se quel programma è fermo o quel computer è spento.";
+    auto t = freshTournament();
+    t->claim.keep = true;
+    setTournamentFolder(*t, a.text());
+
+    // No: the folder stays the other machine's, for reading and for saving.
+    RecordingDialogs no(false);
+    EXPECT_FALSE(claimFolder(*t, no));
+    EXPECT_EQ(no.questions, (std::vector<Message>{{question, "ATTENZIONE"}}));
+    EXPECT_FALSE(mayWriteFolder(*t, no));
+    ASSERT_EQ(no.questions.size(), 2u);
+    EXPECT_EQ(no.messages.back().caption, "ERRORE");
+    EXPECT_NE(no.messages.back().text.find("in uso da mario su PC-SALA"), std::string::npos);
+    EXPECT_EQ(slurp(a.path() / "Tavolario-in-uso.txt"), theirs);
+    EXPECT_FALSE(std::filesystem::exists(a.path() / "Correzioni.txt"));
+
+    // Yes: taken, with a line in the folder's log.
+    RecordingDialogs yes(true);
+    EXPECT_TRUE(mayWriteFolder(*t, yes));
+    EXPECT_NE(slurp(a.path() / "Tavolario-in-uso.txt").find("processo=" + std::to_string(currentProcess())),
+              std::string::npos);
+    EXPECT_EQ(yes.messages.back().caption, "AVVISO");
+    const std::vector<std::string> log = readCorrections(a.text());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("  Cartella  presa da "), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find(": era in uso da mario su PC-SALA dalle 20:15 (ultimo segnale " + sign + ")"),
+              std::string::npos)
+        << log[0];
+
+    // Held, the lock shows its sign of life: refreshed while the program runs.
+    const auto lock = a.path() / "Tavolario-in-uso.txt";
+    std::filesystem::last_write_time(lock,
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    keepFolderAlive(*t);
+    EXPECT_LT(std::filesystem::file_time_type::clock::now() - std::filesystem::last_write_time(lock),
+              std::chrono::minutes(1));
+
+    // Now this program's: it saves, until another machine takes the folder
+    // in its turn. Then it stops without writing, and asks nothing.
+    ASSERT_TRUE(openManualEntry(*t, yes));
+    typeScore(*t, 1, "1430");
+    otherMachinesLock(a, "luigi", "PC-CASSA", localTimeText("%d/%m/%Y %H:%M"),
+                      std::chrono::system_clock::now());
+    const auto before = filesOf(a);
+    yes.messages.clear();
+    yes.questions.clear();
+    EXPECT_FALSE(saveGridEntry(*t, yes).written);
+    EXPECT_EQ(filesOf(a), before);
+    EXPECT_TRUE(yes.questions.empty());
+    ASSERT_FALSE(yes.messages.empty());
+    EXPECT_EQ(yes.messages.back().caption, "ERRORE");
+    EXPECT_EQ(yes.messages.back().text.rfind(
+                  "La cartella del torneo non è più di questo programma: l'ha presa luigi su PC-CASSA", 0),
+              0u)
+        << yes.messages.back().text;
+}
+
+TEST(OneEvening, OnlyAnotherMachinesProgramIsOfferedToBeTakenOver) {
+    struct Case {
+        const char* name;
+        std::string lock;
+    };
+    const Case cases[] = {
+        {"another program's file", "in uso\r\n"},
+        {"a copy running on this machine", "utente=anna\r\nmacchina=" + machineName() +
+                                               "\r\nprocesso=" + std::to_string(currentProcess()) +
+                                               "\r\ndal=13/12/2026 20:15\r\nchiave=5\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder a;
+        playedEvening(a);
+        spit(a.path() / "Tavolario-in-uso.txt", c.lock);
+        auto t = freshTournament();
+        t->claim.keep = true;
+        setTournamentFolder(*t, a.text());
+        RecordingDialogs yes(true);
+        EXPECT_FALSE(mayWriteFolder(*t, yes));
+        EXPECT_TRUE(yes.questions.empty());
+        EXPECT_EQ(slurp(a.path() / "Tavolario-in-uso.txt"), c.lock);
+    }
+}
+
+// A save of every OUT file of folder, each with a line end more, cut short
+// after its first `renamed` files: its process has ended, and the new files
+// it had not yet renamed are still beside the old ones.
+void cutSaveOfOutFiles(const ScratchFolder& folder, int renamed) {
+    testing::TestDisk dying;
+    dying.renamesBeforeDeath = 1 + renamed;  // the marker, then the files
+    FileSet set(folder.text(), dying);
+    for (const std::string& name : eveningFilesIn(folder.text())) {
+        if (name.rfind("OUT_", 0) == 0) set.add(name, slurp(folder.path() / name) + "\r\n");
+    }
+    set.write();
+    const std::string mine = std::to_string(currentProcess()) + "@";
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        const std::string name = entry.path().filename().string();
+        const size_t at = name.find(mine);
+        if (at != std::string::npos)
+            std::filesystem::rename(entry.path(), folder.path() / (name.substr(0, at) + "2147483000@" +
+                                                                   name.substr(at + mine.size())));
+    }
+}
+
+TEST(OneEvening, ASaveCutShortAsksToPutBackTheFilesItWasReplacing) {
+    const std::string question =
+        "L'ultimo salvataggio dei files è stato interrotto a metà: 10 files. Nuovi, già sostituiti: "
+        "OUT_1.txt, "
+        "OUT_2.txt, OUT_3.txt, OUT_4.txt, OUT_5.txt e altri 1. Di prima, non ancora sostituiti: OUT_6.txt, "
+        "OUT_7.txt, OUT_8.txt, OUT_9.txt. Rimettere i file di prima? Sì: tornano tutti come erano prima del "
+        "salvataggio. No: il salvataggio viene completato con i files nuovi.";
+    for (const bool putBack : {true, false}) {
+        SCOPED_TRACE(putBack ? "Yes" : "No");
+        ScratchFolder a;
+        playedEvening(a);
+        const auto before = filesOf(a);
+        cutSaveOfOutFiles(a, 6);
+        auto t = freshTournament();
+        t->claim.keep = true;
+        setTournamentFolder(*t, a.text());
+        RecordingDialogs ui(putBack);
+        ASSERT_TRUE(rankByMatchpoints(*t, ui));
+        EXPECT_EQ(ui.questions, (std::vector<Message>{{question, "ATTENZIONE"}}));
+        EXPECT_TRUE(interruptedSaveFiles(a.text()).empty());
+        EXPECT_FALSE(std::filesystem::exists(a.path() / kKeptFolder));
+        auto now = filesOf(a);
+        now.erase("Tavolario-in-uso.txt");
+        if (putBack) {
+            // As before the save, with the log saying so.
+            const std::string logged = now["Correzioni.txt"];
+            now.erase("Correzioni.txt");
+            EXPECT_EQ(now, before);
+            EXPECT_NE(
+                logged.find("  Ripristino  rimessi i file di prima del salvataggio interrotto, 10 files: "
+                            "OUT_1.txt, OUT_2.txt, OUT_3.txt, OUT_4.txt, OUT_5.txt e altri 5\r\n"),
+                std::string::npos)
+                << logged;
+            EXPECT_EQ(ui.messages.front(),
+                      (Message{"Rimessi i file di prima del salvataggio interrotto: 10 files (OUT_1.txt, "
+                               "OUT_2.txt, OUT_3.txt, OUT_4.txt, OUT_5.txt e altri 5).",
+                               "AVVISO"}));
+        } else {
+            for (const auto& [name, bytes] : before) {
+                if (name.rfind("OUT_", 0) == 0) {
+                    EXPECT_EQ(now[name], bytes + "\r\n") << name;
+                }
+            }
+            EXPECT_EQ(ui.messages.front().text,
+                      "Il salvataggio interrotto è stato completato: ora i files sono tutti quelli nuovi.");
+        }
+        // Settled: the next command asks nothing.
+        ui.questions.clear();
+        ASSERT_TRUE(rankByMatchpoints(*t, ui));
+        EXPECT_TRUE(ui.questions.empty());
+        releaseFolder(*t);
+    }
 }
 
 TEST(OneEvening, AMovementSavedOverAnotherEveningAsksAndKeepsThatEveningAside) {
@@ -627,13 +823,22 @@ TEST(OneEvening, ASaveKilledBeforeItsLogIsFinishedByTheNextReading) {
     }
     ASSERT_FALSE(std::filesystem::exists(a.path() / kCorrectionsFile));
 
+    // Asked whether to put back the OUT files as they were, No: the save is finished.
     ui.messages.clear();
     ASSERT_TRUE(rankByMatchpoints(*t, ui));
+    ASSERT_EQ(ui.questions.size(), 1u);
+    EXPECT_NE(ui.questions[0].text.find("Di prima, non ancora sostituiti: Correzioni.txt."),
+              std::string::npos)
+        << ui.questions[0].text;
+    EXPECT_NE(ui.questions[0].text.find("No: il salvataggio viene completato con i files nuovi."),
+              std::string::npos);
     EXPECT_EQ(slurp(a.path() / kCorrectionsFile), log);  // the results and their log, together
     EXPECT_TRUE(interruptedSave(a.text()).empty());      // the set is whole: nothing left unsure
+    EXPECT_FALSE(std::filesystem::exists(a.path() / kKeptFolder));
     bool said = false;
     for (const testing::Message& m : ui.messages)
-        said = said || m.text.find("ora è completato (Correzioni.txt)") != std::string::npos;
+        said = said ||
+               m.text == "Il salvataggio interrotto è stato completato: ora i files sono tutti quelli nuovi.";
     EXPECT_TRUE(said);
 }
 }  // namespace

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "core/commands/result_commands.h"
+#include "core/files/file_source.h"
 #include "core/files/in_files.h"
 #include "core/movement/generation.h"
 #include "files/test_disk.h"
@@ -53,10 +54,16 @@ class FailingDisk : public Disk {
     int creates_ = 0, renames_ = 0;
 };
 
+// Every file of the folder with its bytes, and each subfolder as "<name>/".
 std::map<std::string, std::string> folderContents(const ScratchFolder& folder) {
     std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
-        files[entry.path().filename().string()] = slurp(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        if (entry.is_directory()) {
+            files[entry.path().filename().string() + "/"] = "";
+        } else {
+            files[entry.path().filename().string()] = slurp(entry.path());
+        }
+    }
     return files;
 }
 
@@ -296,6 +303,14 @@ TEST(FileSet, AKilledSaveLeavesTheOldSetTheNewSetOrTheMarker) {
             for (const auto& [name, bytes] : now)
                 EXPECT_TRUE(bytes == contents[0].at(name) || bytes == contents[1].at(name)) << name;
             EXPECT_FALSE(interruptedSave(folder.text()).empty());
+            // Each file said new or old is so, and the old set is kept whole.
+            const InterruptedSave cut = interruptedSaveFiles(folder.text());
+            EXPECT_TRUE(cut.previousKept) << "run " << run;
+            EXPECT_TRUE(cut.unsure.empty()) << "run " << run;
+            for (const std::string& name : cut.newer)
+                EXPECT_EQ(now.at(name), contents[next].at(name)) << name;
+            for (const std::string& name : cut.older)
+                EXPECT_EQ(now.at(name), contents[old].at(name)) << name;
         } else if (!interruptedSave(folder.text()).empty()) {
             ++beforeRenames;  // only temporary files: the old set is untouched
             EXPECT_TRUE(now == contents[old]) << "run " << run;
@@ -310,6 +325,97 @@ TEST(FileSet, AKilledSaveLeavesTheOldSetTheNewSetOrTheMarker) {
     RecordProperty("withMarker", withMarker);
     RecordProperty("beforeRenames", beforeRenames);
     RecordProperty("whole", whole);
+}
+#endif
+
+#if !defined(_WIN32)
+// Eight OUT files saved "old", then a save of them "new" killed between its
+// fourth and fifth rename (the marker's, then OUT_1 to OUT_3): a process
+// stopped in the middle of its renames, then killed.
+void killBetweenTwoRenames(const ScratchFolder& folder) {
+    const auto setOf = [&](FileSet& set, const std::string& content) {
+        for (int k = 1; k <= 8; ++k)
+            set.add("OUT_" + std::to_string(k) + ".txt", content + std::to_string(k) + "\r\n");
+    };
+    FileSet old(folder.text());
+    setOf(old, "old ");
+    ASSERT_TRUE(old.write());
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        testing::TestDisk disk;
+        disk.stallRename = 5;  // waits for good: nobody releases it here
+        FileSet set(folder.text(), disk);
+        setOf(set, "new ");
+        set.write();
+        _exit(0);
+    }
+    const auto renamed = [&] { return slurp(folder.path() / "OUT_3.txt") == "new 3\r\n"; };
+    for (int wait = 0; wait < 5000 && !renamed(); ++wait)
+        usleep(1000);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    ASSERT_TRUE(renamed());
+}
+
+TEST(FileSet, ASaveKilledBetweenTwoRenamesSaysWhichFilesAreNewAndCanBePutBack) {
+    ScratchFolder folder;
+    killBetweenTwoRenames(folder);
+    const InterruptedSave cut = interruptedSaveFiles(folder.text());
+    EXPECT_EQ(cut.newer, (std::vector<std::string>{"OUT_1.txt", "OUT_2.txt", "OUT_3.txt"}));
+    EXPECT_EQ(cut.older,
+              (std::vector<std::string>{"OUT_4.txt", "OUT_5.txt", "OUT_6.txt", "OUT_7.txt", "OUT_8.txt"}));
+    EXPECT_TRUE(cut.unsure.empty());
+    EXPECT_TRUE(cut.previousKept);
+    EXPECT_TRUE(cut.finishable);
+    // A reading leaves it as it is: the director decides.
+    { FolderFiles reading(folder.text()); }
+    EXPECT_EQ(slurp(folder.path() / "OUT_1.txt"), "new 1\r\n");
+    EXPECT_EQ(interruptedSaveFiles(folder.text()).newer.size(), 3u);
+
+    // Put back: every file as before the save, the log's line in the same set, nothing else left.
+    SaveFailure failure;
+    const std::vector<std::string> put =
+        putBackPreviousSet(folder.text(), {"13/12/2026 21:05:12  Ripristino  prova"}, failure);
+    EXPECT_EQ(put.size(), 9u);
+    EXPECT_EQ(failure.kind, SaveFailureKind::None);
+    std::map<std::string, std::string> expected;
+    for (int k = 1; k <= 8; ++k)
+        expected["OUT_" + std::to_string(k) + ".txt"] = "old " + std::to_string(k) + "\r\n";
+    expected[kCorrectionsFile] = "13/12/2026 21:05:12  Ripristino  prova\r\n";
+    EXPECT_EQ(folderContents(folder), expected);
+    EXPECT_TRUE(interruptedSaveFiles(folder.text()).empty());
+    EXPECT_TRUE(putBackPreviousSet(folder.text(), {}, failure).empty());
+    EXPECT_EQ(failure.kind, SaveFailureKind::NothingKept);
+}
+
+TEST(FileSet, ASaveOfOtherFilesLeavesACutSaveAndItsKeptFilesForTheDirector) {
+    ScratchFolder folder;
+    killBetweenTwoRenames(folder);
+    const InterruptedSave cut = interruptedSaveFiles(folder.text());
+    // The log written alone (a note) before anyone was asked: the cut save waits, whole.
+    ASSERT_TRUE(replaceFileSafely(folder.text() + kCorrectionsFile, "nota\r\n"));
+    const InterruptedSave after = interruptedSaveFiles(folder.text());
+    EXPECT_EQ(after.newer, cut.newer);
+    EXPECT_EQ(after.older, cut.older);
+    EXPECT_TRUE(after.previousKept);
+    EXPECT_TRUE(after.finishable);
+    SaveFailure failure;
+    EXPECT_EQ(putBackPreviousSet(folder.text(), {"riga"}, failure).size(), 9u);
+    EXPECT_EQ(slurp(folder.path() / "OUT_2.txt"), "old 2\r\n");
+    EXPECT_EQ(slurp(folder.path() / kCorrectionsFile), "nota\r\nriga\r\n");
+    EXPECT_EQ(folderContents(folder).size(), 9u);
+}
+
+TEST(FileSet, ASaveKilledBetweenTwoRenamesIsFinishedWithTheNewFilesItLeft) {
+    ScratchFolder folder;
+    killBetweenTwoRenames(folder);
+    EXPECT_EQ(finishInterruptedSave(folder.text()).size(), 5u);
+    std::map<std::string, std::string> expected;
+    for (int k = 1; k <= 8; ++k)
+        expected["OUT_" + std::to_string(k) + ".txt"] = "new " + std::to_string(k) + "\r\n";
+    EXPECT_EQ(folderContents(folder), expected);  // no marker, no temporary, nothing kept
+    EXPECT_TRUE(interruptedSaveFiles(folder.text()).empty());
 }
 #endif
 

@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <thread>
 #include <tuple>
 #if TAVOLARIO_SEASON
@@ -30,6 +31,7 @@
 #endif
 
 #include "analysis/dds_solver.h"
+#include "core/commands/folder_lock.h"
 #include "core/commands/season_commands.h"
 #include "core/commands/setup_commands.h"
 #include "core/state/evening_choices.h"
@@ -70,7 +72,28 @@ class RecordedBoxes : public MessageBoxes {
     bool shownAtQuestion = false;
 };
 
-// Dialogs answered by the test: a fixed file, no printer.
+// A printer that only counts the pages it was given, chosen at once.
+class CountingPrinter : public PageCanvas, public PrintDialog {
+  public:
+    PageCanvas* choosePrinter(int&, const std::string&) override { return this; }
+    void beginJob(const std::string& title) override { jobs.push_back(title); }
+    void endJob() override {}
+    void newPage() override { ++pages; }
+    void setFontHeight(int) override {}
+    void setFontName(const std::string&) override {}
+    void setDefaultCharset() override {}
+    int textHeight(const std::string&) override { return 40; }
+    int textWidth(const std::string& text) override { return 20 * static_cast<int>(text.size()); }
+    void textOut(int, int y, const std::string&) override {
+        pen = y;
+        ++texts;
+    }
+    int penY() const override { return pen; }
+    std::vector<std::string> jobs;
+    int pages = 0, pen = 0, texts = 0;
+};
+
+// Dialogs answered by the test: a fixed file, no printer unless one is given.
 class AnsweredDialogs : public WindowDialogs {
   public:
     std::string chooseFile(const SaveRequest& request) override {
@@ -518,9 +541,9 @@ TEST_F(Windows, TheSerataMenuRunsTheNightInOrderWithTheSameCommandsAndShortcuts)
         EXPECT_EQ(action, main.menuItem(
                               action->objectName()));  // the File, Tornei, Risultati, Campionato item itself
     }
-    EXPECT_EQ(names, QStringList({"NuovoTorneo1", "GeneraTorneo1", "ScriviIN1", "StampaCartellini1",
-                                  "SalvaCentroTavoli1", "StatoSerata1", "Mostra1", "PubblicaRisultati1",
-                                  "ChiudiSerata1"}));
+    EXPECT_EQ(names, QStringList({"NuovoTorneo1", "GeneraTorneo1", "ScriviIN1", "SalvaStampaCartellini1",
+                                  "StampaCartellini1", "SalvaCentroTavoli1", "StatoSerata1", "Mostra1",
+                                  "PubblicaRisultati1", "ChiudiSerata1"}));
     const struct {
         const char* item;
         const char* keys;
@@ -531,6 +554,152 @@ TEST_F(Windows, TheSerataMenuRunsTheNightInOrderWithTheSameCommandsAndShortcuts)
                      {"GeneraTorneo1", "Ctrl+G"}};
     for (const auto& shortcut : shortcuts)
         EXPECT_EQ(main.menuItem(shortcut.item)->shortcut(), QKeySequence(shortcut.keys)) << shortcut.item;
+}
+
+TEST_F(Windows, TheStepsBesideTheSetupRunTheNightAndWaitForWhatComesFirst) {
+    ScratchFolder folder;
+    const char* names[] = {"ButNuovoTorneo", "ButGeneraTorneo", "ButSalvaStampa",
+                           "ButStatoSerata", "ButClassifica",   "ButPubblica"};
+    std::map<std::string, QPushButton*> step;
+    for (const char* name : names) {
+        step[name] = main.findChild<QPushButton*>(name);
+        ASSERT_NE(step[name], nullptr) << name;
+    }
+    const auto usable = [&] {
+        std::string shown;
+        for (const char* name : names)
+            shown += step[name]->isEnabled() ? "1" : "0";
+        return shown;
+    };
+    // In order, top to bottom, each with its step's caption.
+    for (size_t k = 1; k < std::size(names); ++k)
+        EXPECT_LT(step[names[k - 1]]->y(), step[names[k]]->y());
+    EXPECT_EQ(step["ButSalvaStampa"]->text(), "3.  Salva e stampa cartellini\ne centri tavolo");
+    EXPECT_EQ(step["ButPubblica"]->text(), "6.  Pubblica");
+
+    // An empty folder: a movement first, then its files, then the ranking.
+    testing::setUp(*t, "Mitchell", "4", "2");
+    setTournamentFolder(*t, folder.path().string());
+    setFileMode(*t, true);
+    main.FormCreate();
+    EXPECT_EQ(usable(), "110000");
+    boxes.answer = false;  // "Vuoi salvare i files?" No: the step of the files saves them
+    step["ButGeneraTorneo"]->click();
+    main.waitForSearch();
+    EXPECT_EQ(usable(), "111000");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "IN_T1.txt"));
+
+    // The files, the scorecards on the printer and the centre cards, in one step.
+    CountingPrinter printer;
+    dialogs.printer = &printer;
+    dialogs.file = folder.text() + "CentriTavolo.txt";
+    boxes.messages.clear();
+    step["ButSalvaStampa"]->click();
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "IN_T4.txt"));
+    EXPECT_EQ(printer.jobs.size(), 1u);
+    EXPECT_GT(printer.texts, 0);
+    EXPECT_NE(testing::slurp(folder.path() / "CentriTavolo.txt").find("TAVOLO N. 4"), std::string::npos);
+    EXPECT_EQ(dialogs.proposals.back(), "CentriTavolo.txt");
+    EXPECT_TRUE(status.isVisible());  // then where play stands, as after the menu's save
+    EXPECT_EQ(usable(), "111110");
+    status.close();
+
+    // A cancelled print stops the step before the centre cards.
+    dialogs.printer = nullptr;
+    std::filesystem::remove(folder.path() / "CentriTavolo.txt");
+    step["ButSalvaStampa"]->click();
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "CentriTavolo.txt"));
+
+    // Played: the ranking, then the page.
+    ScratchFolder played;
+    openPlayedEvening(played);
+    EXPECT_EQ(usable(), "111110");
+    step["ButClassifica"]->click();
+    main.waitForSearch();
+    EXPECT_TRUE(ranking.isVisible());
+    EXPECT_EQ(usable(), "111111");
+    dialogs.file = played.text() + "Risultati.html";
+    step["ButPubblica"]->click();
+    EXPECT_TRUE(std::filesystem::exists(played.path() / "Risultati.html"));
+
+    // The same commands as the "Serata" menu, which has the step of the cards too.
+    auto* evening = main.findChild<QMenu*>("MenuSerata");
+    EXPECT_TRUE(evening->actions().contains(main.menuItem("SalvaStampaCartellini1")));
+    EXPECT_EQ(main.menuItem("SalvaStampaCartellini1")->text(), "Salva e stampa cartellini e centri tavolo");
+
+    // The whole window on a 1366 x 768 screen, at its own size.
+    main.show();
+    QApplication::processEvents();
+    EXPECT_LE(main.frameGeometry().width(), 1366);
+    EXPECT_LE(main.frameGeometry().height(), 768 - 40);
+    for (const char* name : names)
+        EXPECT_TRUE(main.rect().contains(QRect(step[name]->mapTo(&main, QPoint(0, 0)), step[name]->size())))
+            << name;
+}
+
+// Leaves in folder what a save of its three OUT_T files leaves when it is
+// cut short after two of them: the two new ones in place, the three as they
+// were kept aside, and the marker that names them.
+void cutSaveOfThreeFiles(const ScratchFolder& folder) {
+    const auto kept = folder.path() / "Tavolario-file-di-prima";
+    std::filesystem::create_directory(kept);
+    std::string marker, keptLines;
+    for (int table = 1; table <= 3; ++table) {
+        const std::string name = "OUT_T" + std::to_string(table) + ".txt";
+        std::filesystem::copy_file(folder.path() / name, kept / name);
+        if (table <= 2) testing::spit(folder.path() / name, testing::slurp(folder.path() / name) + "\r\n");
+        marker += name + "\r\n";
+        keptLines += "prima:" + name + "\r\n";
+    }
+    testing::spit(folder.path() / "Tavolario-salvataggio-in-corso.txt", marker + keptLines);
+}
+
+TEST_F(Windows, ASaveCutShortIsToldBeforeTheStepsReadAndItsFilesArePutBackOnYes) {
+    ScratchFolder folder;
+    openPlayedEvening(folder);
+    const std::string before = testing::slurp(folder.path() / "OUT_T1.txt");
+    cutSaveOfThreeFiles(folder);
+    boxes.answer = true;
+    main.findChild<QPushButton*>("ButClassifica")->click();
+    main.waitForSearch();
+    ASSERT_EQ(boxes.questions.size(), 1u);
+    EXPECT_EQ(boxes.questions[0].caption, "ATTENZIONE");
+    EXPECT_EQ(
+        boxes.questions[0].text,
+        "L'ultimo salvataggio dei files è stato interrotto a metà: 3 files. Nuovi, già sostituiti: "
+        "OUT_T1.txt, OUT_T2.txt. Di prima, non ancora sostituiti: OUT_T3.txt. Rimettere i file di prima? "
+        "Sì: tornano tutti come erano prima del salvataggio. No: restano come sono, da salvare di nuovo.");
+    EXPECT_EQ(testing::slurp(folder.path() / "OUT_T1.txt"), before);
+    EXPECT_NE(testing::slurp(folder.path() / "Correzioni.txt").find("Ripristino"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "Tavolario-salvataggio-in-corso.txt"));
+    EXPECT_TRUE(ranking.isVisible());
+}
+
+TEST_F(Windows, AFolderHeldOnAnotherMachineIsTakenOnlyOnYes) {
+    ScratchFolder folder;
+    openPlayedEvening(folder);
+    const std::string theirs =
+        "utente=mario\r\nmacchina=PC-SALA\r\nprocesso=412\r\ndal=12/12/2026 20:15\r\nchiave=7\r\n";
+    testing::spit(folder.path() / "Tavolario-in-uso.txt", theirs);
+    t->claim.keep = true;  // the windows keep their folder
+    for (const bool take : {false, true}) {
+        SCOPED_TRACE(take ? "Yes" : "No");
+        boxes.answer = take;
+        boxes.questions.clear();
+        t->claim.refusedFolder.clear();
+        run("Mostra1");
+        ASSERT_EQ(boxes.questions.size(), 1u);
+        EXPECT_EQ(
+            boxes.questions[0].text.rfind(
+                "La cartella è in uso da mario su PC-SALA dal 12/12/2026 alle 20:15 (ultimo segnale ", 0),
+            0u)
+            << boxes.questions[0].text;
+        const std::string lock = testing::slurp(folder.path() / "Tavolario-in-uso.txt");
+        EXPECT_EQ(lock == theirs, !take);
+    }
+    EXPECT_NE(testing::slurp(folder.path() / "Correzioni.txt").find("  Cartella  presa da "),
+              std::string::npos);
+    releaseFolder(*t);
 }
 
 TEST_F(Windows, TheMainWindowAndTheRankingShowTheirWholeCaption) {
