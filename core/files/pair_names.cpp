@@ -74,9 +74,29 @@ bool savePairEditor(const Tournament& t, const std::string& path, Dialogs& ui) {
     for (size_t row = 1; row < t.edit.pairEditorRows.size(); ++row)
         lines.push_back(" " + t.edit.pairEditorRows[row][1]);
     SaveFailure failure;
-    if (replaceFileSafely(path, joinCrLfLines(lines), failure)) return true;
-    ui.message(fileNotWrittenMessage(failure), "ERRORE");
-    return false;
+    if (!replaceFileSafely(path, joinCrLfLines(lines), failure)) {
+        ui.message(fileNotWrittenMessage(failure), "ERRORE");
+        return false;
+    }
+    // The file keeps every name whole, but the rankings and the sheets show
+    // what fits the store: the director hears which names will be cut.
+    std::string cut;
+    int cuts = 0;
+    for (size_t row = 1; row < t.edit.pairEditorRows.size(); ++row) {
+        const std::string& name = t.edit.pairEditorRows[row][1];
+        if (name.size() + 1 <= kNameWidth) continue;
+        if (++cuts <= 5)
+            cut += "\ncoppia " + trimmed(t.edit.pairEditorRows[row][0]) + ": «" +
+                   trimmed(fitToWidth(" " + name, kNameWidth)) + "»";
+    }
+    if (cuts > 0)
+        ui.message(
+            "Nomi salvati. " +
+                std::string(cuts == 1 ? "Un nome è troppo lungo" : text(cuts) + " nomi sono troppo lunghi") +
+                ": classifiche, cartellini e pagina ne mostrano solo l'inizio:" + cut +
+                (cuts > 5 ? "\ne altri " + text(cuts - 5) : ""),
+            "ATTENZIONE");
+    return true;
 }
 
 std::optional<std::vector<PairEditorRow>> loadPairEditor(const Tournament& t, const std::string& path,

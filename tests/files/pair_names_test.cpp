@@ -128,5 +128,29 @@ TEST(PairEditor, SavingAndLoadingKeepsEveryNameByteForByte) {
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// The file keeps a long name whole; the director hears which names the
+// rankings and sheets will show cut, and where.
+TEST(PairEditor, SavingALongNameSaysWhereItWillBeCut) {
+    ScratchFolder folder;
+    auto t = freshTournament();
+    RecordingDialogs ui;
+    setUp(*t, "Mitchell", "4", "1");
+    ASSERT_TRUE(generateMitchell(t->setup, ui));
+    ui.messages.clear();
+    openPairNames(*t);
+    const std::string fits(39, 'a'),
+        longName = "Castiglione della Pescaia Bartolomeo - Sant'Agostino Ferdinando";
+    t->edit.pairEditorRows[1][1] = fits;
+    t->edit.pairEditorRows[5][1] = longName;
+    const std::string path = (folder.path() / "Coppie.txt").string();
+    ASSERT_TRUE(savePairEditor(*t, path, ui));
+    EXPECT_NE(slurp(path).find(longName), std::string::npos);
+    EXPECT_EQ(ui.messages,
+              (std::vector<Message>{
+                  {"Nomi salvati. Un nome è troppo lungo: classifiche, cartellini e pagina ne mostrano "
+                   "solo l'inizio:\ncoppia 101: «Castiglione della Pescaia Bartolomeo -»",
+                   "ATTENZIONE"}}));
+}
+
 }  // namespace
 }  // namespace tavolario
