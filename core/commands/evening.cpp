@@ -128,21 +128,25 @@ bool readOutStep(Evening& evening, FileSource& files, bool perTable, Dialogs& ui
     // The director's split and weighted scores belong with the results: a
     // file of them that is there but refused (named already) is never taken
     // for none, or the ranking would leave them out unseen.
-    if (!read || !readSplitScoresStep(*read, files, ui)) return false;
+    int leftOut = 0;
+    if (!read || !readSplitScoresStep(*read, files, ui, &leftOut)) return false;
     evening.results = std::move(*read);
+    evening.rulingsLeftOut = leftOut;
     evening.outRead = true;
     warnOfScoreMismatches(evening.results, ui);
     return true;
 }
 
-bool readSplitScoresStep(LoadedResults& results, FileSource& files, Dialogs& ui) {
+bool readSplitScoresStep(LoadedResults& results, FileSource& files, Dialogs& ui, int* leftOut) {
     results.splitScores.clear();
     const std::unique_ptr<std::istream> in = files.open(kSplitScoresFile);
     if (!in) return !files.refused(kSplitScoresFile);  // none given: the tables' scores stand
-    const SplitScoresReading reading = readSplitScores(
-        std::string(std::istreambuf_iterator<char>(*in), std::istreambuf_iterator<char>()), results);
+    const SplitScoresReading reading =
+        readSplitScores(std::string(std::istreambuf_iterator<char>(*in), std::istreambuf_iterator<char>()),
+                        results, files.where(kSplitScoresFile));
     for (const SplitScoresProblem& problem : reading.problems)
         ui.problem(problem.mismatch ? ProblemKind::Mismatch : ProblemKind::Other, problem.text, "ATTENZIONE");
+    if (leftOut != nullptr) *leftOut = static_cast<int>(reading.problems.size());
     results.splitScores = reading.scores;
     return true;
 }

@@ -46,7 +46,7 @@ bool readOutStep(Evening& evening, FileSource& files, bool perTable, Dialogs& ui
 // Reads the split and weighted scores of "Punteggi-divisi-ponderati.txt"
 // into results, when the folder has the file; a line that cannot be taken
 // is named and left out. False when the file is there but was refused.
-bool readSplitScoresStep(LoadedResults& results, FileSource& files, Dialogs& ui);
+bool readSplitScoresStep(LoadedResults& results, FileSource& files, Dialogs& ui, int* leftOut = nullptr);
 
 // Tells the director, in one warning, of every played result whose written
 // score is not the one its contract gives; the scores are kept as written.

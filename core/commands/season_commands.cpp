@@ -10,6 +10,7 @@
 #include "core/commands/result_commands.h"
 #include "core/files/evening_settings_file.h"
 #include "core/files/file_set.h"
+#include "core/files/folder_layout.h"
 #include "core/files/players_csv.h"
 #include "core/files/whole_file.h"
 #include "core/reports/ranking_reports.h"
@@ -169,6 +170,15 @@ bool closeEvening(Tournament& t, SeasonStore& store, Dialogs& ui, const FolderRe
     if (!status.complete()) {
         ui.message("La serata non è completa (" + resultsCountText(status) +
                        "): si chiude solo una serata con tutti i risultati.",
+                   "ATTENZIONE");
+        return false;
+    }
+    if (t.evening->rulingsLeftOut > 0) {
+        ui.message("Il file " + t.evening->folder + kSplitScoresFile + " ha " +
+                       (t.evening->rulingsLeftOut == 1
+                            ? std::string("una riga che non si legge")
+                            : std::to_string(t.evening->rulingsLeftOut) + " righe che non si leggono") +
+                       ": la serata si chiude quando i punteggi divisi e ponderati sono tutti corretti.",
                    "ATTENZIONE");
         return false;
     }

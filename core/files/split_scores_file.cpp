@@ -52,15 +52,14 @@ const BoardResult* recordOf(const LoadedResults& results, const SplitScore& s) {
 
 }  // namespace
 
-SplitScoresReading readSplitScores(const std::string& bytes, const LoadedResults& results) {
+SplitScoresReading readSplitScores(const std::string& bytes, const LoadedResults& results,
+                                   const std::string& where) {
     SplitScoresReading reading;
     std::istringstream in(bytes);
     LineReader reader(in);
     const auto problem = [&](const std::string& why, bool mismatch) {
         reading.problems.push_back(
-            {reader.number(),
-             std::string(kSplitScoresFile) + ", riga " + std::to_string(reader.number()) + ": " + why,
-             mismatch});
+            {reader.number(), where + ", riga " + std::to_string(reader.number()) + ": " + why, mismatch});
     };
     for (std::string line; reader.next(line);) {
         if (reader.number() == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/folder_layout.h"
 #include "core/records/board_result.h"
 
 namespace tavolario {
@@ -28,7 +29,9 @@ struct SplitScoresReading {
 // Reads the file's bytes against the results of the evening: each score
 // must be of a board its table plays with those pairs, not a rest, and one
 // a board at a table.
-SplitScoresReading readSplitScores(const std::string& bytes, const LoadedResults& results);
+// where names the file in the problems: its path, or its name alone.
+SplitScoresReading readSplitScores(const std::string& bytes, const LoadedResults& results,
+                                   const std::string& where = kSplitScoresFile);
 
 // The bytes of the file for scores (a heading line alone when none).
 std::string splitScoresText(const std::vector<SplitScore>& scores);

@@ -42,6 +42,10 @@ struct Evening {
     PairNames names{};
     HandRecords hands;  // the deals of "Smazzate.pbn" and their analysis, when the folder has them
     FileStamps stamps;  // the folder's files as this reading found them
+    // Lines of the split and weighted scores' file that did not read, so
+    // that their rulings are left out (said when read); an evening with any
+    // is not recorded in the season until they are mended.
+    int rulingsLeftOut = 0;
 };
 
 using EveningPtr = std::shared_ptr<const Evening>;

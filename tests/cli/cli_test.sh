@@ -528,6 +528,13 @@ expect "season rank, two schemes" 2 "" -- "$cli" season rank --sum --best 2 --da
 expect "season add, results missing" 1 "" -- "$cli" season add --folder "$scratch/incompleta" --database "$club"
 grep -q "^ATTENZIONE: La serata non è completa (Risultati: 20 di 90)" "$scratch/err" ||
   { echo "FAIL season add, results missing"; cat "$scratch/err"; failures=$((failures + 1)); }
+# A ruling whose line does not read is left out of the ranking: the evening
+# is not recorded until it is mended.
+cp -r "$scratch/sera1" "$scratch/regola"
+printf 'tavolo 2, board 1, coppie 2-103: N/S 170 E/O\r\n' >"$scratch/regola/Punteggi-divisi-ponderati.txt"
+expect "season add, a ruling unread" 1 "" -- "$cli" season add --folder "$scratch/regola" --database "$club"
+grep -q "^ATTENZIONE: Il file .*regola/Punteggi-divisi-ponderati.txt ha una riga che non si legge" "$scratch/err" ||
+  { echo "FAIL season add, a ruling unread"; cat "$scratch/err"; failures=$((failures + 1)); }
 
 # A save of the OUT files cut short after two of its four renames, the files
 # it was replacing kept: status and check say which files are new and which

@@ -204,7 +204,9 @@ TEST(RoundTrip, PairNamesSurviveTheEditorAndTheReader) {
             EXPECT_EQ(t->edit.pairEditorRows[k + 1][1], names[k]);
             EXPECT_EQ(t->evening->names[k], fitToWidth(" " + names[k] + " ", kNameWidth));
         }
-        EXPECT_TRUE(ui.messages.empty());
+        // Nothing said but, for the names longer than the store, where they are cut.
+        for (const auto& m : ui.messages)
+            EXPECT_EQ(m.text.rfind("Nomi salvati. ", 0), 0u) << m.text;
     }
 }
 
