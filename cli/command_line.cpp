@@ -11,6 +11,7 @@
 #include <iostream>
 #include <utility>
 
+#include "core/commands/season_commands.h"
 #include "core/commands/setup_commands.h"
 #include "core/records/limits.h"
 #include "session.h"
@@ -491,6 +492,12 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
     for (CLI::App* command : {seasonList, seasonRank}) {
         command->add_option("--from", season.from, "Dalla data (2026-09-01 o 01/09/2026)");
         command->add_option("--to", season.to, "Alla data");
+        // A start after the end is a usage error, said before the database is opened.
+        command->parse_complete_callback([&season] {
+            const SeasonPeriod period = seasonPeriod(season.from, season.to);
+            if (period.fault == PeriodFault::Reversed)
+                throw CLI::ParseError(period.problem, CLI::ExitCodes::ValidationError);
+        });
     }
     CLI::Option* best = seasonRank->add_option("--best", season.best, "Media delle migliori N serate")
                             ->check(wholeNumber(1, 1000))
@@ -524,7 +531,9 @@ int runWords(std::vector<std::string> words, Program& program, bool inSession) {
             "Esegue le righe dello standard input una dopo l'altra su un solo stato del programma, come gli "
             "stessi passi nelle finestre: uno dei comandi sopra (senza --folder lavora sulla cartella "
             "corrente) o un passo dell'immissione manuale: grid-open, grid-set TAVOLO BOARD "
-            "ns|ew|contract|result|declarer|lead VALORE, grid-save, penalty COPPIA PUNTI|1/4 [MOTIVO] (una "
+            "ns|ew|contract|result|declarer|lead|split VALORE, grid-split TAVOLO BOARD [PUNTI_NS PUNTI_EO] "
+            "(un punteggio diviso; senza punti lo toglie), grid-weighted TAVOLO BOARD [PERCENTUALE "
+            "PUNTI_NS]... (uno ponderato), grid-save, penalty COPPIA PUNTI|1/4 [MOTIVO] (una "
             "penalità; 0 la toglie), grid-discard (scarta quanto digitato "
             "nella griglia e nella scheda), card-start, card-next [PUNTI], names-load [FILE], names-set "
             "COPPIA NOME, names-save (l'editor dei nomi: names-save scrive le sue righe come sono, come il "

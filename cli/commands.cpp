@@ -748,7 +748,8 @@ int runOnStore(Program& p, SeasonAction action, const SeasonOptions& o, SeasonSt
             if (!evenings) return 1;
             for (const SeasonEvening& e : *evenings)
                 std::cout << shownDate(e.date) << " | " << e.event << " | " << e.club << " | " << e.kind
-                          << " | " << e.pairs.size() << " coppie | " << e.folder << "\n";
+                          << " | " << countOf(e.pairs.size(), "coppia", "coppie") << " | " << e.folder
+                          << "\n";
             return 0;
         }
         case SeasonAction::SeasonRank: {

@@ -38,7 +38,7 @@ int gridSet(Program& p, const std::vector<std::string>& args) {
         {"ns", kGridNsPoints},   {"ew", kGridEwPoints},       {"contract", kGridContract},
         {"result", kGridTricks}, {"declarer", kGridDeclarer}, {"lead", kGridLead},
         {"split", kGridSplit}};
-    const char* const form = "grid-set TABLE BOARD ns|ew|contract|result|declarer|lead|split VALUE";
+    const char* const form = "grid-set TAVOLO BOARD ns|ew|contract|result|declarer|lead|split VALORE";
     if (args.size() != 4 || !columns.count(args[2])) return usage(form);
     const std::optional<int> table = number(args[0]), board = number(args[1]);
     if (!table || !board) return usage(form);
@@ -46,12 +46,12 @@ int gridSet(Program& p, const std::vector<std::string>& args) {
     return usage("la griglia non ha il board " + args[1] + " al tavolo " + args[0]);
 }
 
-// grid-split TABLE BOARD [NS EW] and grid-weighted TABLE BOARD [PERCENT
-// POINTS]...: the grid's "Punteggio diviso/ponderato..." for the row of
+// grid-split TAVOLO BOARD [PUNTI_NS PUNTI_EO] and grid-weighted TAVOLO
+// BOARD [PERCENTUALE PUNTI_NS]...: the grid's "Punteggio diviso/ponderato..." for the row of
 // board at table; without points, "Togli".
 int gridSplit(Program& p, const std::vector<std::string>& args, bool weighted) {
-    const char* const form = weighted ? "grid-weighted TABLE BOARD [PERCENTUALE PUNTI_NS]..."
-                                      : "grid-split TABLE BOARD [PUNTI_NS PUNTI_EO]";
+    const char* const form = weighted ? "grid-weighted TAVOLO BOARD [PERCENTUALE PUNTI_NS]..."
+                                      : "grid-split TAVOLO BOARD [PUNTI_NS PUNTI_EO]";
     if (args.size() < 2 || (!weighted && args.size() != 2 && args.size() != 4) ||
         (weighted && (args.size() % 2 != 0 || args.size() > 2 + 2 * kMaxWeightedParts)))
         return usage(form);
@@ -84,7 +84,7 @@ int gridSave(Program& p) {
 }
 
 int cardNext(Program& p, const std::vector<std::string>& args) {
-    if (args.size() > 1) return usage("card-next [POINTS]");
+    if (args.size() > 1) return usage("card-next [PUNTI]");
     if (args.size() == 1) p.t->edit.card.points = args[0];
     p.ui.answer(true);
     const bool saved = saveCardEntry(*p.t, p.ui);
@@ -96,7 +96,7 @@ int cardNext(Program& p, const std::vector<std::string>& args) {
 
 int namesSet(Program& p, const std::vector<std::string>& args) {
     const std::optional<int> pair = args.size() == 2 ? number(args[0]) : std::nullopt;
-    if (!pair) return usage("names-set PAIR NAME");
+    if (!pair) return usage("names-set COPPIA NOME");
     if (typePairName(*p.t, *pair, args[1])) return 0;
     return usage("nessuna coppia " + args[0] + " nel movimento");
 }
@@ -126,7 +126,7 @@ std::optional<int> runStep(Program& p, const std::vector<std::string>& words) {
     if (step == "card-next") return cardNext(p, args);
     if (step == "names-set") return namesSet(p, args);
     if (step == "penalty") {
-        // penalty PAIR AMOUNT [REASON...]: "1/4" of a top or matchpoints; 0 takes it away.
+        // penalty COPPIA PUNTI|1/4 [MOTIVO...]: "1/4" of a top or matchpoints; 0 takes it away.
         if (args.size() < 2) return usage("penalty COPPIA PUNTI|1/4 [MOTIVO]");
         std::string reason;
         for (size_t k = 2; k < args.size(); ++k)

@@ -64,13 +64,15 @@ int64_t playerNamed(const std::string& part, const std::vector<Player>& players)
     return surnameCount == 1 ? bySurname : 0;
 }
 
-// The folder as the season keeps it: absolute, without its last separator,
-// so that the same folder typed two ways is one evening.
+// The folder as the season keeps it: canonical (absolute, its links
+// followed), without its last separator, so that the same folder typed two
+// ways, or reached through a link, is one evening.
 std::string keptFolder(const std::string& folder) {
     std::error_code error;
     std::filesystem::path path = std::filesystem::absolute(systemPath(folder), error);
     if (error) path = systemPath(folder);
-    path = path.lexically_normal();
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(path, error);
+    path = error ? path.lexically_normal() : canonical;
     if (!path.has_filename() && path.has_parent_path() && path != path.root_path()) path = path.parent_path();
     return utf8Path(path);
 }
@@ -88,18 +90,29 @@ const char* listCode(RankingList list) {
 }
 
 // The bounds of a period as the store compares them ("2026-12-13"); false
-// (after the message) for a bound that is no date.
+// (after the message) for a bound that is no date or a start after the end.
 bool periodDates(std::string& from, std::string& to, Dialogs& ui) {
-    for (std::string* date : {&from, &to}) {
-        if (date->empty()) continue;
-        const std::string iso = isoDateOf(*date);
-        if (iso.empty()) {
-            ui.message("\"" + *date + "\" non è una data: scriverla come 2026-12-13 o 13/12/2026.", "ERRORE");
-            return false;
-        }
-        *date = iso;
+    const SeasonPeriod period = seasonPeriod(from, to);
+    if (period.fault != PeriodFault::None) {
+        ui.message(period.problem, "ERRORE");
+        return false;
     }
+    from = period.from;
+    to = period.to;
     return true;
+}
+
+// The player as typed, without the spaces around each field: a surname of
+// spaces only is no surname.
+Player tidied(Player player) {
+    for (std::string* field : {&player.surname, &player.name, &player.code, &player.email}) {
+        const char* const spaces = " \t\r\n\v\f";
+        const size_t first = field->find_first_not_of(spaces);
+        *field = first == std::string::npos
+                     ? ""
+                     : field->substr(first, field->find_last_not_of(spaces) - first + 1);
+    }
+    return player;
 }
 
 // With a register: how many pairs were linked to its players, and the
@@ -121,6 +134,27 @@ std::string linkedPairsText(const SeasonEvening& evening, const std::vector<Play
 }
 
 }  // namespace
+
+SeasonPeriod seasonPeriod(const std::string& from, const std::string& to) {
+    SeasonPeriod period;
+    period.from = from;
+    period.to = to;
+    for (std::string* date : {&period.from, &period.to}) {
+        if (date->empty()) continue;
+        const std::string iso = isoDateOf(*date);
+        if (iso.empty()) {
+            period.fault = PeriodFault::NotADate;
+            period.problem = "\"" + *date + "\" non è una data: scriverla come 2026-12-13 o 13/12/2026.";
+            return period;
+        }
+        *date = iso;
+    }
+    if (!period.from.empty() && !period.to.empty() && period.to < period.from) {
+        period.fault = PeriodFault::Reversed;
+        period.problem = "La data iniziale (" + from + ") viene dopo quella finale (" + to + ").";
+    }
+    return period;
+}
 
 std::string clubDatabasePath(const Tournament& t) {
     return t.clubDatabase.empty() ? t.tournamentsFolder + "Circolo.sqlite" : t.clubDatabase;
@@ -192,8 +226,8 @@ bool closeEvening(Tournament& t, SeasonStore& store, Dialogs& ui, const FolderRe
         const SeasonEvening evening = seasonEveningOf(t, players);
         const bool replaced = store.recordEvening(evening);
         const std::string what = (evening.event.empty() ? std::string("Serata") : evening.event) + " del " +
-                                 shownDate(evening.date) + ", " + std::to_string(evening.pairs.size()) +
-                                 " coppie";
+                                 shownDate(evening.date) + ", " +
+                                 countOf(evening.pairs.size(), "coppia", "coppie");
         ui.message((replaced ? what + ": sostituita nel campionato la registrazione precedente della stessa "
                                       "cartella."
                              : what + ": registrata nel campionato.") +
@@ -233,12 +267,12 @@ std::string playerLabel(const Player& player) {
 
 std::optional<int64_t> addPlayer(SeasonStore& store, const Player& player, Dialogs& ui) {
     return storeGuarded(ui, std::optional<int64_t>(),
-                        [&] { return std::optional<int64_t>(store.addPlayer(player)); });
+                        [&] { return std::optional<int64_t>(store.addPlayer(tidied(player))); });
 }
 
 bool editPlayer(SeasonStore& store, const Player& player, Dialogs& ui) {
     return storeGuarded(ui, false, [&] {
-        store.editPlayer(player);
+        store.editPlayer(tidied(player));
         return true;
     });
 }
@@ -291,12 +325,29 @@ bool importPlayers(SeasonStore& store, const std::string& path, Dialogs& ui) {
         return false;
     }
     return storeGuarded(ui, false, [&] {
+        // A code the register already gives to someone is said with its line,
+        // as one given twice in the file is.
+        const std::vector<Player> registered = store.players();
+        for (size_t k = 0; k < csv.players.size(); ++k) {
+            const Player& player = csv.players[k];
+            for (const Player& holder : registered) {
+                if (player.code.empty() || holder.code != player.code) continue;
+                ui.message(path + ", riga " + std::to_string(csv.lines[k]) + ": il codice " + player.code +
+                               " è già di " + holder.surname +
+                               (holder.name.empty() ? "" : " " + holder.name) +
+                               ": nessun giocatore importato.",
+                           "ERRORE");
+                return false;
+            }
+        }
         try {
             store.addPlayers(csv.players);
         } catch (const SeasonError& error) {
             throw SeasonError(std::string(error.what()) + " Nessun giocatore importato.");
         }
-        ui.message(std::to_string(csv.players.size()) + " giocatori importati da " + path + ".", "AVVISO");
+        ui.message(
+            countOf(csv.players.size(), "giocatore importato", "giocatori importati") + " da " + path + ".",
+            "AVVISO");
         return true;
     });
 }

@@ -19,6 +19,20 @@
 
 namespace tavolario {
 
+// What is wrong with a period typed as its two bounds.
+enum class PeriodFault { None, NotADate, Reversed };
+
+// A season's period as typed, from .. to (either empty: no bound;
+// "2026-12-13" or "13/12/2026"): its bounds as the store compares them
+// ("2026-12-13"), or its fault and the sentence that tells the director.
+struct SeasonPeriod {
+    std::string from;
+    std::string to;
+    PeriodFault fault = PeriodFault::None;
+    std::string problem;
+};
+SeasonPeriod seasonPeriod(const std::string& from, const std::string& to);
+
 // The club's database: the one chosen in "Opzioni", or "Circolo.sqlite" in
 // the folder of the tournament folders.
 std::string clubDatabasePath(const Tournament& t);
@@ -28,7 +42,7 @@ std::string clubDatabasePath(const Tournament& t);
 void chooseClubDatabase(Tournament& t, const std::string& path);
 
 // The season's record of the evening in place, read and ranked by
-// matchpoints: the folder (absolute, without its last separator), the
+// matchpoints: the folder (canonical, without its last separator), the
 // settings' club, event, date and movement, and each ranked pair with its
 // players when the register knows them by the pair's names.
 SeasonEvening seasonEveningOf(const Tournament& t, const std::vector<Player>& players);
@@ -49,7 +63,8 @@ std::optional<Player> playerById(SeasonStore& store, int64_t id, Dialogs& ui);
 // "Rossi Mario (FIGB 123)": a player as the questions name him.
 std::string playerLabel(const Player& player);
 
-// Adds a player to the register; the new id, nothing when refused.
+// Adds a player to the register, each field without the spaces around it;
+// the new id, nothing when refused (a surname of spaces only is none).
 std::optional<int64_t> addPlayer(SeasonStore& store, const Player& player, Dialogs& ui);
 bool editPlayer(SeasonStore& store, const Player& player, Dialogs& ui);
 
@@ -68,15 +83,15 @@ bool mergePlayersAsked(SeasonStore& store, const Player& kept, const Player& mer
 // Nome" of every active player of the register.
 std::optional<std::vector<std::string>> registerNames(SeasonStore& store, Dialogs& ui);
 
-// Adds the players of the CSV file at path, all or (on a bad line, named
-// with its number) none.
+// Adds the players of the CSV file at path, all or (on a bad line, or a
+// code the register gives to another, named with its line) none.
 bool importPlayers(SeasonStore& store, const std::string& path, Dialogs& ui);
 
 // Writes the register as a CSV file at path.
 bool exportPlayers(SeasonStore& store, const std::string& path, Dialogs& ui);
 
-// The evenings kept, dated from .. to (empty: no bound; "2026-12-13" or
-// "13/12/2026").
+// The evenings kept, dated from .. to (as seasonPeriod reads them; a
+// period at fault is said and gives nothing).
 std::optional<std::vector<SeasonEvening>> seasonEvenings(SeasonStore& store, std::string from, std::string to,
                                                          Dialogs& ui);
 

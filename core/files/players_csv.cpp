@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "core/state/display_text.h"
+
 namespace tavolario {
 namespace {
 
@@ -35,7 +37,7 @@ std::optional<std::vector<std::string>> splitFields(const std::string& line) {
     return fields;
 }
 
-std::string trimmed(const std::string& text) {
+std::string trimmedField(const std::string& text) {
     const size_t first = text.find_first_not_of(" \t");
     if (first == std::string::npos) return "";
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
@@ -64,6 +66,7 @@ PlayersCsv parsePlayersCsv(const std::string& text) {
     int number = 0;
     const auto refuse = [&csv, &number](const std::string& why) {
         csv.players.clear();
+        csv.lines.clear();
         csv.error = "riga " + std::to_string(number) + ": " + why;
         return csv;
     };
@@ -74,26 +77,27 @@ PlayersCsv parsePlayersCsv(const std::string& text) {
         start = end + 1;
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!isValidUtf8(line)) return refuse("non è testo UTF-8: salvarlo come CSV UTF-8");
         if (number == 1) {
-            if (trimmed(line) != kPlayersCsvHeader)
+            if (trimmedField(line) != kPlayersCsvHeader)
                 return refuse(std::string("l'intestazione deve essere \"") + kPlayersCsvHeader + "\"");
             continue;
         }
-        if (trimmed(line).empty()) continue;
+        if (trimmedField(line).empty()) continue;
         const std::optional<std::vector<std::string>> fields = splitFields(line);
         if (!fields) return refuse("virgolette non chiuse");
         if (fields->size() != 5)
             return refuse("ci vogliono 5 campi, ce ne sono " + std::to_string(fields->size()));
         Player player;
-        player.surname = trimmed((*fields)[0]);
-        player.name = trimmed((*fields)[1]);
-        player.code = trimmed((*fields)[2]);
-        player.email = trimmed((*fields)[3]);
+        player.surname = trimmedField((*fields)[0]);
+        player.name = trimmedField((*fields)[1]);
+        player.code = trimmedField((*fields)[2]);
+        player.email = trimmedField((*fields)[3]);
         if (player.surname.empty()) return refuse("manca il cognome");
         if (!player.email.empty() && player.email.find('@') == std::string::npos)
             return refuse("l'e-mail \"" + player.email + "\" non è un indirizzo");
-        const std::optional<bool> active = activeOf(trimmed((*fields)[4]));
-        if (!active) return refuse("attivo deve essere sì o no, non \"" + trimmed((*fields)[4]) + "\"");
+        const std::optional<bool> active = activeOf(trimmedField((*fields)[4]));
+        if (!active) return refuse("attivo deve essere sì o no, non \"" + trimmedField((*fields)[4]) + "\"");
         player.active = *active;
         for (const Player& earlier : csv.players) {
             if (!player.code.empty() && earlier.code == player.code)
@@ -101,6 +105,7 @@ PlayersCsv parsePlayersCsv(const std::string& text) {
                               earlier.name);
         }
         csv.players.push_back(player);
+        csv.lines.push_back(number);
     }
     if (number == 0) {
         number = 1;

@@ -14,10 +14,12 @@ inline constexpr const char* kPlayersCsvHeader = "cognome,nome,codice,email,atti
 
 struct PlayersCsv {
     std::vector<Player> players;
-    std::string error;  // "riga 4: manca il cognome"; empty when every line was read
+    std::string error;       // "riga 4: manca il cognome"; empty when every line was read
+    std::vector<int> lines;  // the number of each player's line, for what the register refuses
 };
 
-// Reads the whole text; on the first bad line, names it and gives no players.
+// Reads the whole text; on the first bad line (also one that is not UTF-8,
+// as a spreadsheet saves Latin-1), names it and gives no players.
 PlayersCsv parsePlayersCsv(const std::string& text);
 
 // The file of players, with its header, lines ended by "\n".

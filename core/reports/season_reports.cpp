@@ -156,10 +156,10 @@ std::string seasonPage(const SeasonSheet& sheet) {
         "tr:nth-child(even) td{background:#f6faf8}tr.fuori td{color:#789;font-style:italic}\n"
         "@media (max-width:40em){body{font-size:14px}th,td{padding:.1em .25em}}\n"
         "@media print{body{font-size:9pt}}\n"
-        "</style>\n</head>\n<body>\n<h1>" +
+        "</style>\n</head>\n<body>\n<header>\n<h1>" +
         html(sheet.title) + "</h1>\n";
     if (!sheet.club.empty()) out += "<p class=\"sotto\"><b>" + html(sheet.club) + "</b></p>\n";
-    out += "<p class=\"sotto\">" + html(sheet.subtitle) + "</p>\n";
+    out += "<p class=\"sotto\">" + html(sheet.subtitle) + "</p>\n</header>\n<main>\n";
     out += "<div class=\"scorri\"><table id=\"campionato\">\n<tr>";
     for (size_t k = 0; k < sheet.heading.size(); ++k)
         out += (k == 1 ? "<th class=\"nome\">" : "<th>") + html(sheet.heading[k]) + "</th>";
@@ -173,7 +173,7 @@ std::string seasonPage(const SeasonSheet& sheet) {
     }
     if (sheet.lines.empty())
         out += "<tr><td class=\"nome\" colspan=\"5\">Nessuna serata registrata nel periodo.</td></tr>\n";
-    out += "</table></div>\n</body>\n</html>\n";
+    out += "</table></div>\n</main>\n</body>\n</html>\n";
     return out;
 }
 

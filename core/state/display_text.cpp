@@ -79,6 +79,10 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+std::string countOf(size_t count, const std::string& one, const std::string& many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
 std::string characterField(const std::string& text, size_t width) {
     const bool utf8 = isValidUtf8(text);
     size_t characters = 0, end = 0;

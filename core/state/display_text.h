@@ -27,6 +27,9 @@ std::string characterField(const std::string& text, size_t width);
 // Returns text without the spaces that pad it on either side.
 std::string trimmed(const std::string& text);
 
+// "1 coppia", "2 coppie": the count with the words of one or of many.
+std::string countOf(size_t count, const std::string& one, const std::string& many);
+
 // Returns how many characters the UTF-8 text shows.
 size_t displayWidth(const std::string& text);
 

@@ -336,6 +336,13 @@ printf '%s\n' "rank --folder $split --per-table" grid-open "grid-split 1 1 620 -
 grep -q "   div. 1"$'\r'"$" "$scratch/split-ranking.txt" && grep -q "^  Note: arb. punteggio arbitrale" "$scratch/split-ranking.txt" ||
   { echo "FAIL results, split scores"; cat "$scratch/split-ranking.txt"; failures=$((failures + 1)); }
 
+# A step typed wrong is told with its words, all of them in Italian.
+printf '%s\n' "grid-set 1" "grid-split 1" "grid-weighted 1" "card-next 1 2" "names-set x" "penalty 1" >"$scratch/uso.txt"
+(cd "$scratch" && "$program" session <uso.txt >/dev/null 2>err)
+[ "$(grep -c ' non riuscita (2)$' "$scratch/err")" = 6 ] && ! grep -q "TABLE\|VALUE\|POINTS\|PAIR\|NAME" "$scratch/err" &&
+  grep -q "^tavolario-cli session: grid-weighted TAVOLO BOARD \[PERCENTUALE PUNTI_NS\]\.\.\.$" "$scratch/err" ||
+  { echo "FAIL session, usage"; cat "$scratch/err"; failures=$((failures + 1)); }
+
 # The evening live: status while results are missing (3) and once complete
 # (0); watch ends at once on a complete evening; rank says "provvisoria".
 live="$scratch/live"
@@ -469,6 +476,15 @@ printf 'cognome,nome,codice,email,attivo\nRossi,Mario,,,sì\n,Ugo,,,sì\n' >"$sc
 expect "players import, a bad line" 1 \
   "ERRORE: $scratch/male.csv, riga 3: manca il cognome: nessun giocatore importato." -- \
   "$cli" players import "$scratch/male.csv" --database "$club"
+# Refused whole, each with its file, its line and why: a file that is not
+# UTF-8 (Latin-1, as a spreadsheet saves it), a code the register gives to another.
+printf 'cognome,nome,codice,email,attivo\nPir\xf2,Nicol\xf2,,,no\n' >"$scratch/latino.csv"
+printf 'cognome,nome,codice,email,attivo\nRossi,Ada,,,sì\nConti,Ugo,FIGB1,,sì\n' >"$scratch/doppio.csv"
+for refused in "latino.csv, riga 2: non è testo UTF-8: salvarlo come CSV UTF-8" \
+  "doppio.csv, riga 3: il codice FIGB1 è già di Pirò Niccolò"; do
+  expect "players import, ${refused%%,*}" 1 "ERRORE: $scratch/$refused: nessun giocatore importato." -- \
+    "$cli" players import "$scratch/${refused%%,*}" --database "$club"
+done
 expect "players add" 0 "" -- "$cli" players add --surname Rossi --name Mario --code FIGB2 --database "$club"
 [ "$(cat "$scratch/out")" = 3 ] || { echo "FAIL players add: the number"; failures=$((failures + 1)); }
 expect "players add, a code taken" 1 "" -- "$cli" players add --surname Verdi --code FIGB2 --database "$club"
@@ -477,6 +493,10 @@ expect "players list" 0 "" -- "$cli" players list --find ò --database "$club"
   { echo "FAIL players list"; cat "$scratch/out"; failures=$((failures + 1)); }
 expect "players edit" 0 "" -- "$cli" players edit 2 --name Ugolino --email ugo@esempio.it --active --database "$club"
 expect "players edit, a code taken" 1 "" -- "$cli" players edit 2 --code FIGB1 --database "$club"
+expect "players add, a surname of spaces" 1 "ERRORE: Il cognome del giocatore è obbligatorio." -- \
+  "$cli" players add --surname "  " --name Ugo --database "$club"
+expect "players edit, a surname of spaces" 1 "ERRORE: Il cognome del giocatore è obbligatorio." -- \
+  "$cli" players edit 2 --surname " " --database "$club"
 expect "players edit, nobody" 1 "ERRORE: Nessun giocatore con il numero 9 nell'anagrafica." -- \
   "$cli" players edit 9 --name X --database "$club"
 expect "players list, edited" 0 "" -- "$cli" players list --find caff --database "$club"
@@ -495,9 +515,13 @@ for night in 1 2; do
 giocatori dell'anagrafica: 9 di 10 (" "$scratch/err" && ! grep -q "Rossi - Bianchi" "$scratch/err" ||
     { echo "FAIL season add $night"; cat "$scratch/err"; failures=$((failures + 1)); }
 done
-expect "season add again" 0 "" -- "$cli" season add --folder "$scratch/sera1/" --database "$club"
-grep -q "sostituita nel campionato la registrazione precedente della stessa cartella" "$scratch/err" ||
-  { echo "FAIL season add again"; cat "$scratch/err"; failures=$((failures + 1)); }
+# Closed again, through the folder typed another way and through a link to it.
+ln -s sera1 "$scratch/collegamento"
+for again in "$scratch/sera1/" "$scratch/collegamento"; do
+  expect "season add again" 0 "" -- "$cli" season add --folder "$again" --database "$club"
+  grep -q "sostituita nel campionato la registrazione precedente della stessa cartella" "$scratch/err" ||
+    { echo "FAIL season add again, $again"; cat "$scratch/err"; failures=$((failures + 1)); }
+done
 expect "season list" 0 "" -- "$cli" season list --database "$club"
 [ "$(wc -l <"$scratch/out")" = 2 ] && grep -q "^01/10/2026 | Martedì | .* | 10 coppie | $scratch/sera1\$" "$scratch/out" ||
   { echo "FAIL season list"; cat "$scratch/out"; failures=$((failures + 1)); }
@@ -523,6 +547,10 @@ expect "season rank, not a date" 1 \
   "ERRORE: \"ieri\" non è una data: scriverla come 2026-12-13 o 13/12/2026." -- \
   "$cli" season rank --from ieri --database "$club"
 expect "season rank, two schemes" 2 "" -- "$cli" season rank --sum --best 2 --database "$club"
+expect "season rank, the start after the end" 2 \
+  "ERRORE: La data iniziale (2027-01-01) viene dopo quella finale (01/01/2026).\nPer l'aiuto: tavolario-cli --help" -- \
+  "$cli" season rank --from 2027-01-01 --to 01/01/2026 --database "$club"
+[ ! -s "$scratch/out" ] || { echo "FAIL season rank, the start after the end: printed"; cat "$scratch/out"; failures=$((failures + 1)); }
 "$cli" generate --kind "Howell std" --tables 5 --boards-per-round 2 --rounds 9 --folder "$scratch/incompleta" >/dev/null 2>&1
 "$cli" play --folder "$scratch/incompleta" --rounds 2 >/dev/null 2>&1
 expect "season add, results missing" 1 "" -- "$cli" season add --folder "$scratch/incompleta" --database "$club"

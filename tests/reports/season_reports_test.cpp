@@ -108,6 +108,10 @@ TEST(SeasonPage, EscapesTheNamesAndSaysWhenThePeriodHasNoEvening) {
     sheet.lines[1][1] = "<b>Pirò</b> & Caffè";
     sheet.lines.push_back({"-", "Neri", "1", "0", "40,00"});
     const std::string page = seasonPage(sheet);
+    // The title and the period head the page; the ranking is its main part.
+    EXPECT_NE(page.find("<body>\n<header>\n<h1>"), std::string::npos);
+    EXPECT_LT(page.find("</header>\n<main>\n"), page.find("<table"));
+    EXPECT_NE(page.find("</table></div>\n</main>\n</body>"), std::string::npos);
     EXPECT_NE(page.find("<td class=\"nome\">&lt;b&gt;Pirò&lt;/b&gt; &amp; Caffè</td>"), std::string::npos);
     EXPECT_NE(page.find("<tr class=\"fuori\"><td>-</td><td class=\"nome\">Neri</td>"), std::string::npos);
     EXPECT_EQ(page.find("Nessuna serata"), std::string::npos);

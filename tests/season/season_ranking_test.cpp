@@ -138,6 +138,7 @@ TEST(PlayersCsv, ReadsWhatItWritesAccentsQuotesAndAll) {
     const PlayersCsv read = parsePlayersCsv(text);
     EXPECT_EQ(read.error, "");
     EXPECT_EQ(read.players, players);
+    EXPECT_EQ(read.lines, (std::vector<int>{2, 3}));
 }
 
 TEST(PlayersCsv, ABadLineIsNamedWithItsNumberAndNothingIsRead) {
@@ -153,10 +154,14 @@ TEST(PlayersCsv, ABadLineIsNamedWithItsNumberAndNothingIsRead) {
              Case{"Rossi,Mario,,rossi.it,1\n", "riga 2: l'e-mail \"rossi.it\" non è un indirizzo"},
              Case{"Rossi,Mario,A1,,1\nVerdi,Luca,A1,,1\n", "riga 3: il codice A1 è già di Rossi Mario"},
              Case{"\"Rossi,Mario,,,1\n", "riga 2: virgolette non chiuse"},
+             // Latin-1, as a spreadsheet saves it unless told otherwise.
+             Case{"Rossi,Mario,,,1\nPir\xf2,Nicol\xf2,,,no\n",
+                  "riga 3: non è testo UTF-8: salvarlo come CSV UTF-8"},
          }) {
         const PlayersCsv read = parsePlayersCsv(header + c.text);
         EXPECT_EQ(read.error, c.error) << c.text;
         EXPECT_TRUE(read.players.empty()) << c.text;
+        EXPECT_TRUE(read.lines.empty()) << c.text;
     }
     EXPECT_EQ(parsePlayersCsv("nome,cognome\n").error,
               "riga 1: l'intestazione deve essere \"cognome,nome,codice,email,attivo\"");

@@ -79,6 +79,61 @@ TEST(SeasonStore, TheCodeIsUniqueOnlyWhenGiven) {
     EXPECT_EQ(store.players().size(), 4u);
 }
 
+TEST(SeasonStore, EachFieldIsKeptWithoutItsSpacesAndASurnameOfSpacesIsNone) {
+    ScratchFolder folder;
+    SqliteSeasonStore store((folder.path() / "c.sqlite").string());
+    RecordingDialogs ui;
+    const std::optional<int64_t> rossi = addPlayer(store, {0, " Rossi\t", " Mario ", " A1 ", " ", true}, ui);
+    ASSERT_TRUE(rossi);
+    EXPECT_EQ(store.players(), (std::vector<Player>{{*rossi, "Rossi", "Mario", "A1", "", true}}));
+    for (const char* surname : {"", "  ", " \t "}) {
+        EXPECT_FALSE(addPlayer(store, {0, surname, "Ugo", "", "", true}, ui)) << surname;
+        EXPECT_FALSE(editPlayer(store, {*rossi, surname, "Mario", "A1", "", true}, ui)) << surname;
+    }
+    EXPECT_EQ(ui.messages, std::vector<Message>(6, {"Il cognome del giocatore è obbligatorio.", "ERRORE"}));
+    EXPECT_EQ(store.players().size(), 1u);
+    EXPECT_EQ(store.players()[0].surname, "Rossi");
+}
+
+TEST(SeasonPeriod, TheBoundsAreReadAndAStartAfterTheEndIsRefused) {
+    struct Case {
+        const char* from;
+        const char* to;
+        PeriodFault fault;
+        const char* bounds;  // "from to" as the store compares them, or the problem
+    };
+    for (const Case c : {
+             Case{"", "", PeriodFault::None, " "},
+             Case{"01/09/2026", "", PeriodFault::None, "2026-09-01 "},
+             Case{"2026-09-01", "31/08/2027", PeriodFault::None, "2026-09-01 2027-08-31"},
+             Case{"2026-10-06", "06/10/2026", PeriodFault::None, "2026-10-06 2026-10-06"},
+             Case{"ieri", "2026-10-06", PeriodFault::NotADate,
+                  "\"ieri\" non è una data: scriverla come 2026-12-13 o 13/12/2026."},
+             Case{"2027-01-01", "2026-01-01", PeriodFault::Reversed,
+                  "La data iniziale (2027-01-01) viene dopo quella finale (2026-01-01)."},
+             Case{"07/10/2026", "2026-10-06", PeriodFault::Reversed,
+                  "La data iniziale (07/10/2026) viene dopo quella finale (2026-10-06)."},
+         }) {
+        const SeasonPeriod period = seasonPeriod(c.from, c.to);
+        EXPECT_EQ(period.fault, c.fault) << c.from << " " << c.to;
+        EXPECT_EQ(period.fault == PeriodFault::None ? period.from + " " + period.to : period.problem,
+                  c.bounds);
+    }
+    // The ranking of a period at fault is not made, and the director is told why.
+    ScratchFolder folder;
+    SqliteSeasonStore store((folder.path() / "c.sqlite").string());
+    store.recordEvening(evening("/t/1", {pairOf(1, "Rossi - Bianchi")}));
+    RecordingDialogs ui;
+    SeasonRankOptions reversed;
+    reversed.from = "2027-01-01";
+    reversed.to = "2026-01-01";
+    EXPECT_FALSE(seasonRanking(store, reversed, ui));
+    EXPECT_FALSE(seasonEvenings(store, reversed.from, reversed.to, ui));
+    EXPECT_EQ(ui.messages,
+              std::vector<Message>(
+                  2, {"La data iniziale (2027-01-01) viene dopo quella finale (2026-01-01).", "ERRORE"}));
+}
+
 TEST(SeasonStore, AFailedStatementLeavesNothingHalfWritten) {
     ScratchFolder folder;
     SqliteSeasonStore store((folder.path() / "c.sqlite").string());
@@ -192,10 +247,23 @@ TEST(SeasonStore, AnImportWithABadLineImportsNobody) {
     EXPECT_TRUE(store.players().empty());
     testing::spit(csv, "cognome,nome,codice,email,attivo\nPirò,Niccolò,,,sì\nBianchi,Ugo,A1,,no\n");
     EXPECT_TRUE(importPlayers(store, csv.string(), ui));
+    EXPECT_EQ(ui.messages.back(), (Message{"2 giocatori importati da " + csv.string() + ".", "AVVISO"}));
+    // A code the register gives to another is named with its line, as a code
+    // given twice in the file is; one player is one.
+    testing::spit(csv, "cognome,nome,codice,email,attivo\nVerdi,Ada,,,sì\n\nConti,Ugo,A1,,sì\n");
+    EXPECT_FALSE(importPlayers(store, csv.string(), ui));
+    EXPECT_EQ(
+        ui.messages.back(),
+        (Message{csv.string() + ", riga 4: il codice A1 è già di Bianchi Ugo: nessun giocatore importato.",
+                 "ERRORE"}));
+    EXPECT_EQ(store.players().size(), 2u);
+    testing::spit(csv, "cognome,nome,codice,email,attivo\nVerdi,Ada,,,sì\n");
+    EXPECT_TRUE(importPlayers(store, csv.string(), ui));
+    EXPECT_EQ(ui.messages.back(), (Message{"1 giocatore importato da " + csv.string() + ".", "AVVISO"}));
     const auto out = folder.path() / "fuori.csv";
     EXPECT_TRUE(exportPlayers(store, out.string(), ui));
     EXPECT_EQ(testing::slurp(out),
-              "cognome,nome,codice,email,attivo\nBianchi,Ugo,A1,,no\nPirò,Niccolò,,,sì\n");
+              "cognome,nome,codice,email,attivo\nBianchi,Ugo,A1,,no\nPirò,Niccolò,,,sì\nVerdi,Ada,,,sì\n");
 }
 
 // A played "Howell std" of 5 tables dated 2026-10-06, with names; with
@@ -226,7 +294,7 @@ TEST(CloseEvening, KeepsTheRankedEveningAndReplacesItWhenClosedAgain) {
         (Message{"Torneo del martedì del 06/10/2026, 10 coppie: registrata nel campionato.", "AVVISO"}));
     const std::vector<SeasonEvening> kept = store.evenings("", "");
     ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(kept[0].folder, evenings.path().string());
+    EXPECT_EQ(kept[0].folder, std::filesystem::canonical(evenings.path()).string());
     EXPECT_EQ(kept[0].kind, "Howell std");
     ASSERT_EQ(kept[0].pairs.size(), 10u);
     EXPECT_EQ(kept[0].pairs[0].place, 1);
@@ -245,6 +313,16 @@ TEST(CloseEvening, KeepsTheRankedEveningAndReplacesItWhenClosedAgain) {
                        "registrazione precedente della stessa cartella.",
                        "AVVISO"}));
     EXPECT_EQ(store.evenings("", "").size(), 1u);
+    // Closed again through a link to the folder: the same evening.
+    std::error_code linkError;
+    std::filesystem::create_directory_symlink(evenings.path(), club.path() / "collegamento", linkError);
+    if (!linkError) {
+        setTournamentFolder(*t, (club.path() / "collegamento").string());
+        ASSERT_TRUE(closeEvening(*t, store, ui));
+        EXPECT_NE(ui.messages.back().text.find(": sostituita nel campionato"), std::string::npos);
+        ASSERT_EQ(store.evenings("", "").size(), 1u);
+        EXPECT_EQ(store.evenings("", "")[0].folder, kept[0].folder);
+    }
 }
 
 TEST(CloseEvening, SaysWhichPairsTheRegisterDoesNotKnow) {

@@ -1380,6 +1380,17 @@ TEST_F(SeasonWindows, TheRegisterIsFoundByTypingAddedChangedMergedAndImported) {
         players.searchField()->setText(typed);
         EXPECT_EQ(model.rowCount(), found) << typed;
     }
+    // A surname of spaces only is none, in a new form as in a changed one.
+    boxes.messages.clear();
+    forms.answers = {{0, "   ", "Ugo", "", "", true}};
+    EXPECT_FALSE(players.ButNuovoClick());
+    selectRows({0});
+    forms.answers = {{0, " ", "Anna", "", "", true}};
+    EXPECT_FALSE(players.ButModificaClick());
+    EXPECT_EQ(boxes.messages,
+              std::vector<Message>(2, {"Il cognome del giocatore è obbligatorio.", "ERRORE"}));
+    ASSERT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(cell(model, 0, 1), "Bianchi");
     // Anna plays no more: changed in her form, and grey.
     selectRows({0});
     forms.answers = {{0, "Bianchi", "Anna", "", "", false}};
@@ -1423,8 +1434,11 @@ TEST_F(SeasonWindows, TheRegisterIsFoundByTypingAddedChangedMergedAndImported) {
     dialogs.openFile = csv.string();
     boxes.messages.clear();
     EXPECT_FALSE(players.ButImportaClick());
-    ASSERT_EQ(boxes.messages.size(), 1u);
-    EXPECT_NE(boxes.messages[0].text.find("Nessun giocatore importato."), std::string::npos);
+    EXPECT_EQ(
+        boxes.messages,
+        (std::vector<Message>{
+            {csv.string() + ", riga 3: il codice FIGB1 è già di Rossi Mario: nessun giocatore importato.",
+             "ERRORE"}}));
     EXPECT_EQ(model.rowCount(), 2);
     testing::spit(csv, "cognome,nome,codice,email,attivo\nVerdi,Ugo,,,sì\nNeri,,,,forse\n");
     EXPECT_FALSE(players.ButImportaClick());
@@ -1549,13 +1563,16 @@ TEST_F(SeasonWindows, TheSeasonWindowRanksTheEveningsOfThePeriodByTheSchemeChose
         season.findChild<QLabel*>("LabelTitolo")->text(),
         "Classifica del campionato - Coppie - Circolo del Ponte\nFino al 31/10/2026, 2 serate - punti per "
         "piazzamento (10, 6, 4), i pari merito dividono i punti");
-    // A period that is no date is said, and the ranking stays.
+    // A period that is no date, or that starts after it ends, is said, and the ranking stays.
     season.EditDal->setText("ieri");
     boxes.messages.clear();
     EXPECT_FALSE(season.ButMostraClick());
-    EXPECT_EQ(boxes.messages, (std::vector<Message>{{"\"ieri\" non è una data: scriverla come 2026-12-13 o "
-                                                     "13/12/2026.",
-                                                     "ERRORE"}}));
+    season.EditDal->setText("01/11/2026");
+    EXPECT_FALSE(season.ButMostraClick());
+    EXPECT_EQ(boxes.messages,
+              (std::vector<Message>{
+                  {"\"ieri\" non è una data: scriverla come 2026-12-13 o 13/12/2026.", "ERRORE"},
+                  {"La data iniziale (01/11/2026) viene dopo quella finale (31/10/2026).", "ERRORE"}}));
     EXPECT_EQ(model.rowCount(), 3);
 }
 
