@@ -66,4 +66,11 @@ bool appendCorrections(const std::string& folder, const std::vector<std::string>
     return false;
 }
 
+bool isFolderNote(const std::string& line) {
+    // "13/12/2026 20:15:00  Cartella  ..." and "...  Ripristino  ...".
+    const size_t stamp = std::string("dd/mm/yyyy hh:mm:ss").size();
+    if (line.size() < stamp) return false;
+    return line.compare(stamp, 12, "  Cartella  ") == 0 || line.compare(stamp, 14, "  Ripristino  ") == 0;
+}
+
 }  // namespace tavolario

@@ -29,6 +29,11 @@ CorrectionLog readCorrectionLog(const std::string& folder, Disk& disk = realDisk
 // be read (readCorrectionLog tells the two apart).
 std::vector<std::string> readCorrections(const std::string& folder);
 
+// Returns true for a line of the log about the folder rather than the
+// results (a folder taken over from another machine, the files of an
+// interrupted save put back): the published page leaves them out.
+bool isFolderNote(const std::string& line);
+
 // Returns the log's bytes with lines added at the end, each ended by CR LF;
 // a last line left without its end gets one first.
 std::string withLinesAppended(const std::string& existingBytes, const std::vector<std::string>& lines);

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "core/files/calls.h"
+#include "core/files/corrections_file.h"
 #include "core/files/pbn_file.h"
 #include "core/movement/movement_check.h"
 #include "core/records/pair_numbers.h"
@@ -24,6 +25,15 @@
 
 namespace tavolario {
 namespace {
+
+// The log's lines about the results, without its notes about the folder.
+std::vector<std::string> resultCorrections(const std::vector<std::string>& lines) {
+    std::vector<std::string> kept;
+    for (const std::string& line : lines) {
+        if (!isFolderNote(line)) kept.push_back(line);
+    }
+    return kept;
+}
 
 const char* const kStyle = R"(
 body{font-family:"DejaVu Sans",Arial,sans-serif;margin:0 auto;max-width:60em;padding:0 .6em;color:#123}
@@ -137,7 +147,7 @@ class Page {
   public:
     Page(const Tournament& t, const std::vector<std::string>& corrections, const std::string& updated)
         : t_(t),
-          corrections_(corrections),
+          corrections_(resultCorrections(corrections)),
           updated_(updated),
           status_(eveningStatus(t.evening->results)),
           results_(resultsByBoard(t)) {
@@ -529,7 +539,7 @@ class Page {
     }
 
     const Tournament& t_;
-    const std::vector<std::string>& corrections_;
+    const std::vector<std::string> corrections_;
     const std::string updated_;
     const EveningStatus status_;
     std::set<int> inPlay_;
