@@ -138,6 +138,68 @@ TEST(FileSet, TheWritersReportAFullDiskAndKeepTheOldFiles) {
         interruptedSave(folder.text()).empty());  // the set left part new is said at the next reading
 }
 
+// A disk that fails one step of writing a file, saying why as the real disk
+// does: making the file and writing its bytes with their step, the flush
+// and the rename with their reason alone (the writer knows their step).
+class StepDisk : public Disk {
+  public:
+    explicit StepDisk(DiskStep step) : step_(step) {}
+    bool createNew(const std::string& path, const std::string& bytes) override {
+        if (step_ == DiskStep::Create) rememberDiskFailure(systemReason(EACCES), DiskStep::Create);
+        if (step_ == DiskStep::Write) rememberDiskFailure(systemReason(ENOSPC), DiskStep::Write);
+        return step_ != DiskStep::Create && step_ != DiskStep::Write && Disk::createNew(path, bytes);
+    }
+    bool flush(const std::string& folder, const std::vector<std::string>& paths) override {
+        if (step_ != DiskStep::Flush) return Disk::flush(folder, paths);
+        rememberDiskFailure(systemReason(EIO));
+        return false;
+    }
+    bool rename(const std::string& from, const std::string& to) override {
+        if (step_ != DiskStep::Rename) return Disk::rename(from, to);
+        rememberDiskFailure(systemReason(EBUSY));
+        return false;
+    }
+
+  private:
+    DiskStep step_;
+};
+
+TEST(FileSet, AFileNotWrittenNamesTheStepThatFailedAndItsReason) {
+    struct Case {
+        DiskStep step;
+        std::string words;  // before the path
+        std::string reason;
+    };
+    const Case cases[] = {
+        {DiskStep::Create, "Apertura file", "permesso negato"},
+        {DiskStep::Write, "Scrittura file", "disco pieno"},
+        {DiskStep::Flush, "Scrittura file", "errore del disco"},
+        {DiskStep::Rename, "Sostituzione file", "file occupato"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words + " " + c.reason);
+        ScratchFolder folder;
+        spit(folder.path() / "Risultati.pbn", "old");
+        const auto before = folderContents(folder);
+        StepDisk disk(c.step);
+        SaveFailure failure;
+        EXPECT_FALSE(replaceFileSafely(folder.text() + "Risultati.pbn", "new", failure, disk));
+        EXPECT_EQ(failure.step, c.step);
+        EXPECT_EQ(fileNotWrittenMessage(failure),
+                  c.words + ": " + folder.text() + "Risultati.pbn (" + c.reason + ")");
+        EXPECT_EQ(folderContents(folder), before);
+        if (c.step == DiskStep::Rename) continue;  // a set left part new says so in its own words
+        // A set's writers give their words for a file not made, the same steps else.
+        FileSet set(folder.text(), disk);
+        set.add("Serata.txt", "new");
+        set.add("Correzioni.txt", "new");
+        EXPECT_FALSE(set.write());
+        EXPECT_EQ(set.failureMessage("Apertura file"),
+                  c.words + ": " + folder.text() + "Serata.txt (" + c.reason + ")");
+        EXPECT_EQ(folderContents(folder), before);
+    }
+}
+
 TEST(FileSet, ALinkIsNeverFollowedAndTwoWritersNeverTearAFile) {
     ScratchFolder folder, outside;
     // A file already at the name is neither emptied nor written over.
