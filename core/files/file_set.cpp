@@ -73,6 +73,14 @@ bool writerEnded(const Temporary& temporary, const std::string& path, Disk& disk
     return age && *age > RenameLockTimes{}.staleAfter;
 }
 
+// True when the writer of a temporary file is gone for certain: a process
+// of this machine that runs no more. One of another machine, or of an older
+// program that did not sign its temporaries, is never taken for gone.
+bool writerGone(const Temporary& temporary) {
+    return temporary.process > 0 && temporary.machine == machineTag() &&
+           temporary.process != currentProcess() && processEnded(machineName(), temporary.process);
+}
+
 // The temporary files of writers that ended, with their targets.
 std::vector<std::pair<std::string, std::string>> leftoverTemporaries(const std::string& folder, Disk& disk) {
     std::vector<std::pair<std::string, std::string>> found;
@@ -607,7 +615,28 @@ std::vector<std::string> interruptedSave(const std::string& folder, Disk& disk) 
     return targets;
 }
 
-std::vector<std::string> finishInterruptedSave(const std::string& folder, Disk& disk) {
+namespace {
+
+// Removes the temporary files that writers now gone left in a folder where
+// no save was cut during its renames (no marker): killed before them, or a
+// file written alone killed before its rename. Nothing will ever rename
+// them. With a marker they are the cut save's files, or tell which are unsure.
+void removeAbandonedTemporaries(const std::string& folder, Disk& disk) {
+    if (entryThere(folder + kSaveMarker)) return;
+    std::vector<std::string> abandoned;
+    std::error_code error;
+    const fs::path where = folder.empty() ? fs::path(".") : systemPath(folder);
+    for (fs::directory_iterator it(where, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = utf8Path(it->path().filename());
+        const std::optional<Temporary> temporary = temporaryName(name);
+        if (temporary && writerGone(*temporary) && regularFileThere(folder + name)) abandoned.push_back(name);
+    }
+    for (const std::string& name : abandoned)
+        disk.remove(folder + name);
+}
+
+// Finishes the renames of a save cut during them; the files finished.
+std::vector<std::string> finishCutRenames(const std::string& folder, Disk& disk) {
     std::vector<std::string> finished;
     if (unfinishedRenames(folder, disk).empty()) {
         // Every file renamed, the marker still there: the set is whole and new.
@@ -653,6 +682,14 @@ std::vector<std::string> finishInterruptedSave(const std::string& folder, Disk& 
     } else {
         removeKept(folder, disk, own);
     }
+    return finished;
+}
+
+}  // namespace
+
+std::vector<std::string> finishInterruptedSave(const std::string& folder, Disk& disk) {
+    const std::vector<std::string> finished = finishCutRenames(folder, disk);
+    removeAbandonedTemporaries(folder, disk);
     return finished;
 }
 

@@ -129,8 +129,11 @@ std::string fileNotWrittenMessage(const SaveFailure& failure);
 
 // Finishes a save killed during its renames: the complete temporary files
 // it left for the files its marker names are renamed into place, under the
-// rename lock. Returns the files finished; none when there was nothing to
-// finish (or the lock could not be had).
+// rename lock. Then, when no cut save's marker is left, the temporary files
+// of writers of this machine that run no more (a save killed before its
+// renames) are removed: never those of a live writer or of another machine.
+// Returns the files finished; none when there was nothing to finish (or the
+// lock could not be had).
 std::vector<std::string> finishInterruptedSave(const std::string& folder, Disk& disk = realDisk());
 
 // What an interrupted save left in a folder, file by file.

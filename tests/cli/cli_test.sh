@@ -162,6 +162,25 @@ if command -v strace >/dev/null 2>&1 && strace -f -o /dev/null true 2>/dev/null;
     strace -f -o /dev/null -e trace=syncfs,fsync -e inject=syncfs:error=EIO -e inject=fsync:error=EIO \
     "$cli" export --folder "$scratch/serata" --format pbn
   same "$scratch/serata/Risultati.pbn" "$scratch/pbn-before" "export, flush refused: the old file"
+  # An export killed before its rename leaves its temporary file: the next command that reads the folder removes it.
+  strace -f -o /dev/null -e inject=rename:delay_enter=20000000 \
+    "$cli" export --folder "$scratch/serata" --format csv >/dev/null 2>&1 &
+  tracer=$!
+  for _ in $(seq 300); do
+    left="$(ls "$scratch/serata"/Risultati.csv.tavolario-*.tmp 2>/dev/null | head -1)"
+    [ -n "$left" ] && break
+    sleep 0.1
+  done
+  writer="${left##*.tavolario-}"
+  [ -n "$left" ] && kill -KILL "${writer%%@*}"
+  kill -KILL "$tracer"
+  { wait "$tracer"; } 2>/dev/null
+  if [ -z "$left" ]; then
+    echo "FAIL export killed before its rename: no temporary file"; failures=$((failures + 1))
+  else
+    expect "rank after an export killed" 0 "" -- "$cli" rank --folder "$scratch/serata"
+    [ ! -e "$left" ] || { echo "FAIL rank after an export killed: $left left"; failures=$((failures + 1)); }
+  fi
 fi
 inplay="$scratch/in-gioco"
 "$cli" generate --kind Mitchell --tables 4 --boards-per-round 2 --folder "$inplay" >/dev/null 2>&1

@@ -420,6 +420,67 @@ void killBetweenTwoRenames(const ScratchFolder& folder) {
     ASSERT_TRUE(renamed());
 }
 
+// The temporary files of the program for name in folder.
+std::vector<std::string> temporariesOf(const ScratchFolder& folder, const std::string& name) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        const std::string file = entry.path().filename().string();
+        if (file.rfind(name + ".tavolario-", 0) == 0) found.push_back(file);
+    }
+    return found;
+}
+
+// Starts a process that writes name alone in folder and stops for good
+// before its rename; returns it once its temporary file is there.
+pid_t writerStoppedBeforeItsRename(const ScratchFolder& folder, const std::string& name) {
+    const pid_t child = fork();
+    if (child == 0) {
+        testing::TestDisk disk;
+        disk.stallRename = 1;  // a file alone: the first rename is its own
+        replaceFileSafely(folder.text() + name, "new", disk);
+        _exit(0);
+    }
+    for (int wait = 0; wait < 5000 && temporariesOf(folder, name).empty(); ++wait)
+        usleep(1000);
+    return child;
+}
+
+TEST(FileSet, TheTemporaryOfAWriterGoneGoesAtTheNextReadingOrSave) {
+    enum class Next { Reading, SaveOfAnotherFile, ReadingBesideACutSave };
+    for (const Next next : {Next::Reading, Next::SaveOfAnotherFile, Next::ReadingBesideACutSave}) {
+        SCOPED_TRACE(static_cast<int>(next));
+        ScratchFolder folder;
+        const pid_t live = writerStoppedBeforeItsRename(folder, "Risultati.csv");
+        ASSERT_EQ(temporariesOf(folder, "Risultati.csv").size(), 1u);
+        const pid_t killed = writerStoppedBeforeItsRename(folder, "Risultati.pbn");
+        ASSERT_EQ(temporariesOf(folder, "Risultati.pbn").size(), 1u);
+        // Killed, and not yet waited for: it runs no more, though the system still lists it.
+        kill(killed, SIGKILL);
+        siginfo_t ended{};
+        ASSERT_EQ(waitid(P_PID, static_cast<id_t>(killed), &ended, WEXITED | WNOWAIT), 0);
+        // Another machine's, left long ago, and an older program's, that say no process of this one.
+        const auto elsewhere = folder.path() / "Classifica.txt.tavolario-2147483000@altra-macchina-1.tmp";
+        spit(elsewhere, "x");
+        std::filesystem::last_write_time(
+            elsewhere, std::filesystem::file_time_type::clock::now() - std::chrono::hours(48));
+        spit(folder.path() / "Classifica.txt.tavolario-77.tmp", "x");
+        if (next == Next::ReadingBesideACutSave) spit(folder.path() / kSaveMarker, "OUT_1.txt\r\n");
+        if (next == Next::SaveOfAnotherFile) {
+            ASSERT_TRUE(replaceFileSafely(folder.text() + "Cartellini.txt", "x"));
+        } else {
+            const FolderFiles files(folder.text());
+        }
+        // Beside a save cut during its renames a temporary is one of its files, or tells an unsure one.
+        EXPECT_EQ(temporariesOf(folder, "Risultati.pbn").size(),
+                  next == Next::ReadingBesideACutSave ? 1u : 0u);
+        EXPECT_EQ(temporariesOf(folder, "Risultati.csv").size(), 1u);
+        EXPECT_EQ(temporariesOf(folder, "Classifica.txt").size(), 2u);
+        kill(live, SIGKILL);
+        waitpid(live, nullptr, 0);
+        waitpid(killed, nullptr, 0);
+    }
+}
+
 TEST(FileSet, ASaveKilledBetweenTwoRenamesSaysWhichFilesAreNewAndCanBePutBack) {
     ScratchFolder folder;
     killBetweenTwoRenames(folder);
