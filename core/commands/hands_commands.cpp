@@ -53,8 +53,10 @@ bool importHands(Tournament& t, const std::string& path, Dialogs& ui) {
             ui.message(text, "ATTENZIONE");
         }
         if (!mayWriteFolder(t, ui)) return false;
-        if (!replaceFileSafely(t.setup.tournamentFolder + kDealsFile, pbnText(reading.deals, nullptr))) {
-            ui.message(std::string("Non scritto il file ") + kDealsFile, "ERRORE");
+        SaveFailure failure;
+        if (!replaceFileSafely(t.setup.tournamentFolder + kDealsFile, pbnText(reading.deals, nullptr),
+                               failure)) {
+            ui.message(fileNotWrittenMessage(failure), "ERRORE");
             return false;
         }
         // The analysis of other deals no longer holds: it is read again for these.
@@ -86,10 +88,11 @@ bool keepAnalysis(Tournament& t, const std::vector<Deal>& deals, const std::vect
         for (size_t k = 0; k < deals.size() && k < solved.size(); ++k)
             e.hands.analysis[deals[k].board] = solved[k];
     });
+    SaveFailure failure;
     if (replaceFileSafely(t.setup.tournamentFolder + kAnalysisFile,
-                          pbnText(t.evening->hands.deals, &t.evening->hands.analysis)))
+                          pbnText(t.evening->hands.deals, &t.evening->hands.analysis), failure))
         return true;
-    ui.message(std::string("Non scritto il file ") + kAnalysisFile, "ATTENZIONE");
+    ui.message(fileNotWrittenMessage(failure), "ATTENZIONE");
     return false;
 }
 

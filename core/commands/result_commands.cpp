@@ -2,6 +2,8 @@
 // and the ranking reports rendered from the ranked pairs.
 #include "core/commands/result_commands.h"
 
+#include <algorithm>
+
 #include "core/state/evening_choices.h"
 
 #include "core/commands/command_guard.h"
@@ -19,6 +21,7 @@
 #include "core/scoring/evening_status.h"
 #include "core/scoring/matchpoints.h"
 #include "core/scoring/rankings.h"
+#include "core/state/display_text.h"
 
 namespace tavolario {
 namespace {
@@ -55,6 +58,25 @@ std::string folderName(const std::string& path) {
         folder.pop_back();
     const size_t separator = folder.find_last_of("/\\");
     return separator == std::string::npos ? folder : folder.substr(separator + 1);
+}
+
+// What the PBN export could not write whole: "coppia 1: Łukasz Żółw -
+// Dvořák €; evento: …"; empty when everything was.
+std::string notWrittenWhole(const PbnExport& pbn, const std::vector<RankedPair>& ranked,
+                            const EveningSettings& settings, const std::string& eventName) {
+    std::string what;
+    const auto add = [&what](const std::string& item) { what += (what.empty() ? "" : "; ") + item; };
+    for (const int pair : pbn.pairsNotWhole) {
+        const auto p = std::find_if(ranked.begin(), ranked.end(), [pair](const RankedPair& r) {
+            return static_cast<int>(r.pairNumber) == pair;
+        });
+        add("coppia " + std::to_string(pair) +
+            (p == ranked.end() ? "" : ": " + trimmed(toDisplayText(p->name))));
+    }
+    if (pbn.eventNotWhole)
+        add("evento: " + toDisplayText(settings.event.empty() ? eventName : settings.event));
+    if (pbn.siteNotWhole) add("circolo: " + toDisplayText(settings.club));
+    return what;
 }
 
 bool showRanking(Tournament& t, bool byVoti) {
@@ -164,16 +186,23 @@ bool exportResults(Tournament& t, ExportFormat format, Dialogs& ui, const Folder
     const std::vector<RankedPair> ranked = rankedPairs(t, false);
     const std::string path =
         t.setup.tournamentFolder + (format == ExportFormat::Pbn ? kPbnExportFile : kCsvExportFile);
-    const std::string bytes =
-        format == ExportFormat::Pbn
-            ? pbnResultsText(*t.evening, t.scores, ranked, folderName(t.setup.tournamentFolder))
-            : csvRankingText(ranked);
+    PbnExport pbn;
+    if (format == ExportFormat::Pbn)
+        pbn = pbnResults(*t.evening, t.scores, ranked, folderName(t.setup.tournamentFolder));
+    const std::string bytes = format == ExportFormat::Pbn ? pbn.bytes : csvRankingText(ranked);
     SaveFailure failure;
     if (!replaceFileSafely(path, bytes, failure)) {
         ui.message(fileNotWrittenMessage(failure), "ERRORE");
         return false;
     }
     ui.message("Risultati esportati in " + what + ": " + path, "AVVISO");
+    const std::string notWhole =
+        notWrittenWhole(pbn, ranked, t.evening->settings, folderName(t.setup.tournamentFolder));
+    if (!notWhole.empty())
+        ui.message(path + ": nomi non scritti per intero (" + notWhole +
+                       "), perché il formato PBN ha solo i caratteri ISO-8859-1: gli altri sono scritti come "
+                       "\"?\".",
+                   "ATTENZIONE");
     return true;
 }
 

@@ -59,9 +59,10 @@ bool appendCorrections(const std::string& folder, const std::vector<std::string>
         ui.message(problem + "\nLe correzioni sono salvate ma non registrate.", "ATTENZIONE");
         return false;
     }
-    if (entry.empty() || replaceFileSafely(folder + entry[0].first, entry[0].second, disk)) return true;
-    ui.message(std::string("Non scritto il file ") + kCorrectionsFile +
-                   "\nLe correzioni sono salvate ma non registrate.",
+    SaveFailure failure;
+    if (entry.empty() || replaceFileSafely(folder + entry[0].first, entry[0].second, failure, disk))
+        return true;
+    ui.message(fileNotWrittenMessage(failure) + "\nLe correzioni sono salvate ma non registrate.",
                "ATTENZIONE");
     return false;
 }

@@ -28,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 
 thread_local std::string lastFailure;
+thread_local DiskStep lastStep = DiskStep::None;
 
 // The reason of a failure the file system library reported.
 std::string reasonOf(const std::error_code& error) {
@@ -43,9 +44,10 @@ std::string reasonOfErrno(int error) {
     return error == 0 ? std::string() : systemReason(error);
 }
 
-// Remembers the reason of a failure and returns false.
-bool failed(const std::string& reason) {
+// Remembers the reason and the step of a failure and returns false.
+bool failed(DiskStep step, const std::string& reason) {
     lastFailure = reason;
+    lastStep = step;
     return false;
 }
 
@@ -65,22 +67,32 @@ std::FILE* createExclusively(const std::string& path) {
 #endif
 }
 
-// Asks the system to put what was written to the file at path on the disk.
-bool flushFile(const std::string& path) {
+// Asks the system to put what was written to the file at path on the disk;
+// error is the system's error number when it could not.
+bool flushFile(const std::string& path, int& error) {
 #if defined(TAVOLARIO_POSIX_SYNC)
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return false;
+    if (descriptor < 0) {
+        error = errno;
+        return false;
+    }
     const bool flushed = ::fsync(descriptor) == 0;
+    if (!flushed) error = errno;
     ::close(descriptor);
     return flushed;
 #elif defined(_WIN32)
     const int descriptor = ::_wopen(systemPath(path).c_str(), _O_RDWR | _O_BINARY);
-    if (descriptor < 0) return false;
+    if (descriptor < 0) {
+        error = errno;
+        return false;
+    }
     const bool flushed = ::_commit(descriptor) == 0;
+    if (!flushed) error = errno;
     ::_close(descriptor);
     return flushed;
 #else
     (void)path;
+    (void)error;
     return true;
 #endif
 }
@@ -90,7 +102,8 @@ bool flushFile(const std::string& path) {
 bool Disk::createNew(const std::string& path, const std::string& bytes) {
     errno = 0;
     std::FILE* file = createExclusively(path);
-    if (file == nullptr) return failed(errno == ENOENT ? "la cartella non esiste" : reasonOfErrno(errno));
+    if (file == nullptr)
+        return failed(DiskStep::Create, errno == ENOENT ? "la cartella non esiste" : reasonOfErrno(errno));
     errno = 0;
     bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     written = std::fflush(file) == 0 && written;
@@ -100,7 +113,7 @@ bool Disk::createNew(const std::string& path, const std::string& bytes) {
         const std::string reason = reasonOfErrno(writeError != 0 ? writeError : errno);
         std::error_code error;
         fs::remove(systemPath(path), error);
-        return failed(reason);
+        return failed(DiskStep::Write, reason);
     }
     return written;
 }
@@ -119,9 +132,11 @@ bool Disk::flush(const std::string& folder, const std::vector<std::string>& path
     (void)folder;
 #endif
     bool flushed = true;
+    int error = 0;
     for (const std::string& path : paths)
-        flushed = flushFile(path) && flushed;
-    return flushed;
+        flushed = flushFile(path, error) && flushed;
+    // A device that fails without a reason is a disk error all the same.
+    return flushed || failed(DiskStep::Flush, systemReason(error != 0 ? error : EIO));
 }
 
 bool Disk::link(const std::string& from, const std::string& to) {
@@ -145,8 +160,9 @@ bool Disk::rename(const std::string& from, const std::string& to) {
     if (!error) return true;
     // Replacing a folder by a file: said as the folder it is.
     std::error_code kind;
-    if (fs::is_directory(fs::symlink_status(systemPath(to), kind))) return failed(systemReason(EISDIR));
-    return failed(reasonOf(error));
+    if (fs::is_directory(fs::symlink_status(systemPath(to), kind)))
+        return failed(DiskStep::Rename, systemReason(EISDIR));
+    return failed(DiskStep::Rename, reasonOf(error));
 }
 
 bool Disk::remove(const std::string& path) {
@@ -194,8 +210,13 @@ std::string lastDiskFailure() {
     return lastFailure;
 }
 
-void rememberDiskFailure(const std::string& reason) {
+DiskStep lastDiskStep() {
+    return lastStep;
+}
+
+void rememberDiskFailure(const std::string& reason, DiskStep step) {
     lastFailure = reason;
+    lastStep = step;
 }
 
 Disk& realDisk() {

@@ -44,11 +44,17 @@ class Disk {
 // The real disk.
 Disk& realDisk();
 
+// The step of writing a file that failed: making it, writing its bytes,
+// putting them on the device, or renaming it into place.
+enum class DiskStep { None, Create, Write, Flush, Rename };
+
 // Why the last disk operation that failed on this thread failed, in Italian
-// ("disco pieno", "permesso negato"); empty when it did not say. A disk
-// that fails on its own (the tests') says so with rememberDiskFailure.
+// ("disco pieno", "permesso negato"); empty when it did not say; and at
+// which step (None when it did not say). A disk that fails on its own (the
+// tests') says so with rememberDiskFailure.
 std::string lastDiskFailure();
-void rememberDiskFailure(const std::string& reason);
+DiskStep lastDiskStep();
+void rememberDiskFailure(const std::string& reason, DiskStep step = DiskStep::None);
 
 // Returns true when a file can be created in folder (which may or may not
 // end with its separator): tried with a file of its own, removed at once.

@@ -73,6 +73,14 @@ bool writerEnded(const Temporary& temporary, const std::string& path, Disk& disk
     return age && *age > RenameLockTimes{}.staleAfter;
 }
 
+// True when the writer of a temporary file is gone for certain: a process
+// of this machine that runs no more. One of another machine, or of an older
+// program that did not sign its temporaries, is never taken for gone.
+bool writerGone(const Temporary& temporary) {
+    return temporary.process > 0 && temporary.machine == machineTag() &&
+           temporary.process != currentProcess() && processEnded(machineName(), temporary.process);
+}
+
 // The temporary files of writers that ended, with their targets.
 std::vector<std::pair<std::string, std::string>> leftoverTemporaries(const std::string& folder, Disk& disk) {
     std::vector<std::pair<std::string, std::string>> found;
@@ -95,11 +103,13 @@ bool writeTemporary(Disk& disk, const std::string& target, const std::string& by
     const std::string writer = std::to_string(currentProcess()) + "@" + machineTag() + "-";
     for (int attempt = 0; attempt < 16; ++attempt) {
         temporary = target + kTemporaryInfix + writer + std::to_string(device()) + kTemporarySuffix;
+        rememberDiskFailure("");
         if (disk.createNew(temporary, bytes)) {
             const size_t cut = target.find_last_of("/\\");
             if (!flushNow ||
                 disk.flush(cut == std::string::npos ? "" : target.substr(0, cut + 1), {temporary}))
                 return true;
+            rememberDiskFailure(lastDiskFailure(), DiskStep::Flush);
             disk.remove(temporary);
             temporary.clear();
             return false;
@@ -232,6 +242,22 @@ std::string holderText(const RenameLockOwner& holder) {
     return "del processo " + std::to_string(holder.process) + " su " + holder.machine;
 }
 
+// "Scrittura file" for a file whose bytes failed, "Sostituzione file" for
+// one not renamed into place; made stands for one that could not be made.
+std::string stepWords(DiskStep step, const std::string& made) {
+    switch (step) {
+        case DiskStep::Write:
+        case DiskStep::Flush:
+            return "Scrittura file";
+        case DiskStep::Rename:
+            return "Sostituzione file";
+        case DiskStep::None:
+        case DiskStep::Create:
+            break;
+    }
+    return made;
+}
+
 }  // namespace
 
 std::string saveFailureMessage(const SaveFailure& failure, const std::string& writeFailure) {
@@ -241,7 +267,8 @@ std::string saveFailureMessage(const SaveFailure& failure, const std::string& wr
         case SaveFailureKind::None:
             return "";
         case SaveFailureKind::WriteFailed:
-            if (!writeFailure.empty()) return writeFailure + ": " + failure.path + because;
+            if (!writeFailure.empty())
+                return stepWords(failure.step, writeFailure) + ": " + failure.path + because;
             return "Non scritto il file " + file + because + ": nulla è stato salvato";
         case SaveFailureKind::TargetUnreadable:
             return "Il file " + file + " c'è ma non si può leggere" + because +
@@ -318,13 +345,14 @@ bool createWholeFile(const std::string& path, const std::string& bytes, Disk& di
     return linked;
 }
 
-bool FileSet::fail(SaveFailureKind kind, const std::string& file) {
+bool FileSet::fail(SaveFailureKind kind, const std::string& file, DiskStep step) {
     failure_.kind = kind;
     failure_.file = file;
     failure_.path = folder_ + file;
-    if (failure_.reason.empty() &&
-        (kind == SaveFailureKind::WriteFailed || kind == SaveFailureKind::RenameFailed))
-        failure_.reason = lastDiskFailure();
+    if (kind == SaveFailureKind::WriteFailed || kind == SaveFailureKind::RenameFailed) {
+        if (failure_.reason.empty()) failure_.reason = lastDiskFailure();
+        failure_.step = step != DiskStep::None ? step : lastDiskStep();
+    }
     dropTemporaries();
     // Kept files count only once the marker names them: before, they go.
     if (!markerPlaced_ && !kept_.empty()) removeKept(folder_, disk_, kept_);
@@ -389,9 +417,10 @@ bool FileSet::flushTemporaries() {
     // The whole set on the device at once, before any of it is renamed.
     std::vector<std::string> written = temporaries_;
     if (!markerTemporary_.empty()) written.push_back(markerTemporary_);
+    rememberDiskFailure("");
     if (disk_.flush(folder_, written)) return true;
     return fail(SaveFailureKind::WriteFailed,
-                files_.empty() ? std::string(kSaveMarker) : files_.front().first);
+                files_.empty() ? std::string(kSaveMarker) : files_.front().first, DiskStep::Flush);
 }
 
 void FileSet::removeLeftovers() {
@@ -433,7 +462,9 @@ bool FileSet::placeMarker(std::vector<std::string>& earlier, const std::vector<s
         if (!writeTemporary(disk_, markerPath, markerText(named, before, keptLines), markerTemporary_))
             return fail(SaveFailureKind::WriteFailed, kSaveMarker);
     }
-    if (!disk_.rename(markerTemporary_, markerPath)) return fail(SaveFailureKind::WriteFailed, kSaveMarker);
+    rememberDiskFailure("");
+    if (!disk_.rename(markerTemporary_, markerPath))
+        return fail(SaveFailureKind::WriteFailed, kSaveMarker, DiskStep::Rename);
     markerPlaced_ = true;
     markerTemporary_.clear();
     disk_.syncFolder(folder_);
@@ -446,8 +477,9 @@ bool FileSet::renameAll(const RenameLock* lock) {
         // renames done so far are reported as an interrupted save.
         if (lock != nullptr && !lock->stillHeld()) return fail(SaveFailureKind::LockLost, files_[k].first);
         // A failure leaves the marker: the folder now holds part of the new set.
+        rememberDiskFailure("");
         if (!disk_.rename(temporaries_[k], folder_ + files_[k].first))
-            return fail(SaveFailureKind::RenameFailed, files_[k].first);
+            return fail(SaveFailureKind::RenameFailed, files_[k].first, DiskStep::Rename);
     }
     temporaries_.clear();
     disk_.syncFolder(folder_);
@@ -560,7 +592,11 @@ bool replaceFileSafely(const std::string& path, const std::string& bytes, SaveFa
 std::string fileNotWrittenMessage(const SaveFailure& failure) {
     if (failure.kind != SaveFailureKind::WriteFailed && failure.kind != SaveFailureKind::RenameFailed)
         return saveFailureMessage(failure);
-    return "Apertura file: " + failure.path + (failure.reason.empty() ? "" : " (" + failure.reason + ")");
+    const DiskStep step = failure.kind == SaveFailureKind::RenameFailed && failure.step == DiskStep::None
+                              ? DiskStep::Rename
+                              : failure.step;
+    return stepWords(step, "Apertura file") + ": " + failure.path +
+           (failure.reason.empty() ? "" : " (" + failure.reason + ")");
 }
 
 std::vector<std::string> interruptedSave(const std::string& folder, Disk& disk) {
@@ -579,7 +615,28 @@ std::vector<std::string> interruptedSave(const std::string& folder, Disk& disk) 
     return targets;
 }
 
-std::vector<std::string> finishInterruptedSave(const std::string& folder, Disk& disk) {
+namespace {
+
+// Removes the temporary files that writers now gone left in a folder where
+// no save was cut during its renames (no marker): killed before them, or a
+// file written alone killed before its rename. Nothing will ever rename
+// them. With a marker they are the cut save's files, or tell which are unsure.
+void removeAbandonedTemporaries(const std::string& folder, Disk& disk) {
+    if (entryThere(folder + kSaveMarker)) return;
+    std::vector<std::string> abandoned;
+    std::error_code error;
+    const fs::path where = folder.empty() ? fs::path(".") : systemPath(folder);
+    for (fs::directory_iterator it(where, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = utf8Path(it->path().filename());
+        const std::optional<Temporary> temporary = temporaryName(name);
+        if (temporary && writerGone(*temporary) && regularFileThere(folder + name)) abandoned.push_back(name);
+    }
+    for (const std::string& name : abandoned)
+        disk.remove(folder + name);
+}
+
+// Finishes the renames of a save cut during them; the files finished.
+std::vector<std::string> finishCutRenames(const std::string& folder, Disk& disk) {
     std::vector<std::string> finished;
     if (unfinishedRenames(folder, disk).empty()) {
         // Every file renamed, the marker still there: the set is whole and new.
@@ -625,6 +682,14 @@ std::vector<std::string> finishInterruptedSave(const std::string& folder, Disk& 
     } else {
         removeKept(folder, disk, own);
     }
+    return finished;
+}
+
+}  // namespace
+
+std::vector<std::string> finishInterruptedSave(const std::string& folder, Disk& disk) {
+    const std::vector<std::string> finished = finishCutRenames(folder, disk);
+    removeAbandonedTemporaries(folder, disk);
     return finished;
 }
 

@@ -37,16 +37,19 @@ enum class SaveFailureKind {
 
 struct SaveFailure {
     SaveFailureKind kind = SaveFailureKind::None;
-    std::string file;        // the file that failed
-    std::string path;        // the same, with its folder
-    RenameLockOwner holder;  // LockHeld: the writer in the way
-    std::string reason;      // the system's reason, when it gave one
+    std::string file;                // the file that failed
+    std::string path;                // the same, with its folder
+    RenameLockOwner holder;          // LockHeld: the writer in the way
+    std::string reason;              // the system's reason, when it gave one
+    DiskStep step = DiskStep::None;  // WriteFailed, RenameFailed: the step that failed, when known
 };
 
 // The message of a failure, in Italian; writeFailure, when given, stands
-// for a file that could not be written (the writers' own words, followed
-// by the file's path and the reason: "Apertura file: /…/IN_T3.txt (disco
-// pieno)").
+// for a file that could not be made (the writers' own words, followed by
+// the file's path and the reason: "Apertura file: /…/IN_T3.txt (permesso
+// negato)"); a file whose bytes could not be written or flushed is
+// "Scrittura file: PATH (REASON)", one that could not be renamed into
+// place "Sostituzione file: PATH (REASON)".
 std::string saveFailureMessage(const SaveFailure& failure, const std::string& writeFailure = "");
 
 // A set of files of one folder, written as a set: the exchange files and
@@ -72,7 +75,7 @@ class FileSet {
     const std::string& note() const { return note_; }
 
   private:
-    bool fail(SaveFailureKind kind, const std::string& file);
+    bool fail(SaveFailureKind kind, const std::string& file, DiskStep step = DiskStep::None);
     void keepPrevious();
     void dropTemporaries();
     bool writeTemporaries();
@@ -117,14 +120,20 @@ bool replaceFileSafely(const std::string& path, const std::string& bytes, SaveFa
                        Disk& disk = realDisk());
 
 // The message of a file the program could not write, for the commands that
-// write one file: "Apertura file: PATH (REASON)" when the file itself could
-// not be written or put in place, else what kept the folder from it.
+// write one file, naming the step that failed: "Apertura file: PATH
+// (REASON)" when it could not be made, "Scrittura file: PATH (REASON)" when
+// its bytes could not be written or flushed, "Sostituzione file: PATH
+// (REASON)" when it could not be put in place; else what kept the folder
+// from it.
 std::string fileNotWrittenMessage(const SaveFailure& failure);
 
 // Finishes a save killed during its renames: the complete temporary files
 // it left for the files its marker names are renamed into place, under the
-// rename lock. Returns the files finished; none when there was nothing to
-// finish (or the lock could not be had).
+// rename lock. Then, when no cut save's marker is left, the temporary files
+// of writers of this machine that run no more (a save killed before its
+// renames) are removed: never those of a live writer or of another machine.
+// Returns the files finished; none when there was nothing to finish (or the
+// lock could not be had).
 std::vector<std::string> finishInterruptedSave(const std::string& folder, Disk& disk = realDisk());
 
 // What an interrupted save left in a folder, file by file.

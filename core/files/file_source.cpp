@@ -91,9 +91,12 @@ FolderFiles::FolderFiles(std::string folder, Dialogs* ui, Disk& disk)
     // A set killed during its renames left every one of its new files
     // whole: it is finished, so that results and their log stay together;
     // unless the files it was replacing are kept, when the director decides
-    // (the command asks first whether to put them back).
-    if (start_.activity == FolderActivity::Interrupted &&
-        !interruptedSaveFiles(folder_, disk_).previousKept) {
+    // (the command asks first whether to put them back). In a settled
+    // folder the temporary files of writers gone go.
+    if (start_.activity == FolderActivity::Settled) {
+        finishInterruptedSave(folder_, disk_);
+    } else if (start_.activity == FolderActivity::Interrupted &&
+               !interruptedSaveFiles(folder_, disk_).previousKept) {
         const std::vector<std::string> finished = finishInterruptedSave(folder_, disk_);
         if (!finished.empty()) {
             std::string names;

@@ -2,6 +2,7 @@
 #include "core/files/processes.h"
 
 #include <cerrno>
+#include <fstream>
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <signal.h>
@@ -37,7 +38,13 @@ long currentProcess() {
 bool processEnded(const std::string& machine, long process) {
     if (machine != machineName() || process <= 0) return false;
 #if defined(TAVOLARIO_POSIX_PROCESS)
-    return ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
+    if (::kill(static_cast<pid_t>(process), 0) != 0) return errno == ESRCH;
+    // Killed, but not yet waited for by its parent: it runs no more.
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return false;
+    const size_t name = line.rfind(')');
+    return name != std::string::npos && name + 2 < line.size() && line[name + 2] == 'Z';
 #elif defined(_WIN32)
     const HANDLE handle = ::OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(process));
     if (handle == nullptr) return ::GetLastError() == ERROR_INVALID_PARAMETER;  // no such process

@@ -13,8 +13,9 @@ std::string machineName();
 long currentProcess();
 
 // Returns true when a process recorded with its machine is known to have
-// ended: one of this machine that runs no more. A process of another
-// machine is never taken for ended.
+// ended: one of this machine that runs no more (a process killed but not
+// yet waited for by its parent included). A process of another machine is
+// never taken for ended.
 bool processEnded(const std::string& machine, long process);
 
 }  // namespace tavolario

@@ -24,10 +24,11 @@ namespace tavolario {
 namespace {
 
 // Stored text (UTF-8 or Windows-1252) in ISO-8859-1, the character set of
-// PBN: a character beyond it becomes '?'.
-std::string latin1(const std::string& bytes) {
+// PBN: a character beyond it becomes '?', and whole says false.
+std::string latin1(const std::string& bytes, bool& whole) {
     const std::string utf8 = toDisplayText(bytes);
     std::string out;
+    whole = true;
     for (size_t k = 0; k < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[k]);
         if (lead < 0x80) {
@@ -38,6 +39,7 @@ std::string latin1(const std::string& bytes) {
         const unsigned code = length == 2 && k + 1 < utf8.size()
                                   ? ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[k + 1]) & 0x3Fu)
                                   : 0x100;
+        whole = whole && code <= 0xFF;
         out += code <= 0xFF ? static_cast<char>(code) : '?';
         k += length;
     }
@@ -66,6 +68,8 @@ using Row = std::vector<std::string>;
 
 // A table: its tag naming each column with its width and alignment
 // ("PairId_NS\2R"), then a line per row, each value padded to its column.
+// The values are already in ISO-8859-1, one byte a character: widths are
+// counted as the characters are written.
 void addTable(std::vector<std::string>& lines, const std::string& tag, const std::vector<Column>& columns,
               const std::vector<Row>& rows) {
     std::vector<size_t> widths(columns.size(), 1);
@@ -174,8 +178,10 @@ std::vector<Row> travellerRows(const LoadedResults& results, const ScoreTables& 
 }
 
 // The ranking: place (shared places alike), the line with two winners,
-// pair, names, total matchpoints and percentage.
-void addTotalTable(std::vector<std::string>& lines, const std::vector<RankedPair>& ranked) {
+// pair, names, total matchpoints and percentage; the pairs whose names
+// were not written whole go to notWhole.
+void addTotalTable(std::vector<std::string>& lines, const std::vector<RankedPair>& ranked,
+                   std::vector<int>& notWhole) {
     const bool twoLists = std::any_of(ranked.begin(), ranked.end(),
                                       [](const RankedPair& p) { return p.list != RankingList::All; });
     std::vector<Column> columns = {{"Rank", true}};
@@ -187,9 +193,11 @@ void addTotalTable(std::vector<std::string>& lines, const std::vector<RankedPair
     for (const RankedPair& p : ranked) {
         Row row = {text(p.position)};
         if (twoLists) row.push_back(p.list == RankingList::EastWest ? "EW" : "NS");
+        bool whole = true;
+        const std::string names = latin1(trimmed(p.name), whole);
+        if (!whole) notWhole.push_back(static_cast<int>(p.pairNumber));
         for (const std::string& value :
-             {text(static_cast<int>(p.pairNumber)), pbnQuoted(latin1(trimmed(p.name))), decimal(p.mpTotal),
-              decimal(p.percent)})
+             {text(static_cast<int>(p.pairNumber)), pbnQuoted(names), decimal(p.mpTotal), decimal(p.percent)})
             row.push_back(value);
         rows.push_back(row);
     }
@@ -205,17 +213,22 @@ std::string commaDecimal(float value) {
 
 }  // namespace
 
-std::string pbnResultsText(const Evening& evening, const ScoreTables& scores,
-                           const std::vector<RankedPair>& ranked, const std::string& eventName) {
+PbnExport pbnResults(const Evening& evening, const ScoreTables& scores, const std::vector<RankedPair>& ranked,
+                     const std::string& eventName) {
+    PbnExport pbn;
     const EveningSettings& settings = evening.settings;
+    bool whole = true;
+    const std::string event = latin1(settings.event.empty() ? eventName : settings.event, whole);
+    pbn.eventNotWhole = !whole;
+    const std::string site = latin1(settings.club, whole);
+    pbn.siteNotWhole = !whole;
     std::vector<std::string> lines = {"% PBN 2.1", "% EXPORT",
                                       "%Content-type: text/x-pbn; charset=ISO-8859-1", "%Creator: Tavolario"};
     const LoadedResults& results = evening.results;
     for (int board = 1; board <= loadedBoards(results); ++board) {
         lines.push_back("");
-        lines.push_back("[Event " + pbnQuoted(latin1(settings.event.empty() ? eventName : settings.event)) +
-                        "]");
-        if (!settings.club.empty()) lines.push_back("[Site " + pbnQuoted(latin1(settings.club)) + "]");
+        lines.push_back("[Event " + pbnQuoted(event) + "]");
+        if (!settings.club.empty()) lines.push_back("[Site " + pbnQuoted(site) + "]");
         lines.push_back("[Date \"" + pbnDate(settings.date) + "\"]");
         lines.push_back("[Board \"" + text(board) + "\"]");
         lines.push_back("[Dealer \"" + dealerText(board) + "\"]");
@@ -230,9 +243,10 @@ std::string pbnResultsText(const Evening& evening, const ScoreTables& scores,
         }
         const std::vector<Row> traveller = travellerRows(results, scores, board);
         if (!traveller.empty()) addTable(lines, "ScoreTable", kScoreColumns, traveller);
-        if (board == 1) addTotalTable(lines, ranked);
+        if (board == 1) addTotalTable(lines, ranked, pbn.pairsNotWhole);
     }
-    return joinCrLfLines(lines);
+    pbn.bytes = joinCrLfLines(lines);
+    return pbn;
 }
 
 std::string csvField(const std::string& text) {

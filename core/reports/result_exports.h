@@ -13,14 +13,23 @@
 
 namespace tavolario {
 
-// Returns the bytes of the PBN export (PBN 2.1, ISO-8859-1, CR LF): a game
-// per board of the evening with its event, site (the club), date, board,
-// dealer, vulnerability and deal when the hands are known, a ScoreTable of
-// the tables that have its result, with the matchpoints and percentages of
+// The PBN export: its bytes, and what could not be written whole in its
+// character set (each character beyond it written as '?').
+struct PbnExport {
+    std::string bytes;
+    std::vector<int> pairsNotWhole;  // the numbers of the pairs whose names lost characters, as ranked
+    bool eventNotWhole = false;
+    bool siteNotWhole = false;
+};
+
+// Returns the PBN export (PBN 2.1, ISO-8859-1, CR LF): a game per board of
+// the evening with its event, site (the club), date, board, dealer,
+// vulnerability and deal when the hands are known, a ScoreTable of the
+// tables that have its result, with the matchpoints and percentages of
 // scores; the first board also holds the TotalScoreTable of ranked.
 // eventName stands for the event when the evening's settings name none.
-std::string pbnResultsText(const Evening& evening, const ScoreTables& scores,
-                           const std::vector<RankedPair>& ranked, const std::string& eventName);
+PbnExport pbnResults(const Evening& evening, const ScoreTables& scores, const std::vector<RankedPair>& ranked,
+                     const std::string& eventName);
 
 // Returns the bytes of the CSV ranking: UTF-8 with its byte order mark, a
 // header line, one line per ranked pair (the line of a two-winner evening,

@@ -108,7 +108,7 @@ prepared() {
 prepared "$scratch/piena"
 mkdir -p "$scratch/piena/Cartellini.txt"
 expect "demo, report not written" 1 "" -- "$cli" demo --folder "$scratch/piena"
-grep -q "^ERRORE: Apertura file: $scratch/piena/Cartellini.txt (è una cartella)$" "$scratch/err" ||
+grep -q "^ERRORE: Sostituzione file: $scratch/piena/Cartellini.txt (è una cartella)$" "$scratch/err" ||
   { echo "FAIL demo, report not written: message"; cat "$scratch/err"; failures=$((failures + 1)); }
 [ -s "$scratch/piena/CentriTavolo.txt" ] || { echo "FAIL demo, report not written: others"; failures=$((failures + 1)); }
 
@@ -153,8 +153,35 @@ expect "export, unknown format" 2 \
   "ERRORE: opzione --format: il valore 'xls' non va bene: deve essere pbn o csv\nPer l'aiuto: tavolario-cli --help" -- \
   "$cli" export --folder "$scratch/serata" --format xls
 cp -r "$scratch/serata" "$scratch/bloccata" && rm "$scratch/bloccata/Risultati.csv" && mkdir "$scratch/bloccata/Risultati.csv"
-expect "export, not written" 1 "ERRORE: Apertura file: $scratch/bloccata/Risultati.csv (è una cartella)" -- \
+expect "export, not written" 1 "ERRORE: Sostituzione file: $scratch/bloccata/Risultati.csv (è una cartella)" -- \
   "$cli" export --folder "$scratch/bloccata" --format csv
+# A flush the disk refuses names the step and the reason, and leaves the old file.
+if command -v strace >/dev/null 2>&1 && strace -f -o /dev/null true 2>/dev/null; then
+  cp "$scratch/serata/Risultati.pbn" "$scratch/pbn-before"
+  expect "export, flush refused" 1 "ERRORE: Scrittura file: $scratch/serata/Risultati.pbn (errore del disco)" -- \
+    strace -f -o /dev/null -e trace=syncfs,fsync -e inject=syncfs:error=EIO -e inject=fsync:error=EIO \
+    "$cli" export --folder "$scratch/serata" --format pbn
+  same "$scratch/serata/Risultati.pbn" "$scratch/pbn-before" "export, flush refused: the old file"
+  # An export killed before its rename leaves its temporary file: the next command that reads the folder removes it.
+  strace -f -o /dev/null -e inject=rename:delay_enter=20000000 \
+    "$cli" export --folder "$scratch/serata" --format csv >/dev/null 2>&1 &
+  tracer=$!
+  for _ in $(seq 300); do
+    left="$(ls "$scratch/serata"/Risultati.csv.tavolario-*.tmp 2>/dev/null | head -1)"
+    [ -n "$left" ] && break
+    sleep 0.1
+  done
+  writer="${left##*.tavolario-}"
+  [ -n "$left" ] && kill -KILL "${writer%%@*}"
+  kill -KILL "$tracer"
+  { wait "$tracer"; } 2>/dev/null
+  if [ -z "$left" ]; then
+    echo "FAIL export killed before its rename: no temporary file"; failures=$((failures + 1))
+  else
+    expect "rank after an export killed" 0 "" -- "$cli" rank --folder "$scratch/serata"
+    [ ! -e "$left" ] || { echo "FAIL rank after an export killed: $left left"; failures=$((failures + 1)); }
+  fi
+fi
 inplay="$scratch/in-gioco"
 "$cli" generate --kind Mitchell --tables 4 --boards-per-round 2 --folder "$inplay" >/dev/null 2>&1
 "$cli" play --folder "$inplay" --rounds 1 --names >/dev/null 2>&1

@@ -138,6 +138,68 @@ TEST(FileSet, TheWritersReportAFullDiskAndKeepTheOldFiles) {
         interruptedSave(folder.text()).empty());  // the set left part new is said at the next reading
 }
 
+// A disk that fails one step of writing a file, saying why as the real disk
+// does: making the file and writing its bytes with their step, the flush
+// and the rename with their reason alone (the writer knows their step).
+class StepDisk : public Disk {
+  public:
+    explicit StepDisk(DiskStep step) : step_(step) {}
+    bool createNew(const std::string& path, const std::string& bytes) override {
+        if (step_ == DiskStep::Create) rememberDiskFailure(systemReason(EACCES), DiskStep::Create);
+        if (step_ == DiskStep::Write) rememberDiskFailure(systemReason(ENOSPC), DiskStep::Write);
+        return step_ != DiskStep::Create && step_ != DiskStep::Write && Disk::createNew(path, bytes);
+    }
+    bool flush(const std::string& folder, const std::vector<std::string>& paths) override {
+        if (step_ != DiskStep::Flush) return Disk::flush(folder, paths);
+        rememberDiskFailure(systemReason(EIO));
+        return false;
+    }
+    bool rename(const std::string& from, const std::string& to) override {
+        if (step_ != DiskStep::Rename) return Disk::rename(from, to);
+        rememberDiskFailure(systemReason(EBUSY));
+        return false;
+    }
+
+  private:
+    DiskStep step_;
+};
+
+TEST(FileSet, AFileNotWrittenNamesTheStepThatFailedAndItsReason) {
+    struct Case {
+        DiskStep step;
+        std::string words;  // before the path
+        std::string reason;
+    };
+    const Case cases[] = {
+        {DiskStep::Create, "Apertura file", "permesso negato"},
+        {DiskStep::Write, "Scrittura file", "disco pieno"},
+        {DiskStep::Flush, "Scrittura file", "errore del disco"},
+        {DiskStep::Rename, "Sostituzione file", "file occupato"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words + " " + c.reason);
+        ScratchFolder folder;
+        spit(folder.path() / "Risultati.pbn", "old");
+        const auto before = folderContents(folder);
+        StepDisk disk(c.step);
+        SaveFailure failure;
+        EXPECT_FALSE(replaceFileSafely(folder.text() + "Risultati.pbn", "new", failure, disk));
+        EXPECT_EQ(failure.step, c.step);
+        EXPECT_EQ(fileNotWrittenMessage(failure),
+                  c.words + ": " + folder.text() + "Risultati.pbn (" + c.reason + ")");
+        EXPECT_EQ(folderContents(folder), before);
+        if (c.step == DiskStep::Rename) continue;  // a set left part new says so in its own words
+        // A set's writers give their words for a file not made, the same steps else.
+        FileSet set(folder.text(), disk);
+        set.add("Serata.txt", "new");
+        set.add("Correzioni.txt", "new");
+        EXPECT_FALSE(set.write());
+        EXPECT_EQ(set.failureMessage("Apertura file"),
+                  c.words + ": " + folder.text() + "Serata.txt (" + c.reason + ")");
+        EXPECT_EQ(folderContents(folder), before);
+    }
+}
+
 TEST(FileSet, ALinkIsNeverFollowedAndTwoWritersNeverTearAFile) {
     ScratchFolder folder, outside;
     // A file already at the name is neither emptied nor written over.
@@ -356,6 +418,67 @@ void killBetweenTwoRenames(const ScratchFolder& folder) {
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     ASSERT_TRUE(renamed());
+}
+
+// The temporary files of the program for name in folder.
+std::vector<std::string> temporariesOf(const ScratchFolder& folder, const std::string& name) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        const std::string file = entry.path().filename().string();
+        if (file.rfind(name + ".tavolario-", 0) == 0) found.push_back(file);
+    }
+    return found;
+}
+
+// Starts a process that writes name alone in folder and stops for good
+// before its rename; returns it once its temporary file is there.
+pid_t writerStoppedBeforeItsRename(const ScratchFolder& folder, const std::string& name) {
+    const pid_t child = fork();
+    if (child == 0) {
+        testing::TestDisk disk;
+        disk.stallRename = 1;  // a file alone: the first rename is its own
+        replaceFileSafely(folder.text() + name, "new", disk);
+        _exit(0);
+    }
+    for (int wait = 0; wait < 5000 && temporariesOf(folder, name).empty(); ++wait)
+        usleep(1000);
+    return child;
+}
+
+TEST(FileSet, TheTemporaryOfAWriterGoneGoesAtTheNextReadingOrSave) {
+    enum class Next { Reading, SaveOfAnotherFile, ReadingBesideACutSave };
+    for (const Next next : {Next::Reading, Next::SaveOfAnotherFile, Next::ReadingBesideACutSave}) {
+        SCOPED_TRACE(static_cast<int>(next));
+        ScratchFolder folder;
+        const pid_t live = writerStoppedBeforeItsRename(folder, "Risultati.csv");
+        ASSERT_EQ(temporariesOf(folder, "Risultati.csv").size(), 1u);
+        const pid_t killed = writerStoppedBeforeItsRename(folder, "Risultati.pbn");
+        ASSERT_EQ(temporariesOf(folder, "Risultati.pbn").size(), 1u);
+        // Killed, and not yet waited for: it runs no more, though the system still lists it.
+        kill(killed, SIGKILL);
+        siginfo_t ended{};
+        ASSERT_EQ(waitid(P_PID, static_cast<id_t>(killed), &ended, WEXITED | WNOWAIT), 0);
+        // Another machine's, left long ago, and an older program's, that say no process of this one.
+        const auto elsewhere = folder.path() / "Classifica.txt.tavolario-2147483000@altra-macchina-1.tmp";
+        spit(elsewhere, "x");
+        std::filesystem::last_write_time(
+            elsewhere, std::filesystem::file_time_type::clock::now() - std::chrono::hours(48));
+        spit(folder.path() / "Classifica.txt.tavolario-77.tmp", "x");
+        if (next == Next::ReadingBesideACutSave) spit(folder.path() / kSaveMarker, "OUT_1.txt\r\n");
+        if (next == Next::SaveOfAnotherFile) {
+            ASSERT_TRUE(replaceFileSafely(folder.text() + "Cartellini.txt", "x"));
+        } else {
+            const FolderFiles files(folder.text());
+        }
+        // Beside a save cut during its renames a temporary is one of its files, or tells an unsure one.
+        EXPECT_EQ(temporariesOf(folder, "Risultati.pbn").size(),
+                  next == Next::ReadingBesideACutSave ? 1u : 0u);
+        EXPECT_EQ(temporariesOf(folder, "Risultati.csv").size(), 1u);
+        EXPECT_EQ(temporariesOf(folder, "Classifica.txt").size(), 2u);
+        kill(live, SIGKILL);
+        waitpid(live, nullptr, 0);
+        waitpid(killed, nullptr, 0);
+    }
 }
 
 TEST(FileSet, ASaveKilledBetweenTwoRenamesSaysWhichFilesAreNewAndCanBePutBack) {

@@ -74,7 +74,7 @@ TEST(ResultsFile, ByteForByte) {
     saveResults(*t, (folder.path() / "Classifica.txt").string(), ui);
     EXPECT_EQ(ui.messages,
               (std::vector<Message>{
-                  {"Apertura file: " + (folder.path() / "Classifica.txt").string() + " (è una cartella)",
+                  {"Sostituzione file: " + (folder.path() / "Classifica.txt").string() + " (è una cartella)",
                    "ERRORE"}}));
 
     // Accented names are counted in characters: the numbers stay in their column.

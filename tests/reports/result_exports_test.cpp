@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -199,7 +200,7 @@ TEST(ResultExports, SharedPlacesAndLinesInThePbnTotalTable) {
     Evening evening;
     evening.results.size.boards = 1;
     const std::vector<PbnGame> games =
-        readPbnGames(pbnResultsText(evening, ScoreTables{}, twoLists(), "Serata"));
+        readPbnGames(pbnResults(evening, ScoreTables{}, twoLists(), "Serata").bytes);
     ASSERT_EQ(games.size(), 1u);
     EXPECT_EQ(games[0].tags.at("Event"), "Serata");
     EXPECT_EQ(games[0].tags.count("Site"), 0u);
@@ -216,6 +217,78 @@ TEST(ResultExports, SharedPlacesAndLinesInThePbnTotalTable) {
         {"1", "EW", "101", "Gialli - Blu", "26.00", "54.17"},
     };
     EXPECT_EQ(total.rows, rows);
+}
+
+// Each name as written in ISO-8859-1, whether it was written whole, and its
+// row's Names column padded by the characters written, not the bytes stored.
+TEST(ResultExports, PbnNamesOutsideTheCharacterSetAreReportedAndPaddedAsWritten) {
+    struct Case {
+        std::string stored;   // UTF-8, or Windows-1252 as an older file holds it
+        std::string written;  // ISO-8859-1, quoted
+        bool whole;
+    };
+    const Case cases[] = {
+        {"Caffè - Pirò", "\"Caff\xE8 - Pir\xF2\"", true},
+        {"Caff\xE8 - Pir\xF2", "\"Caff\xE8 - Pir\xF2\"", true},
+        {"\xC5\x81ukasz \xC5\xBB\xC3\xB3\xC5\x82w - Dvo\xC5\x99\xC3\xA1k \xE2\x82\xAC",
+         "\"?ukasz ?\xF3?w - Dvo?\xE1k ?\"", false},
+        {"Rossi - \xF0\x9F\x82\xA1", "\"Rossi - ?\"", false},
+        {"A - B", "\"A - B\"", true},
+    };
+    std::vector<RankedPair> ranked;
+    for (const Case& c : cases) {
+        const int k = static_cast<int>(ranked.size());
+        ranked.push_back(
+            {k + 1, k, static_cast<float>(k + 1), c.stored, 10, 50, 0, RankingList::All, false, 0, ""});
+    }
+    Evening evening;
+    evening.results.size.boards = 1;
+    evening.settings.club = "Circolo \xE2\x99\xA0";  // ♠
+    evening.settings.event = "Martedì";
+    const PbnExport pbn = pbnResults(evening, ScoreTables{}, ranked, "Serata");
+    EXPECT_EQ(pbn.pairsNotWhole, (std::vector<int>{3, 4}));
+    EXPECT_FALSE(pbn.eventNotWhole);
+    EXPECT_TRUE(pbn.siteNotWhole);
+    EXPECT_NE(pbn.bytes.find("[Site \"Circolo ?\"]\r\n"), std::string::npos);
+    const size_t widest = std::string("\"?ukasz ?\xF3?w - Dvo?\xE1k ?\"").size();
+    EXPECT_NE(pbn.bytes.find("Names\\" + std::to_string(widest) + "L"), std::string::npos);
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const std::string row = std::to_string(k + 1) + " " + std::to_string(k + 1) + " " + cases[k].written +
+                                std::string(widest - cases[k].written.size(), ' ') + " 10.00 50.00\r\n";
+        EXPECT_NE(pbn.bytes.find("\r\n" + row), std::string::npos) << k;
+        EXPECT_EQ(std::count(pbn.pairsNotWhole.begin(), pbn.pairsNotWhole.end(), static_cast<int>(k + 1)),
+                  cases[k].whole ? 0 : 1)
+            << k;
+    }
+}
+
+TEST_F(PlayedEvening, NamesThePbnCannotHoldAreToldAndTheExportGoesOn) {
+    std::string names;
+    for (const char* name : {"\xC5\x81ukasz \xC5\xBB\xC3\xB3\xC5\x82w - Dvo\xC5\x99\xC3\xA1k \xE2\x82\xAC",
+                             "Caff\xC3\xA8 - Pir\xC3\xB2", "Greco - Bruno", "Gallo - Conti", "Ricci - Marino",
+                             "Costa - Giordano", "Romano - Colombo", "De Luca - Mancini"})
+        names += std::string(" ") + name + "\r\n";
+    testing::spit(folder.path() / "Coppie.txt", names);
+    RecordingDialogs ui;
+    ASSERT_TRUE(exportResults(*t, ExportFormat::Pbn, ui));
+    ASSERT_GE(ui.messages.size(), 2u);
+    const std::string path = folder.text() + "Risultati.pbn";
+    EXPECT_EQ(ui.messages[ui.messages.size() - 2],
+              (Message{"Risultati esportati in PBN: " + path, "AVVISO"}));
+    EXPECT_EQ(
+        ui.messages.back(),
+        (Message{path + ": nomi non scritti per intero (coppia 1: \xC5\x81ukasz \xC5\xBB\xC3\xB3\xC5\x82w - "
+                        "Dvo\xC5\x99\xC3\xA1k \xE2\x82\xAC), perché il formato PBN ha solo i caratteri "
+                        "ISO-8859-1: gli altri sono scritti come \"?\".",
+                 "ATTENZIONE"}));
+    const std::string bytes = slurp(folder.path() / "Risultati.pbn");
+    EXPECT_NE(bytes.find("\"?ukasz ?\xF3?w - Dvo?\xE1k ?\""), std::string::npos);
+    EXPECT_NE(bytes.find("charset=ISO-8859-1"), std::string::npos);
+    // Names it can hold: no word.
+    testing::spit(folder.path() / "Coppie.txt", " Caff\xC3\xA8 - Pir\xC3\xB2\r\n");
+    RecordingDialogs quiet;
+    ASSERT_TRUE(exportResults(*t, ExportFormat::Pbn, quiet));
+    EXPECT_EQ(quiet.messages.back().caption, "AVVISO");
 }
 
 TEST(ResultExports, CsvFieldsAreQuotedOnlyWhenASpreadsheetWouldSplitThem) {
