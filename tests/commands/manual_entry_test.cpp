@@ -271,6 +271,17 @@ TEST_F(ManualEntry, AResultEditedWholeIsScoredStoredAndLogged) {
         << html.substr(html.find("<ul class=\"rettifiche\">"), 600);
     EXPECT_NE(html.find("3SA+1 Est -430 (attacco 5<span class=\"rosso\">♦</span>) -&gt; Tutti Pass</li>"),
               std::string::npos);
+
+    // The log's notes about the folder are the director's, not the players'.
+    testing::spit(
+        folder.path() / "Correzioni.txt",
+        longer + "13/12/2026 20:15:00  Cartella  presa da anna su SALA: era in uso da mario su BAR\r\n" +
+            "13/12/2026 20:16:00  Ripristino  rimessi i file di prima del salvataggio interrotto\r\n");
+    ASSERT_TRUE(publishResults(*t, page.string(), ui));
+    const std::string again = testing::slurp(page);
+    EXPECT_EQ(again.find("presa da"), std::string::npos);
+    EXPECT_EQ(again.find("rimessi i file"), std::string::npos);
+    EXPECT_NE(again.find("-&gt; Tutti Pass</li>"), std::string::npos);
 }
 
 TEST_F(ManualEntry, AScoreAgainstItsContractIsShownAndConfirmed) {
