@@ -174,6 +174,10 @@ TTavolario::TTavolario(Tournament& t, MessageBoxes& ui, WindowDialogs& dialogs, 
 TTavolario::~TTavolario() {
     ui_.boxOpened = nullptr;
     ui_.boxClosed = nullptr;
+    // A field left while the window goes (its focus lost as it closes) must
+    // not reach a window half destroyed.
+    for (QLineEdit* field : {EditCartella, EditCircolo, EditEvento, EditData, EditDirettore})
+        field->disconnect(this);
     // A worker still running ends here, and its thread goes with the window.
     if (reading_ != nullptr) {
         reading_->thread->wait();

@@ -156,7 +156,10 @@ cp -r "$scratch/serata" "$scratch/bloccata" && rm "$scratch/bloccata/Risultati.c
 expect "export, not written" 1 "ERRORE: Sostituzione file: $scratch/bloccata/Risultati.csv (è una cartella)" -- \
   "$cli" export --folder "$scratch/bloccata" --format csv
 # A flush the disk refuses names the step and the reason, and leaves the old file.
+# (LeakSanitizer cannot run under a tracer: a sanitized build checks leaks elsewhere.)
+untraced_asan="${ASAN_OPTIONS-}"
 if command -v strace >/dev/null 2>&1 && strace -f -o /dev/null true 2>/dev/null; then
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
   cp "$scratch/serata/Risultati.pbn" "$scratch/pbn-before"
   expect "export, flush refused" 1 "ERRORE: Scrittura file: $scratch/serata/Risultati.pbn (errore del disco)" -- \
     strace -f -o /dev/null -e trace=syncfs,fsync -e inject=syncfs:error=EIO -e inject=fsync:error=EIO \
@@ -182,6 +185,7 @@ if command -v strace >/dev/null 2>&1 && strace -f -o /dev/null true 2>/dev/null;
     [ ! -e "$left" ] || { echo "FAIL rank after an export killed: $left left"; failures=$((failures + 1)); }
   fi
 fi
+export ASAN_OPTIONS="$untraced_asan"
 inplay="$scratch/in-gioco"
 "$cli" generate --kind Mitchell --tables 4 --boards-per-round 2 --folder "$inplay" >/dev/null 2>&1
 "$cli" play --folder "$inplay" --rounds 1 --names >/dev/null 2>&1
