@@ -11,6 +11,7 @@
 
 #include "core/records/tournament.h"
 #include "core/state/dialogs.h"
+#include "core/state/double_dummy.h"
 #include "core/state/page_canvas.h"
 
 namespace tavolario::testing {
@@ -133,5 +134,27 @@ void copyFixture(const std::string& name, const ScratchFolder& folder);
 // empty, the rounds, as a director would in the main window.
 void setUp(Tournament& t, const std::string& kind, const std::string& tables,
            const std::string& boardsPerRound, const std::string& rounds = "");
+
+// A stand-in for the double dummy library: 3NT for North-South on odd
+// boards, 4S for East-West on even ones, so that the simulated tables bid
+// and play real contracts; refuses when it is not to be asked.
+struct FixedSolver : DoubleDummySolver {
+    std::optional<std::vector<DoubleDummy>> solve(const std::vector<Deal>& deals, SearchWatch&) override {
+        if (refuse) return std::nullopt;
+        std::vector<DoubleDummy> solved;
+        for (const Deal& deal : deals) {
+            DoubleDummy dd;
+            const bool odd = deal.board % 2 != 0;
+            for (int seat = 0; seat < kSeats; ++seat)
+                dd.tricks[static_cast<size_t>(seat)] =
+                    seat % 2 == 0 ? std::array<int, kDdStrains>{odd ? 9 : 3, 2, 3, 4, 5}
+                                  : std::array<int, kDdStrains>{4, odd ? 5 : 10, 4, 3, 2};
+            dd.par = odd ? Par{"3NT", "NS", 400} : Par{"4S", "EW", -420};
+            solved.push_back(dd);
+        }
+        return solved;
+    }
+    bool refuse = false;
+};
 
 }  // namespace tavolario::testing

@@ -31,25 +31,6 @@ using testing::RecordingDialogs;
 using testing::ScratchFolder;
 using testing::slurp;
 
-// Makes 3NT for North-South on odd boards and 4S for East-West on even
-// ones, so that the simulated tables bid and play real contracts.
-struct FixedSolver : DoubleDummySolver {
-    std::optional<std::vector<DoubleDummy>> solve(const std::vector<Deal>& deals, SearchWatch&) override {
-        std::vector<DoubleDummy> solved;
-        for (const Deal& deal : deals) {
-            DoubleDummy dd;
-            const bool odd = deal.board % 2 != 0;
-            for (int seat = 0; seat < kSeats; ++seat)
-                dd.tricks[static_cast<size_t>(seat)] =
-                    seat % 2 == 0 ? std::array<int, kDdStrains>{odd ? 9 : 3, 2, 3, 4, 5}
-                                  : std::array<int, kDdStrains>{4, odd ? 5 : 10, 4, 3, 2};
-            dd.par = odd ? Par{"3NT", "NS", 400} : Par{"4S", "EW", -420};
-            solved.push_back(dd);
-        }
-        return solved;
-    }
-};
-
 // A Mitchell of 4 tables and 8 boards played by the simulated tables on
 // dealt hands, with sample names, on the evening of 13 December 2026.
 class PlayedEvening : public ::testing::Test {
@@ -68,7 +49,7 @@ class PlayedEvening : public ::testing::Test {
     }
     ScratchFolder folder;
     std::unique_ptr<Tournament> t = freshTournament();
-    FixedSolver solver;
+    testing::FixedSolver solver;
     sim::Dealing dealing{5, solver};
     sim::PlayOptions play;
 };

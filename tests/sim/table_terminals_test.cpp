@@ -48,27 +48,6 @@ TEST(TableTerminals, RefuseTablesAndNumbersBeyondTheProgram) {
     }
 }
 
-// Makes 3NT for North-South on odd boards, 4S for East-West on even ones;
-// refuses when it is not to be asked.
-struct TableSolver : DoubleDummySolver {
-    std::optional<std::vector<DoubleDummy>> solve(const std::vector<Deal>& deals, SearchWatch&) override {
-        if (refuse) return std::nullopt;
-        std::vector<DoubleDummy> solved;
-        for (const Deal& deal : deals) {
-            DoubleDummy dd;
-            const bool odd = deal.board % 2 != 0;
-            for (int seat = 0; seat < kSeats; ++seat)
-                dd.tricks[static_cast<size_t>(seat)] =
-                    seat % 2 == 0 ? std::array<int, kDdStrains>{odd ? 9 : 3, 2, 3, 4, 5}
-                                  : std::array<int, kDdStrains>{4, odd ? 5 : 10, 4, 3, 2};
-            dd.par = odd ? Par{"3NT", "NS", 400} : Par{"4S", "EW", -420};
-            solved.push_back(dd);
-        }
-        return solved;
-    }
-    bool refuse = false;
-};
-
 TEST(TableTerminals, DealsTheFolderHasAnalysedAreNotAnalysedAgain) {
     ScratchFolder folder;
     const std::unique_ptr<Tournament> t = freshTournament();
@@ -76,7 +55,7 @@ TEST(TableTerminals, DealsTheFolderHasAnalysedAreNotAnalysedAgain) {
     testing::setUp(*t, "Mitchell", "4", "2");
     setTournamentFolder(*t, folder.text());
     ASSERT_EQ(generateTournament(*t, yes), GenerationOutcome::Saved);
-    TableSolver solver;
+    testing::FixedSolver solver;
     const sim::Dealing seed3{3, solver}, seed4{4, solver};
     sim::PlayOptions play;
     play.folder = folder.text();
